@@ -1,0 +1,30 @@
+#include "shell/globals.h"
+
+#include "platform/scene/platform.h"
+
+int I5_Height = 44;
+float I5_scale_y = 1.0f;
+bool isIphone5 = true;
+int I5_Width = 0;
+
+float ScalePixels = 100.0f;
+
+int WhichBaby = 1;
+int Which_Level = 0;
+bool isViewComplete[20] = {};
+
+int music = 1;
+int effects = 1;
+
+int which_view = 0;
+int eating_select = 0;
+
+float POSX() {
+  pf::Size w = pf::sceneManager().windowSize();
+  return w.width < w.height ? w.width / 768 : w.width / 1024;
+}
+
+float POSY() {
+  pf::Size w = pf::sceneManager().windowSize();
+  return w.width <= w.height ? w.height / 1024 : w.height / 768;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The application object that a host creates once and drives: start-up,
+// background and foreground. The host calls frame() at its own pace.
+#include "platform/system/geometry.h"
+
+namespace pf {
+
+struct SurfaceAttributes {
+  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
+
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+  // Once, after the surface exists. Returns false when the game cannot run.
+  virtual bool start() = 0;
+  virtual void enterBackground() = 0;
+  virtual void enterForeground() = 0;
+  virtual SurfaceAttributes surfaceAttributes() const { return {}; }
+
+  static Application* instance();
+};
+
+// What every host does each frame: deliver the held touch move, step the
+// game by one frame, draw.
+void runFrame();
+
+}  // namespace pf

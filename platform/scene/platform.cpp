@@ -1,0 +1,81 @@
+#include "platform/scene/platform.h"
+
+#include "platform/scene/sound.h"
+#include "platform/system/silent_audio.h"
+#include "platform/system/log.h"
+
+namespace pf {
+
+namespace {
+
+// Declared in the order of their dependencies, so that they are torn down
+// in reverse: the scene graph before the pictures it shows.
+struct Services {
+  Backends backends;
+  Files files;
+  Settings settings;
+  PictureCache pictures;
+  Scheduler scheduler;
+  EventDispatcher events;
+  TouchInput touchInput;
+  std::unique_ptr<SoundPlayer> sound;
+  SceneManager sceneManager;
+};
+
+Services* services = nullptr;
+
+Services& get() {
+  if (!services) {
+    // A call before any host set up the platform: fail loudly in one place.
+    logTagged(LogPriority::Error, "platform", "platform used before installPlatform()");
+    std::abort();
+  }
+  return *services;
+}
+
+}  // namespace
+
+void installPlatform(Backends backends) {
+  shutdownPlatform();
+  services = new Services{};
+  services->backends = std::move(backends);
+  if (!services->backends.java) services->backends.java = std::make_unique<NoJava>();
+  if (!services->backends.renderer) services->backends.renderer = std::make_unique<NullRenderer>();
+  if (!services->backends.audio) services->backends.audio = std::make_unique<SilentAudio>();
+  services->sound = std::make_unique<SoundPlayer>(*services->backends.audio);
+}
+
+void shutdownPlatform() {
+  if (!services) return;
+  // The scenes and pictures go while the services they reach still stand.
+  services->sceneManager.end();
+  services->pictures.removeAll();
+  Services* old = services;
+  services = nullptr;
+  delete old;
+}
+
+bool platformInstalled() { return services != nullptr; }
+
+SceneManager& sceneManager() { return get().sceneManager; }
+Scheduler& scheduler() { return get().scheduler; }
+EventDispatcher& events() { return get().events; }
+TouchInput& touchInput() { return get().touchInput; }
+PictureCache& pictures() { return get().pictures; }
+Files& files() { return get().files; }
+Settings& settings() { return get().settings; }
+Renderer& renderer() { return *get().backends.renderer; }
+ImageCodec& imageCodec() { return *get().backends.images; }
+JavaBridge& java() { return *get().backends.java; }
+SoundPlayer& sound() { return *get().sound; }
+
+void messageBox(const std::string& message, const std::string& title) {
+  auto& box = get().backends.messageBox;
+  if (box) {
+    box(message, title);
+  } else {
+    logTagged(LogPriority::Info, "messagebox", "%s: %s", title.c_str(), message.c_str());
+  }
+}
+
+}  // namespace pf

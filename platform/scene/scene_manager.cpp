@@ -1,0 +1,100 @@
+#include "platform/scene/scene_manager.h"
+
+#include "platform/scene/draw_list.h"
+#include "platform/scene/platform.h"
+
+namespace pf {
+
+void SceneManager::runWithScene(Scene* scene) {
+  if (running_ || next_) {
+    replaceScene(scene);
+    return;
+  }
+  next_ = scene;
+}
+
+void SceneManager::replaceScene(Scene* scene) {
+  if (!scene) return;
+  if (!running_) {
+    next_ = scene;  // the first scene: nothing else to do
+    return;
+  }
+  if (scene == next_.get()) return;
+  if (next_) {
+    Handle<Scene> dropped = next_;
+    next_ = nullptr;
+    if (dropped->isRunning()) dropped->onExit();
+    dropped->cleanup();
+  }
+  next_ = scene;
+  if (replaceHook_) replaceHook_(running_.get(), scene);
+}
+
+void SceneManager::switchScene() {
+  Handle<Scene> old = running_;
+  running_ = next_;
+  next_ = nullptr;
+  if (old) {
+    if (old->isRunning()) old->onExit();
+    old->cleanup();
+  }
+  if (!running_->isRunning()) running_->onEnter();
+}
+
+void SceneManager::pause() { paused_ = true; }
+void SceneManager::resume() { paused_ = false; }
+
+void SceneManager::setSurfaceSize(Size pixels) {
+  surface_ = pixels;
+  if (!designSet_) window_ = pixels;
+}
+
+void SceneManager::setDesignResolution(Size design) {
+  window_ = design;
+  designSet_ = true;
+}
+
+void SceneManager::frame() {
+  if (!paused_) {
+    scheduler().step(float(FrameSeconds));
+    gameTime_ += FrameSeconds;
+  }
+  if (next_) switchScene();
+  ++frames_;
+}
+
+void SceneManager::draw() {
+  Renderer& r = renderer();
+  r.beginFrame();
+  if (running_) {
+    drawList_.clear();
+    running_->visit(drawList_, Affine{});
+    drawList_.flush();
+  }
+  r.endFrame();
+}
+
+bool SceneManager::capture(Node* root, int width, int height, Image& out) {
+  Renderer& r = renderer();
+  if (!root || !r.beginCapture(width, height)) return false;
+  DrawList list(r);
+  root->visit(list, Affine{});
+  list.flush();
+  return r.endCapture(out);
+}
+
+void SceneManager::end() {
+  Handle<Scene> old = running_;
+  running_ = nullptr;
+  if (next_) {
+    if (next_->isRunning()) next_->onExit();
+    next_->cleanup();
+    next_ = nullptr;
+  }
+  if (old) {
+    if (old->isRunning()) old->onExit();
+    old->cleanup();
+  }
+}
+
+}  // namespace pf

@@ -1,0 +1,70 @@
+#pragma once
+// Drives timers, per-frame updates and actions. Timers due in the same frame
+// fire in the order in which they were set. Callbacks may schedule, cancel,
+// stop actions or remove their own node while the walk goes on.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/scene/action.h"
+#include "platform/scene/node.h"
+
+namespace pf {
+
+class Scheduler {
+ public:
+  void step(float dt);
+
+  // Actions.
+  void addAction(Action* action, Node* target);
+  void removeAction(Action* action);
+  void removeActionsOf(Node* target);
+  void removeActionByTag(int tag, Node* target);
+  Action* actionByTag(int tag, const Node* target) const;
+  int actionCount(const Node* target) const;
+
+  // Timers.
+  void schedule(Node* target, const TimerKey& key, std::function<void(float)> fn, float interval,
+                unsigned repeat, float delay);
+  void unschedule(Node* target, const TimerKey& key);
+  bool isScheduled(const Node* target, const TimerKey& key) const;
+  void unscheduleAllOf(Node* target);
+  void scheduleUpdate(Node* target);
+  void unscheduleUpdate(Node* target);
+  // Drops every entry of a node that is being destroyed, without stopping
+  // its actions' effects on it.
+  void forget(Node* target);
+
+  // A node that is not running neither ticks nor runs its actions.
+  size_t timerCount() const;
+  size_t runningActionCount() const;
+
+ private:
+  struct Timer : Ref {
+    Node* target;
+    TimerKey key;
+    std::function<void(float)> fn;
+    float interval;
+    unsigned repeatsLeft;  // RepeatForever: endless
+    float delay;
+    double elapsed = 0;
+    bool delayed;
+    bool dead = false;
+    uint64_t order;
+  };
+  struct Running {
+    Handle<Action> action;
+    Node* target;
+    bool dead = false;
+  };
+  void compact();
+
+  std::vector<Handle<Timer>> timers_;
+  std::vector<Node*> updates_;
+  std::vector<Running> actions_;
+  uint64_t nextOrder_ = 1;
+  int walking_ = 0;
+  bool dirty_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,50 @@
+#pragma once
+// Effects and music by resource name, over the audio backend. A missing file
+// plays nothing and is reported once per call.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/system/audio.h"
+
+namespace pf {
+
+class SoundPlayer {
+ public:
+  explicit SoundPlayer(AudioBackend& backend) : backend_(backend) {}
+  SoundId playEffect(const std::string& name, bool loop = false);
+  void stopEffect(SoundId id);
+  void stopAllEffects();
+  void pauseAllEffects();
+  void resumeAllEffects();
+  bool isPlaying(SoundId id) const;
+
+  void playMusic(const std::string& name, bool loop = true);
+  void stopMusic();
+  void pauseMusic();
+  void resumeMusic();
+
+  void setEffectsVolume(float v);
+  void setMusicVolume(float v);
+  float effectsVolume() const;
+  float musicVolume() const;
+
+  // Reports each start and stop (the replay tool prints them).
+  enum class Event { Effect, Loop, Music, Stop };
+  using Observer = std::function<void(Event, const std::string& name)>;
+  void setObserver(Observer o) { observer_ = std::move(o); }
+  AudioBackend& backend() { return backend_; }
+  // Names of the effects still heard (looping ones, in practice).
+  std::vector<std::string> loopsPlaying() const;
+
+ private:
+  AudioBackend& backend_;
+  Observer observer_;
+  struct Playing {
+    SoundId id;
+    std::string name;
+  };
+  std::vector<Playing> playing_;
+};
+
+}  // namespace pf

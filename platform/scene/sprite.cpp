@@ -1,0 +1,117 @@
+#include "platform/scene/sprite.h"
+
+#include <algorithm>
+
+#include "platform/scene/draw_list.h"
+#include "platform/scene/platform.h"
+#include "platform/system/log.h"
+
+namespace pf {
+
+namespace {
+Vec2 sceneAnchor{0.5f, 0.5f};
+const std::string noName;
+}  // namespace
+
+Handle<Layer> Layer::create() { return make<Layer>(); }
+
+Layer::Layer() {
+  setAnchorPoint({0.5f, 0.5f});
+  setIgnoreAnchorPointForPosition(true);
+  setContentSize(sceneManager().windowSize());
+}
+
+Handle<Scene> Scene::create() { return make<Scene>(); }
+
+Scene::Scene() {
+  setAnchorPoint(sceneAnchor);
+  setIgnoreAnchorPointForPosition(true);
+  setContentSize(sceneManager().windowSize());
+}
+
+void Scene::setDefaultAnchor(Vec2 anchor) { sceneAnchor = anchor; }
+
+// --- sprite ----------------------------------------------------------------------
+
+Handle<Sprite> Sprite::create(const std::string& fileName) {
+  Handle<Sprite> s = make<Sprite>();
+  s->setPicture(fileName);
+  return s;
+}
+
+Handle<Sprite> Sprite::createWithPicture(Picture* picture) {
+  Handle<Sprite> s = make<Sprite>();
+  s->setPicture(picture);
+  return s;
+}
+
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+
+void Sprite::setPicture(const std::string& fileName) {
+  if (fileName.empty()) {
+    log("Invalid filename for sprite");
+    setPicture(nullptr);
+    return;
+  }
+  setPicture(pictures().get(fileName).get());
+}
+
+void Sprite::setPicture(Picture* picture) {
+  picture_ = picture;
+  setContentSize(picture ? picture->size() : Size{});
+}
+
+const std::string& Sprite::fileName() const { return picture_ ? picture_->name() : noName; }
+
+Quad Sprite::quad(const Affine& world, float u0, float u1, float v0, float v1) const {
+  Size s = contentSize();
+  float x0 = s.width * u0, x1 = s.width * u1, y0 = s.height * v0, y1 = s.height * v1;
+  // Texture v runs from the top of the picture; y runs up.
+  float tu0 = flipX_ ? 1 - u0 : u0, tu1 = flipX_ ? 1 - u1 : u1;
+  float tv0 = flipY_ ? v0 : 1 - v0, tv1 = flipY_ ? v1 : 1 - v1;
+  Quad q;
+  Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+  float us[4] = {tu0, tu1, tu0, tu1}, vs[4] = {tv0, tv0, tv1, tv1};
+  for (int i = 0; i < 4; ++i) {
+    Vec2 p = world.apply(corners[i]);
+    q.v[i].x = p.x;
+    q.v[i].y = p.y;
+    q.v[i].u = us[i];
+    q.v[i].v = vs[i];
+    premultiplied(color(), opacity(), q.v[i]);
+  }
+  return q;
+}
+
+void Sprite::draw(DrawList& list, const Affine& world) {
+  if (!picture_ || opacity() == 0) return;
+  list.addQuad(picture_->id(), blend_, quad(world));
+}
+
+// --- progress bar ------------------------------------------------------------------
+
+Handle<ProgressBar> ProgressBar::create(Sprite* sprite) {
+  Handle<ProgressBar> bar = make<ProgressBar>();
+  bar->sprite_ = sprite;
+  bar->setAnchorPoint({0.5f, 0.5f});
+  if (sprite) bar->setContentSize(sprite->contentSize());
+  return bar;
+}
+
+ProgressBar::ProgressBar() = default;
+
+void ProgressBar::setPercentage(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
+
+void ProgressBar::setOpacity(uint8_t o) {
+  Node::setOpacity(o);
+  if (sprite_) sprite_->setOpacity(o);
+}
+
+void ProgressBar::draw(DrawList& list, const Affine& world) {
+  if (!sprite_ || !sprite_->picture() || percent_ <= 0 || opacity() == 0) return;
+  sprite_->setColor(color());
+  sprite_->setOpacity(opacity());
+  list.addQuad(sprite_->picture()->id(), Blend::Normal, sprite_->quad(world, 0, percent_ / 100));
+}
+
+}  // namespace pf

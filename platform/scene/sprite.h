@@ -1,0 +1,79 @@
+#pragma once
+// Layers, scenes, sprites and bar progress timers.
+#include <string>
+
+#include "platform/scene/draw_list.h"
+#include "platform/scene/node.h"
+#include "platform/scene/picture.h"
+
+namespace pf {
+
+// A window-sized node that scales about its centre; its position is its
+// lower-left corner.
+class Layer : public Node {
+ public:
+  static Handle<Layer> create();
+  Layer();
+  // The build step of a layer made by a game's create(): false when the
+  // layer cannot be set up.
+  virtual bool init() { return true; }
+};
+
+// The root of what is on screen. Window-sized; its anchor is the platform's
+// scene anchor (see setDefaultAnchor) and its position is its lower-left
+// corner.
+class Scene : public Node {
+ public:
+  static Handle<Scene> create();
+  Scene();
+  static void setDefaultAnchor(Vec2 anchor);
+};
+
+class Sprite : public Node {
+ public:
+  // A missing or broken picture gives an empty sprite (size 0) and one report.
+  static Handle<Sprite> create(const std::string& fileName);
+  static Handle<Sprite> createWithPicture(Picture* picture);
+  Sprite();
+
+  void setPicture(const std::string& fileName);
+  void setPicture(Picture* picture);
+  Picture* picture() const { return picture_; }
+  // The picture's file name, or "" for an empty sprite.
+  const std::string& fileName() const;
+
+  void setFlippedX(bool f) { flipX_ = f; }
+  void setFlippedY(bool f) { flipY_ = f; }
+  bool isFlippedX() const { return flipX_; }
+  bool isFlippedY() const { return flipY_; }
+  void setBlend(Blend b) { blend_ = b; }
+
+  void draw(DrawList& list, const Affine& world) override;
+  // The quad as drawn, in the given space; the part [u0, u1] x [v0, v1] of the
+  // picture (bar progress timers draw a part).
+  Quad quad(const Affine& world, float u0 = 0, float u1 = 1, float v0 = 0, float v1 = 1) const;
+
+ private:
+  Handle<Picture> picture_;
+  bool flipX_ = false, flipY_ = false;
+  Blend blend_ = Blend::Normal;
+};
+
+// A bar that shows the part of a sprite's picture from its left edge up to
+// the percentage.
+class ProgressBar : public Node {
+ public:
+  static Handle<ProgressBar> create(Sprite* sprite);
+  ProgressBar();
+  float percentage() const { return percent_; }
+  void setPercentage(float percent);
+  Sprite* sprite() const { return sprite_; }
+  void setOpacity(uint8_t o) override;
+  void draw(DrawList& list, const Affine& world) override;
+
+ private:
+  Handle<Sprite> sprite_;
+  float percent_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,211 @@
+#include "platform/sdl/desktop_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/system/log.h"
+
+namespace pf {
+
+namespace {
+
+// SDL falls back on these when no display answers; a window there is unseen.
+bool invisibleDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool wantedInvisible() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && invisibleDriver(asked);
+}
+
+bool openVideo(std::string* why) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (why) *why = SDL_GetError();
+    return false;
+  }
+  if (!invisibleDriver(SDL_GetCurrentVideoDriver()) || wantedInvisible()) return true;
+  if (why) *why = "no display to open a window on";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return false;
+}
+
+PixelRect windowSize() {
+  SDL_Rect usable{0, 0, 768, 1280};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return fitWindow(usable.w, usable.h);
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std::string* why) {
+  if (!openVideo(why)) return nullptr;
+  PixelRect size = windowSize();
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    if (why) *why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 3 * 40, 5 * 40);
+  return std::unique_ptr<DesktopWindow>(new DesktopWindow(window));
+}
+
+DesktopWindow::~DesktopWindow() {
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlRenderer> DesktopWindow::createRenderer(std::string* why) {
+  auto renderer = createWindowRenderer(window_, why);
+  renderer_ = renderer.get();
+  return renderer;
+}
+
+Size DesktopWindow::surfaceSize() const {
+  if (!renderer_) return {};
+  PixelRect r = renderer_->surfaceRect();
+  return {float(r.width), float(r.height)};
+}
+
+void DesktopWindow::present() {
+  if (renderer_) renderer_->present();
+}
+
+void DesktopWindow::showMessage(const std::string& message, const std::string& title) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
+                               window_) != 0) {
+    logTagged(LogPriority::Info, "messagebox", "%s: %s", title.c_str(), message.c_str());
+  }
+}
+
+// --- events --------------------------------------------------------------------
+
+void DesktopWindow::pollEvents(WindowListener& listener) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event, listener);
+}
+
+void DesktopWindow::waitEvents(double seconds, WindowListener& listener) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, int(seconds * 1000))) handle(event, listener);
+  pollEvents(listener);
+}
+
+void DesktopWindow::handle(const SDL_Event& event, WindowListener& listener) {
+  switch (event.type) {
+    case SDL_QUIT:
+      listener.quitRequested();
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event, listener);
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        listener.backReleased();
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+      handleMouse(event, listener);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      handleFinger(event, listener);
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopWindow::handleWindowEvent(const SDL_Event& event, WindowListener& listener) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      setHidden(true, listener);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      setHidden(false, listener);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // The button's release may never come back to us.
+      if (mouseDown_) listener.fingerCancel(MouseFinger);
+      mouseDown_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopWindow::setHidden(bool hidden, WindowListener& listener) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (hidden) {
+    if (mouseDown_) listener.fingerCancel(MouseFinger);
+    mouseDown_ = false;
+    listener.hidden();
+  } else {
+    listener.shown();
+  }
+}
+
+// --- fingers -------------------------------------------------------------------
+
+Vec2 DesktopWindow::toPixels(float x, float y) const {
+  int windowW = 1, windowH = 1, pixelW = 1, pixelH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  if (renderer_) SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pixelW, &pixelH);
+  if (!renderer_ || windowW <= 0 || windowH <= 0) return {x, y};
+  return {x * float(pixelW) / float(windowW), y * float(pixelH) / float(windowH)};
+}
+
+void DesktopWindow::press(long finger, Vec2 pixels, WindowListener& listener) {
+  if (auto point = designPoint(renderer_->surfaceRect(), pixels.x, pixels.y)) {
+    listener.fingerDown(finger, *point);
+    if (finger == MouseFinger) mouseDown_ = true;
+  }
+}
+
+void DesktopWindow::handleMouse(const SDL_Event& event, WindowListener& listener) {
+  bool motion = event.type == SDL_MOUSEMOTION;
+  if (!renderer_ || (motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID) return;
+  if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
+  Vec2 pixels = motion ? toPixels(float(event.motion.x), float(event.motion.y))
+                       : toPixels(float(event.button.x), float(event.button.y));
+  if (event.type == SDL_MOUSEBUTTONDOWN) return press(MouseFinger, pixels, listener);
+  if (!mouseDown_) return;
+  Vec2 point = clampedDesignPoint(renderer_->surfaceRect(), pixels.x, pixels.y);
+  if (motion) return listener.fingerMove(MouseFinger, point);
+  mouseDown_ = false;
+  listener.fingerUp(MouseFinger, point);
+}
+
+// Touch positions come as fractions of the window.
+void DesktopWindow::handleFinger(const SDL_Event& event, WindowListener& listener) {
+  if (!renderer_) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+  const SDL_TouchFingerEvent& f = event.tfinger;
+  Vec2 pixels{f.x * float(w), f.y * float(h)};
+  long finger = long(f.fingerId);
+  if (event.type == SDL_FINGERDOWN) return press(finger, pixels, listener);
+  Vec2 point = clampedDesignPoint(renderer_->surfaceRect(), pixels.x, pixels.y);
+  if (event.type == SDL_FINGERMOTION) return listener.fingerMove(finger, point);
+  listener.fingerUp(finger, point);
+}
+
+void shutdownSdl() {
+  IMG_Quit();
+  SDL_Quit();
+}
+
+}  // namespace pf

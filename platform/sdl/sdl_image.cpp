@@ -1,0 +1,80 @@
+#include "platform/sdl/sdl_image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace pf {
+
+namespace {
+
+bool fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+void copyRows(const SDL_Surface* rgba, Image& out) {
+  out.width = rgba->w;
+  out.height = rgba->h;
+  size_t row = size_t(rgba->w) * 4;
+  out.pixels.resize(row * size_t(rgba->h));
+  const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(out.pixels.data() + row * size_t(y), source + size_t(rgba->pitch) * size_t(y), row);
+  }
+}
+
+// An RGB copy of the picture, alpha dropped.
+SDL_Surface* rgbSurface(const Image& image) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 24,
+                                                  SDL_PIXELFORMAT_RGB24);
+  if (!s) return nullptr;
+  for (int y = 0; y < image.height; ++y) {
+    const uint8_t* in = image.pixels.data() + size_t(y) * size_t(image.width) * 4;
+    auto* out = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+    for (int x = 0; x < image.width; ++x, in += 4, out += 3) std::memcpy(out, in, 3);
+  }
+  return s;
+}
+
+}  // namespace
+
+bool SdlImageCodec::decode(const std::string& bytes, Image& out, std::string* error) {
+  if (bytes.empty()) return fail(error, "no bytes");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!decoded) return fail(error, IMG_GetError());
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decoded);
+  if (!rgba) return fail(error, SDL_GetError());
+  copyRows(rgba, out);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+bool SdlImageCodec::writePng(const Image& image, const std::string& path, std::string* error) {
+  if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) {
+    return fail(error, "no picture to write");
+  }
+  SDL_Surface* rgb = rgbSurface(image);
+  if (!rgb) return fail(error, SDL_GetError());
+  std::string temporary = path + ".part" + std::to_string(getpid());
+  bool saved = IMG_SavePNG(rgb, temporary.c_str()) == 0;
+  SDL_FreeSurface(rgb);
+  if (!saved) {
+    std::remove(temporary.c_str());
+    return fail(error, "cannot write " + path + ": " + IMG_GetError());
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::string why = std::strerror(errno);
+    std::remove(temporary.c_str());
+    return fail(error, "cannot replace " + path + ": " + why);
+  }
+  return true;
+}
+
+}  // namespace pf

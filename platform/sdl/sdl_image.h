@@ -1,0 +1,17 @@
+#pragma once
+// PNG in and out on SDL_image. Decoding gives straight RGBA rows, top first,
+// whatever the file's colour type; writing keeps the colours and drops alpha.
+#include "platform/system/image.h"
+
+namespace pf {
+
+class SdlImageCodec final : public ImageCodec {
+ public:
+  // Any format SDL_image reads; false and the reason when it cannot.
+  bool decode(const std::string& bytes, Image& out, std::string* error) override;
+  // Writes a temporary file beside path and renames it over path, so a reader
+  // sees the old file or the new one. Nothing is left behind on failure.
+  bool writePng(const Image& image, const std::string& path, std::string* error) override;
+};
+
+}  // namespace pf

@@ -1,0 +1,315 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/system/log.h"
+
+namespace pf {
+
+namespace {
+
+constexpr const char* Tag = "renderer";
+
+SDL_BlendMode premultipliedMode(SDL_BlendFactor destination) {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, destination, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, destination, SDL_BLENDOPERATION_ADD);
+}
+
+uint8_t scaled(int value, int numerator, int denominator) {
+  return uint8_t(std::min(255, (value * numerator + denominator / 2) / denominator));
+}
+
+// Straight RGBA to premultiplied, in place or into out.
+void premultiply(const uint8_t* in, uint8_t* out, size_t pixels) {
+  for (size_t i = 0; i < pixels * 4; i += 4) {
+    int a = in[i + 3];
+    out[i] = scaled(in[i], a, 255);
+    out[i + 1] = scaled(in[i + 1], a, 255);
+    out[i + 2] = scaled(in[i + 2], a, 255);
+    out[i + 3] = uint8_t(a);
+  }
+}
+
+void unpremultiply(uint8_t* pixels, size_t count) {
+  for (size_t i = 0; i < count * 4; i += 4) {
+    int a = pixels[i + 3];
+    if (a == 255) continue;
+    for (int c = 0; c < 3; ++c) pixels[i + c] = a ? scaled(pixels[i + c], 255, a) : 0;
+  }
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Owned owned)
+    : renderer_(renderer), owned_(owned) {
+  SDL_BlendMode normal = premultipliedMode(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+  SDL_BlendMode additive = premultipliedMode(SDL_BLENDFACTOR_ONE);
+  premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_, additive) == 0 &&
+                   SDL_SetRenderDrawBlendMode(renderer_, normal) == 0;
+  normalMode_ = premultiplied_ ? normal : SDL_BLENDMODE_BLEND;
+  additiveMode_ = premultiplied_ ? additive : SDL_BLENDMODE_ADD;
+  if (!premultiplied_) {
+    logTagged(LogPriority::Info, Tag, "%s renderer: straight alpha blending", name().c_str());
+  }
+  textures_.reserve(256);
+  vertices_.reserve(4096);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (SDL_Texture* t : textures_) {
+    if (t) SDL_DestroyTexture(t);
+  }
+  if (target_) SDL_DestroyTexture(target_);
+  SDL_DestroyRenderer(renderer_);
+  if (owned_.window) SDL_DestroyWindow(owned_.window);
+  if (owned_.surface) SDL_FreeSurface(owned_.surface);
+  if (owned_.video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlRenderer::name() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return "unknown";
+  return info.name;
+}
+
+// --- textures ------------------------------------------------------------------
+
+const uint8_t* SdlRenderer::uploadPixels(const Image& image) {
+  if (!premultiplied_) return image.pixels.data();
+  size_t count = size_t(image.width) * size_t(image.height);
+  upload_.resize(count * 4);
+  premultiply(image.pixels.data(), upload_.data(), count);
+  return upload_.data();
+}
+
+// A picture that cannot be uploaded still gets an id, which draws nothing.
+TextureId SdlRenderer::createTexture(const Image& image) {
+  SDL_Texture* t = nullptr;
+  bool whole = !image.empty() &&
+               image.pixels.size() >= size_t(image.width) * size_t(image.height) * 4;
+  if (whole) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          image.width, image.height);
+  }
+  if (t) {
+    SDL_UpdateTexture(t, nullptr, uploadPixels(image), image.width * 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  } else {
+    logTagged(LogPriority::Error, Tag, "cannot make a %d x %d texture: %s", image.width,
+              image.height, whole ? SDL_GetError() : "no pixels");
+  }
+  textures_.push_back(t);
+  return TextureId(textures_.size());
+}
+
+void SdlRenderer::destroyTexture(TextureId id) {
+  if (id == 0 || id > textures_.size() || !textures_[id - 1]) return;
+  SDL_DestroyTexture(textures_[id - 1]);
+  textures_[id - 1] = nullptr;
+}
+
+SDL_Texture* SdlRenderer::texture(TextureId id) const {
+  return id == 0 || id > textures_.size() ? nullptr : textures_[id - 1];
+}
+
+// --- frames ------------------------------------------------------------------------
+
+PixelRect SdlRenderer::surfaceRect() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return letterbox(w, h);
+}
+
+void SdlRenderer::useSurfaceViewport() {
+  PixelRect r = surfaceRect();
+  SDL_Rect viewport{r.x, r.y, r.width, r.height};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  scaleX_ = float(r.width) / DesignWidth;
+  scaleY_ = float(r.height) / DesignHeight;
+}
+
+void SdlRenderer::beginFrame() {
+  drawCalls_ = 0;
+  if (capturing_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  } else {
+    useSurfaceViewport();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  }
+  SDL_RenderClear(renderer_);  // the whole output, bars included
+}
+
+void SdlRenderer::endFrame() { lastDrawCalls_ = drawCalls_; }
+
+void SdlRenderer::present() {
+  if (owned_.window || owned_.surface) {  // headless: nobody looks
+    SDL_RenderFlush(renderer_);
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
+}
+
+// --- drawing -----------------------------------------------------------------------
+
+void SdlRenderer::useBlend(SDL_Texture* texture, Blend blend) {
+  auto mode = SDL_BlendMode(blend == Blend::Additive ? additiveMode_ : normalMode_);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);  // plain colour uses the draw mode
+  }
+}
+
+void SdlRenderer::convert(const Vertex* in, int count) {
+  vertices_.resize(size_t(count));
+  for (int i = 0; i < count; ++i) {
+    const Vertex& v = in[i];
+    SDL_Vertex& out = vertices_[size_t(i)];
+    out.position = {v.x * scaleX_, (DesignHeight - v.y) * scaleY_};
+    out.tex_coord = {v.u, v.v};
+    out.color = {v.r, v.g, v.b, v.a};
+    if (!premultiplied_ && v.a != 255) {
+      out.color = {scaled(v.r, 255, std::max<int>(v.a, 1)), scaled(v.g, 255, std::max<int>(v.a, 1)),
+                   scaled(v.b, 255, std::max<int>(v.a, 1)), v.a};
+    }
+  }
+}
+
+void SdlRenderer::drawTriangles(TextureId id, Blend blend, const Vertex* vertices,
+                                int vertexCount, const int* indices, int indexCount) {
+  SDL_Texture* t = texture(id);
+  if (vertexCount <= 0 || indexCount <= 0 || (id != 0 && !t)) return;
+  useBlend(t, blend);
+  convert(vertices, vertexCount);
+  if (SDL_RenderGeometry(renderer_, t, vertices_.data(), vertexCount, indices, indexCount) != 0) {
+    logTagged(LogPriority::Error, Tag, "draw failed: %s", SDL_GetError());
+  }
+  ++drawCalls_;
+}
+
+// --- capture -----------------------------------------------------------------------
+
+bool SdlRenderer::makeTarget(int width, int height) {
+  if (target_ && targetWidth_ == width && targetHeight_ == height) return true;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
+                              height);
+  targetWidth_ = target_ ? width : 0;
+  targetHeight_ = target_ ? height : 0;
+  if (!target_) {
+    logTagged(LogPriority::Error, Tag, "cannot capture %d x %d: %s", width, height,
+              SDL_GetError());
+  }
+  return target_ != nullptr;
+}
+
+bool SdlRenderer::beginCapture(int width, int height) {
+  if (width <= 0 || height <= 0 || !makeTarget(width, height)) return false;
+  if (SDL_SetRenderTarget(renderer_, target_) != 0) {
+    logTagged(LogPriority::Error, Tag, "cannot draw into a capture: %s", SDL_GetError());
+    return false;
+  }
+  capturing_ = true;
+  scaleX_ = float(width) / DesignWidth;
+  scaleY_ = float(height) / DesignHeight;
+  beginFrame();
+  return true;
+}
+
+bool SdlRenderer::endCapture(Image& out) {
+  if (!capturing_) return false;
+  capturing_ = false;
+  lastDrawCalls_ = drawCalls_;
+  out.width = targetWidth_;
+  out.height = targetHeight_;
+  out.pixels.resize(size_t(out.width) * size_t(out.height) * 4);
+  bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+                                   out.width * 4) == 0;
+  if (!read) logTagged(LogPriority::Error, Tag, "cannot read a capture: %s", SDL_GetError());
+  SDL_SetRenderTarget(renderer_, nullptr);
+  useSurfaceViewport();
+  if (!read) out = Image{};
+  unpremultiply(out.pixels.data(), out.pixels.size() / 4);
+  return read;
+}
+
+// --- making one ----------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<SdlRenderer> fail(std::string* error, const std::string& text) {
+  if (error) *error = text + ": " + SDL_GetError();
+  return nullptr;
+}
+
+// SDL queues draw calls until it must flush; this code never draws around it.
+void allowBatching() { SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1"); }
+
+std::unique_ptr<SdlRenderer> openGlHeadless(int width, int height, std::string* error) {
+  bool hadVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  // A driver named in SDL_VIDEODRIVER still wins over this hint.
+  if (!hadVideo) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!hadVideo) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!video) return fail(error, "no offscreen video");
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = nullptr;
+  if (window) {
+    allowBatching();
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer) {
+    auto none = fail(error, window ? "no accelerated renderer" : "no hidden window");
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return none;
+  }
+  return std::make_unique<SdlRenderer>(renderer, SdlRenderer::Owned{window, nullptr, true});
+}
+
+std::unique_ptr<SdlRenderer> softwareHeadless(int width, int height, std::string* error) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    auto none = fail(error, "no software renderer");
+    if (surface) SDL_FreeSurface(surface);
+    return none;
+  }
+  return std::make_unique<SdlRenderer>(renderer, SdlRenderer::Owned{nullptr, surface, false});
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> createHeadlessRenderer(int width, int height, HeadlessKind kind,
+                                                    std::string* error) {
+  if (width <= 0 || height <= 0) {
+    if (error) *error = "no output size";
+    return nullptr;
+  }
+  if (kind != HeadlessKind::Software) {
+    std::string why;
+    auto gl = openGlHeadless(width, height, &why);
+    if (gl || kind == HeadlessKind::OpenGl) {
+      if (error) *error = why;
+      return gl;
+    }
+    logTagged(LogPriority::Info, Tag, "%s; drawing in software", why.c_str());
+  }
+  return softwareHeadless(width, height, error);
+}
+
+std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, std::string* error) {
+  allowBatching();
+  SDL_Renderer* renderer = SDL_CreateRenderer(
+      window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) {
+    // Without a GPU driver: SDL's own, still in the window.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer) return fail(error, "no renderer for the window");
+  return std::make_unique<SdlRenderer>(renderer, SdlRenderer::Owned{});
+}
+
+}  // namespace pf

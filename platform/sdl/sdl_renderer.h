@@ -1,0 +1,99 @@
+#pragma once
+// The renderer on SDL_Renderer and SDL_RenderGeometry.
+//
+// Pictures are uploaded premultiplied and drawn with (ONE, ONE_MINUS_SRC_ALPHA),
+// additive ones with (ONE, ONE). A renderer that cannot blend that way (SDL's
+// software renderer) keeps pictures and vertex colours straight and draws with
+// SDL's own BLEND and ADD modes: the same colours to within rounding (ADD
+// leaves the alpha of a capture as it was). Filtering is linear.
+//
+// Design points (768 x 1024, y up) are stretched over the game's 3:5 surface
+// of the output (surface_fit.h), whose bars stay black, or over the whole
+// image while capturing. One drawTriangles call is one draw call.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/surface_fit.h"
+#include "platform/system/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace pf {
+
+class SdlRenderer final : public Renderer {
+ public:
+  // Takes the renderer and whatever was made for it alone (a hidden window, a
+  // surface, a hold on SDL's video); the window of a desktop host is not.
+  struct Owned {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    bool video = false;
+  };
+  SdlRenderer(SDL_Renderer* renderer, Owned owned);
+  ~SdlRenderer() override;
+
+  TextureId createTexture(const Image& image) override;
+  void destroyTexture(TextureId texture) override;
+
+  void beginFrame() override;
+  void drawTriangles(TextureId texture, Blend blend, const Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount) override;
+  void endFrame() override;
+
+  bool beginCapture(int width, int height) override;
+  bool endCapture(Image& out) override;
+
+  int drawCallsLastFrame() const override { return lastDrawCalls_; }
+
+  // Shows the frame drawn last (endFrame does not, so that a host may step
+  // and draw several times before one refresh).
+  void present();
+  // The game's surface in output pixels, as of now.
+  PixelRect surfaceRect() const;
+  // False on the straight-alpha fallback.
+  bool premultipliedBlending() const { return premultiplied_; }
+  // SDL's name for the renderer, such as "opengl" or "software".
+  std::string name() const;
+
+ private:
+  SDL_Texture* texture(TextureId id) const;
+  void useSurfaceViewport();
+  void useBlend(SDL_Texture* texture, Blend blend);
+  void convert(const Vertex* vertices, int count);
+  const uint8_t* uploadPixels(const Image& image);
+  bool makeTarget(int width, int height);
+
+  SDL_Renderer* renderer_;
+  Owned owned_;
+  bool premultiplied_ = true;
+  int normalMode_ = 0, additiveMode_ = 0;  // SDL_BlendMode values
+  std::vector<SDL_Texture*> textures_;     // [id - 1]; nullptr: freed or failed
+  std::vector<uint8_t> upload_;
+  std::vector<SDL_Vertex> vertices_;
+  float scaleX_ = 1, scaleY_ = 1;  // design points to pixels
+  int drawCalls_ = 0, lastDrawCalls_ = 0;
+  SDL_Texture* target_ = nullptr;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  bool capturing_ = false;
+};
+
+enum class HeadlessKind { Any, OpenGl, Software };
+
+// A renderer with no display, for the replay tool and the hosts without a
+// window, drawing into an output of width x height pixels. OpenGL uses SDL's
+// offscreen video driver (EGL on Mesa) with a hidden window; Software draws
+// into a plain SDL surface. Any tries OpenGL, then software. nullptr with the
+// reason when the kind asked for cannot be had.
+std::unique_ptr<SdlRenderer> createHeadlessRenderer(int width, int height,
+                                                    HeadlessKind kind = HeadlessKind::Any,
+                                                    std::string* error = nullptr);
+
+// The renderer of a desktop window, with vsync. The window must outlive it.
+std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, std::string* error);
+
+}  // namespace pf

@@ -1,0 +1,48 @@
+#pragma once
+// Tracks of animations. No mixing: a change of animation is immediate, and
+// the last pose stays when a track runs empty.
+//  - set: the animation plays at once from its first frame; the queue goes.
+//  - add: queued behind the last entry; with delay 0 it starts when the one
+//    before has played once, with a positive delay that many seconds after
+//    the one before started; on an empty track it starts at once.
+//  - a last entry that does not loop ends at its end; the track empties.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/skeleton/skeleton.h"
+
+namespace pf {
+
+class TrackEntry final : public Ref {
+ public:
+  const Animation* animation = nullptr;
+  bool loop = false;
+  float delay = 0;
+  double time = 0;  // seconds into this entry
+  Handle<TrackEntry> next;
+  float duration() const { return animation ? animation->duration : 0; }
+};
+
+class AnimationState {
+ public:
+  TrackEntry* setAnimation(int track, const Animation* animation, bool loop);
+  TrackEntry* addAnimation(int track, const Animation* animation, bool loop, float delay);
+  void clearTracks();
+  void clearTrack(int track);
+  TrackEntry* current(int track) const;
+
+  void update(double dt);
+  // Poses the skeleton; a finished last entry empties its track here.
+  void apply(Skeleton& skeleton);
+
+  // Told each time an entry starts to play.
+  using StartObserver = std::function<void(const Animation&)>;
+  static void setStartObserver(StartObserver observer);
+
+ private:
+  void started(TrackEntry* entry);
+  std::vector<Handle<TrackEntry>> tracks_;
+};
+
+}  // namespace pf

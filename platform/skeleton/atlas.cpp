@@ -1,0 +1,133 @@
+#include "platform/skeleton/atlas.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "platform/scene/platform.h"
+
+namespace pf {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+// "key: value" -> key and value; false for a line without a colon.
+bool field(const std::string& line, std::string& key, std::string& value) {
+  size_t colon = line.find(':');
+  if (colon == std::string::npos) return false;
+  key = trim(line.substr(0, colon));
+  value = trim(line.substr(colon + 1));
+  return true;
+}
+
+bool pair(const std::string& value, int& a, int& b) {
+  return std::sscanf(value.c_str(), "%d , %d", &a, &b) == 2 ||
+         std::sscanf(value.c_str(), "%d,%d", &a, &b) == 2;
+}
+
+std::string folderOf(const std::string& file) {
+  size_t slash = file.rfind('/');
+  return slash == std::string::npos ? "" : file.substr(0, slash + 1);
+}
+
+}  // namespace
+
+bool Atlas::read(const std::string& text, const std::string& atlasName, std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  AtlasPage* page = nullptr;
+  AtlasRegion* region = nullptr;
+  int lineNumber = 0;
+  while (std::getline(in, raw)) {
+    ++lineNumber;
+    std::string line = trim(raw);
+    std::string key, value;
+    if (line.empty()) {
+      page = nullptr;
+      region = nullptr;
+      continue;
+    }
+    bool isField = field(line, key, value);
+    if (!page) {
+      if (isField) {
+        error = "line " + std::to_string(lineNumber) + ": a page name was expected";
+        return false;
+      }
+      pages_.push_back({line, pictures().get(folderOf(atlasName) + line), 0, 0});
+      page = &pages_.back();
+      continue;
+    }
+    if (!isField) {
+      regions_.push_back({});
+      region = &regions_.back();
+      region->name = line;
+      region->page = int(pages_.size()) - 1;
+      continue;
+    }
+    if (!region) {
+      if (key == "size" && !pair(value, page->width, page->height)) {
+        error = "line " + std::to_string(lineNumber) + ": bad page size";
+        return false;
+      }
+      continue;
+    }
+    bool ok = true;
+    if (key == "rotate") region->rotate = value == "true" || value == "90";
+    else if (key == "xy") ok = pair(value, region->x, region->y);
+    else if (key == "size") ok = pair(value, region->width, region->height);
+    else if (key == "orig") ok = pair(value, region->originalWidth, region->originalHeight);
+    else if (key == "offset") ok = pair(value, region->offsetX, region->offsetY);
+    if (!ok) {
+      error = "line " + std::to_string(lineNumber) + ": bad value for " + key;
+      return false;
+    }
+  }
+  for (AtlasRegion& r : regions_) {
+    AtlasPage& p = pages_[size_t(r.page)];
+    if (p.picture && p.width == 0) {
+      p.width = p.picture->width();
+      p.height = p.picture->height();
+    }
+    if (p.width <= 0 || p.height <= 0) {
+      error = "page " + p.name + " has no size";
+      return false;
+    }
+    if (r.originalWidth == 0) r.originalWidth = r.width;
+    if (r.originalHeight == 0) r.originalHeight = r.height;
+    int w = r.rotate ? r.height : r.width, h = r.rotate ? r.width : r.height;
+    r.u = float(r.x) / float(p.width);
+    r.v = float(r.y) / float(p.height);
+    r.u2 = float(r.x + w) / float(p.width);
+    r.v2 = float(r.y + h) / float(p.height);
+  }
+  if (pages_.empty()) {
+    error = "no page";
+    return false;
+  }
+  return true;
+}
+
+const AtlasRegion* Atlas::findRegion(const std::string& name) const {
+  for (const AtlasRegion& r : regions_)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+Handle<Atlas> Atlas::ofPicture(const std::string& name, Picture* picture) {
+  Handle<Atlas> atlas = make<Atlas>();
+  int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
+  atlas->pages_.push_back({name, picture, w, h});
+  AtlasRegion r;
+  r.name = name;
+  r.width = r.originalWidth = w;
+  r.height = r.originalHeight = h;
+  atlas->regions_.push_back(r);
+  return atlas;
+}
+
+}  // namespace pf

@@ -1,0 +1,47 @@
+#pragma once
+// Texture atlases in the text format that skeleton exporters write: pages
+// (one picture each) and named regions on them.
+#include <string>
+#include <vector>
+
+#include "platform/scene/picture.h"
+#include "platform/system/ref.h"
+
+namespace pf {
+
+struct AtlasPage {
+  std::string name;
+  Handle<Picture> picture;
+  int width = 0, height = 0;
+};
+
+struct AtlasRegion {
+  std::string name;
+  int page = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // on the page, from its top left
+  int originalWidth = 0, originalHeight = 0;
+  int offsetX = 0, offsetY = 0;  // of the packed part inside the original, from lower left
+  bool rotate = false;           // packed turned 90 degrees clockwise
+  float u = 0, v = 0, u2 = 1, v2 = 1;
+};
+
+class Atlas final : public Ref {
+ public:
+  // Reads atlas text; page pictures load through the picture cache,
+  // relative to the atlas file's folder. False with a reason when the text
+  // is damaged.
+  bool read(const std::string& text, const std::string& atlasName, std::string& error);
+
+  const AtlasRegion* findRegion(const std::string& name) const;
+  const std::vector<AtlasPage>& pages() const { return pages_; }
+  const std::vector<AtlasRegion>& regions() const { return regions_; }
+
+  // A one-page atlas holding the whole of a picture as one region.
+  static Handle<Atlas> ofPicture(const std::string& name, Picture* picture);
+
+ private:
+  std::vector<AtlasPage> pages_;
+  std::vector<AtlasRegion> regions_;
+};
+
+}  // namespace pf

@@ -1,0 +1,122 @@
+#include "platform/skeleton/skeleton_node.h"
+
+#include <cmath>
+
+#include "platform/scene/draw_list.h"
+#include "platform/system/log.h"
+
+namespace pf {
+
+SkeletonNode::SkeletonNode(SkeletonData* data) {
+  setAnchorPoint({0, 0});
+  if (data) skeleton_ = std::make_unique<Skeleton>(data);
+}
+
+TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
+  if (!skeleton_) return nullptr;
+  const Animation* a = skeleton_->data()->findAnimation(name);
+  if (!a) {
+    log("Spine: Animation not found: %s", name.c_str());
+    reportMissing(name);
+    return nullptr;
+  }
+  return state_.setAnimation(track, a, loop);
+}
+
+TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop,
+                                       float delay) {
+  if (!skeleton_) return nullptr;
+  const Animation* a = skeleton_->data()->findAnimation(name);
+  if (!a) {
+    log("Spine: Animation not found: %s", name.c_str());
+    reportMissing(name);
+    return nullptr;
+  }
+  return state_.addAnimation(track, a, loop, delay);
+}
+
+void SkeletonNode::clearTracks() { state_.clearTracks(); }
+
+Bone* SkeletonNode::findBone(const std::string& name) {
+  Bone* b = skeleton_ ? skeleton_->findBone(name) : nullptr;
+  if (!b) reportMissing(name);
+  return b;
+}
+
+Slot* SkeletonNode::findSlot(const std::string& name) {
+  Slot* s = skeleton_ ? skeleton_->findSlot(name) : nullptr;
+  if (!s) reportMissing(name);
+  return s;
+}
+
+void SkeletonNode::onEnter() {
+  Node::onEnter();
+  if (skeleton_) scheduleUpdate();
+}
+
+void SkeletonNode::update(float dt) {
+  if (!skeleton_) return;
+  state_.update(double(dt) * timeScale_);
+  state_.apply(*skeleton_);
+  skeleton_->updateWorldTransform();
+}
+
+// Calls fn(slot, attachment, four world corners in the node's space).
+template <class Fn>
+void SkeletonNode::eachAttachment(Fn fn) const {
+  if (!skeleton_) return;
+  const Skeleton& sk = *skeleton_;
+  for (int index : sk.drawOrder()) {
+    const Slot& slot = sk.slots()[size_t(index)];
+    const RegionAttachment* r = slot.attachment;
+    if (!r || !r->region) continue;
+    const Bone& b = const_cast<Skeleton&>(sk).bones()[size_t(slot.data->bone)];
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) {
+      float x = r->corners[2 * i], y = r->corners[2 * i + 1];
+      p[i] = {b.a * x + b.b * y + b.worldX, b.c * x + b.d * y + b.worldY};
+    }
+    fn(slot, *r, p);
+  }
+}
+
+void SkeletonNode::draw(DrawList& list, const Affine& world) {
+  Color3B tint = color();
+  float nodeAlpha = opacity() / 255.0f;
+  eachAttachment([&](const Slot& slot, const RegionAttachment& r, const Vec2* p) {
+    Picture* picture = r.picture();
+    float alpha = slot.colour.a * r.colour.a * nodeAlpha;
+    if (!picture || alpha <= 0) return;
+    auto channel = [alpha](float c, uint8_t t) { return uint8_t(std::lround(c * t * alpha)); };
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      Vec2 q = world.apply(p[i]);
+      v[i] = {q.x,
+              q.y,
+              r.uvs[2 * i],
+              r.uvs[2 * i + 1],
+              channel(slot.colour.r * r.colour.r, tint.r),
+              channel(slot.colour.g * r.colour.g, tint.g),
+              channel(slot.colour.b * r.colour.b, tint.b),
+              uint8_t(std::lround(alpha * 255))};
+    }
+    static constexpr int corners[6] = {0, 1, 2, 2, 3, 0};
+    list.addTriangles(picture->id(), slot.data->blend, v, 4, corners, 6);
+  });
+}
+
+Rect SkeletonNode::boundingBox() const {
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  eachAttachment([&](const Slot&, const RegionAttachment&, const Vec2* p) {
+    for (int i = 0; i < 4; ++i) {
+      if (!any) x0 = x1 = p[i].x, y0 = y1 = p[i].y, any = true;
+      x0 = std::fmin(x0, p[i].x), x1 = std::fmax(x1, p[i].x);
+      y0 = std::fmin(y0, p[i].y), y1 = std::fmax(y1, p[i].y);
+    }
+  });
+  if (!any) return nodeToParentTransform().applyRect({});
+  return nodeToParentTransform().applyRect({x0, y0, x1 - x0, y1 - y0});
+}
+
+}  // namespace pf

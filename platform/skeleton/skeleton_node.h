@@ -1,0 +1,46 @@
+#pragma once
+// A node that draws a posed skeleton and plays its animations. Made from
+// shared skeleton data; a node without data is inert: it draws nothing and
+// ignores every request.
+#include <memory>
+
+#include "platform/scene/node.h"
+#include "platform/skeleton/animation_state.h"
+
+namespace pf {
+
+class SkeletonNode : public Node {
+ public:
+  explicit SkeletonNode(SkeletonData* data);
+
+  bool isInert() const { return !skeleton_; }
+  Skeleton* skeleton() { return skeleton_.get(); }
+  AnimationState& state() { return state_; }
+
+  // By name; a name the skeleton lacks logs and returns nullptr.
+  TrackEntry* setAnimation(int track, const std::string& name, bool loop);
+  TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
+  void clearTracks();
+
+  // Lookups that fail report the name and return nullptr.
+  Bone* findBone(const std::string& name);
+  Slot* findSlot(const std::string& name);
+
+  // Advances the tracks by dt seconds and poses the skeleton.
+  void update(float dt) override;
+  void onEnter() override;
+  void draw(DrawList& list, const Affine& world) override;
+  // The box of the attachments as posed, in the parent's space.
+  Rect boundingBox() const override;
+
+  void setTimeScale(float s) { timeScale_ = s; }
+
+ private:
+  template <class Fn>
+  void eachAttachment(Fn fn) const;
+  std::unique_ptr<Skeleton> skeleton_;
+  AnimationState state_;
+  float timeScale_ = 1;
+};
+
+}  // namespace pf

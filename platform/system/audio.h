@@ -1,0 +1,31 @@
+#pragma once
+// Sound effects by file name and one looping music track.
+#include <string>
+
+namespace pf {
+
+using SoundId = int;  // -1: nothing plays
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  // path is a resolved file; name is what the game asked for.
+  virtual SoundId playEffect(const std::string& path, const std::string& name, bool loop) = 0;
+  virtual void stopEffect(SoundId id) = 0;
+  virtual void stopAllEffects() = 0;
+  virtual void pauseAllEffects() = 0;
+  virtual void resumeAllEffects() = 0;
+  virtual bool isPlaying(SoundId id) const = 0;
+
+  virtual void playMusic(const std::string& path, const std::string& name, bool loop) = 0;
+  virtual void stopMusic() = 0;
+  virtual void pauseMusic() = 0;
+  virtual void resumeMusic() = 0;
+
+  virtual void setEffectsVolume(float volume) = 0;  // 0..1
+  virtual void setMusicVolume(float volume) = 0;
+  virtual float effectsVolume() const = 0;
+  virtual float musicVolume() const = 0;
+};
+
+}  // namespace pf

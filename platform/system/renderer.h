@@ -1,0 +1,62 @@
+#pragma once
+// The drawing backend: textures and batches of coloured, textured triangles in
+// design-frame points (768 x 1024, origin lower left). The backend stretches
+// the frame to its output.
+#include <cstdint>
+#include <string>
+
+#include "platform/system/image.h"
+
+namespace pf {
+
+using TextureId = uint32_t;  // 0 is "no texture": plain colour
+
+// Colour is premultiplied by alpha, like the texture pixels.
+struct Vertex {
+  float x, y;
+  float u, v;
+  uint8_t r, g, b, a;
+};
+
+enum class Blend : uint8_t { Normal, Additive };
+
+struct Output {
+  int width = 768, height = 1024;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // Uploads straight-alpha pixels; the backend premultiplies them.
+  virtual TextureId createTexture(const Image& image) = 0;
+  virtual void destroyTexture(TextureId texture) = 0;
+
+  virtual void beginFrame() = 0;
+  virtual void drawTriangles(TextureId texture, Blend blend, const Vertex* vertices,
+                             int vertexCount, const int* indices, int indexCount) = 0;
+  virtual void endFrame() = 0;
+
+  // Draws one frame into an image of the given size instead of the screen.
+  virtual bool beginCapture(int width, int height) = 0;
+  virtual bool endCapture(Image& out) = 0;
+
+  virtual int drawCallsLastFrame() const = 0;
+};
+
+// A renderer that draws nothing; for hosts and tests that never look.
+class NullRenderer final : public Renderer {
+ public:
+  TextureId createTexture(const Image&) override { return ++next_; }
+  void destroyTexture(TextureId) override {}
+  void beginFrame() override {}
+  void drawTriangles(TextureId, Blend, const Vertex*, int, const int*, int) override {}
+  void endFrame() override {}
+  bool beginCapture(int, int) override { return false; }
+  bool endCapture(Image&) override { return false; }
+  int drawCallsLastFrame() const override { return 0; }
+
+ private:
+  TextureId next_ = 0;
+};
+
+}  // namespace pf

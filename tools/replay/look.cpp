@@ -1,0 +1,59 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/scene/platform.h"
+#include "platform/scene/sound.h"
+#include "replay.h"
+
+namespace replay {
+
+namespace {
+
+const pf::Rect Screen{0, 0, 768, 1024};
+
+std::string box(const pf::Rect& r) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.0f %.0f %.0f %.0f", r.minX(), r.minY(), r.maxX(), r.maxY());
+  return text;
+}
+
+bool shows(const pf::Node& node, const pf::Rect& world) {
+  return node.opacity() > 0 && !world.empty() && world.intersectsRect(Screen);
+}
+
+// Walks in drawing order: children with negative z, the node, the others.
+void walk(pf::Node& node, const pf::Affine& parent) {
+  if (!node.isVisible()) return;
+  pf::Affine world = parent * node.nodeToParentTransform();
+  const auto& children = node.children();
+  std::vector<pf::Node*> order;
+  for (auto& c : children) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(), [](pf::Node* a, pf::Node* b) {
+    if (a->localZOrder() != b->localZOrder()) return a->localZOrder() < b->localZOrder();
+    return a->orderOfArrival() < b->orderOfArrival();
+  });
+  size_t i = 0;
+  for (; i < order.size() && order[i]->localZOrder() < 0; ++i) walk(*order[i], world);
+  pf::Size size = node.contentSize();
+  pf::Rect r = world.applyRect({0, 0, size.width, size.height});
+  if (auto* bar = dynamic_cast<pf::ProgressBar*>(&node)) {
+    if (shows(node, r) && bar->sprite())
+      out().line("bar", std::to_string(int(bar->percentage() + 0.5f)) + " " +
+                            bar->sprite()->fileName());
+  } else if (auto* sprite = dynamic_cast<pf::Sprite*>(&node)) {
+    if (shows(node, r) && sprite->picture())
+      out().line("sprite", box(r) + " " + std::to_string(node.opacity()) + " " +
+                               sprite->fileName());
+  }
+  for (; i < order.size(); ++i) walk(*order[i], world);
+}
+
+}  // namespace
+
+void look() {
+  if (pf::Scene* scene = pf::sceneManager().runningScene()) walk(*scene, pf::Affine{});
+  for (const std::string& name : pf::sound().loopsPlaying()) out().line("playing", name);
+  out().line("input", pf::events().isEnabled() ? "on" : "off");
+}
+
+}  // namespace replay

@@ -1,0 +1,101 @@
+// build/replay [--seed N] [--data DIR] [--resources DIR]
+// Plays the real game with no window and no sound device, from commands on
+// standard input, one frame of exactly 1/60 s at a time.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "platform/scene/platform.h"
+#include "platform/scene/sound.h"
+#include "platform/system/log.h"
+#include "platform/system/random.h"
+#include "platform/system/silent_audio.h"
+#include "replay.h"
+#include "replay_backends.h"
+#include "shell/app_host.h"
+
+namespace {
+
+struct Options {
+  unsigned long seed = 1;
+  std::string data;
+  std::string resources;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--seed" && hasValue) {
+      o.seed = std::strtoul(argv[++i], nullptr, 10);
+    } else if (arg == "--data" && hasValue) {
+      o.data = argv[++i];
+    } else if (arg == "--resources" && hasValue) {
+      o.resources = argv[++i];
+    } else {
+      std::fprintf(stderr, "replay: unknown option %s\n"
+                   "usage: replay [--seed N] [--data DIR] [--resources DIR]\n", arg.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+void reportEverything() {
+  pf::setLogSink([](pf::LogPriority, const std::string&, const std::string& text) {
+    replay::out().line("log", text);
+  });
+  pf::setMissingObserver([](const std::string& name) { replay::out().line("missing", name); });
+  pf::sound().setObserver([](pf::SoundPlayer::Event e, const std::string& name) {
+    static const char* kinds[] = {"sound", "loop", "music", "stop"};
+    replay::out().line(kinds[int(e)], name);
+  });
+}
+
+// Reads commands until the end of input; true when none was an error.
+bool dialogue() {
+  bool clean = true;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::string why;
+    if (replay::execute(line, why)) {
+      replay::out().line("ok");
+    } else {
+      replay::out().line("error", why);
+      clean = false;
+    }
+    replay::out().flush();
+  }
+  return clean;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) return 2;
+  std::string resources = replay::findResources(options.resources, argv[0]);
+  if (resources.empty()) {
+    std::fprintf(stderr, "replay: no Resources folder found (try --resources DIR)\n");
+    return 2;
+  }
+  std::string data = options.data.empty() ? replay::freshFolder() : options.data;
+  pf::gameRandom().seed_with(options.seed);
+  pf::particleRandom().seed_with(options.seed);
+  replay::installBackends(resources, data);
+  reportEverything();
+  pf::sceneManager().setSurfaceSize({768, 1024});
+  auto* app = new AppHost();
+  app->start();
+  bool clean = dialogue();
+  pf::shutdownPlatform();
+  delete app;
+  if (options.data.empty()) std::filesystem::remove_all(data);
+  return clean ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The developers' replay tool: the real game with no window and no sound
+// device, stepped by exactly 1/60 s, driven by commands on standard input.
+#include <cstdio>
+#include <string>
+
+namespace replay {
+
+// Writes "TIME KIND REST" lines; TIME is the game's frame count in seconds.
+class Output {
+ public:
+  void line(const std::string& kind, const std::string& rest = "");
+  void flush() { std::fflush(stdout); }
+  void setFrames(unsigned long frames) { frames_ = frames; }
+
+ private:
+  unsigned long frames_ = 0;
+};
+
+Output& out();
+
+// Runs one frame of the game and reports a change of running scene.
+void step();
+// The class of the running scene's layer, or "" for the iris.
+std::string runningSceneClass();
+
+// Executes one command line; false (with the reason) when it is an error.
+bool execute(const std::string& line, std::string& why);
+
+// Reports what is visible, in drawing order, then the input switch.
+void look();
+
+}  // namespace replay
