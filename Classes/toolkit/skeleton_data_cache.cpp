@@ -3,16 +3,82 @@
 #include <string>
 
 #include "platform/scene/platform.h"
+#include "platform/skeleton/loader.h"
+#include "shell/game_assert.h"
 
 namespace {
+
 constexpr int FirstRecord = 1000;
+constexpr int Entries = 200;  // entry 0 is never filled
+
+struct Entry {
+  pf::Handle<pf::SkeletonData> data;
+  pf::Handle<pf::Atlas> atlas;
+};
+Entry mydata[Entries];
+
+std::string flagKey(const std::string& atlas) { return "SpineDataFlag_" + atlas; }
+std::string indexKey(const std::string& atlas) { return "SpineDataIndexNumber_" + atlas; }
+
+pf::SkeletonData* cached(const std::string& atlasFile) {
+  pf::Settings& store = pf::settings();
+  if (!store.getBool(flagKey(atlasFile))) return nullptr;
+  int n = store.getInt(indexKey(atlasFile));
+  if (n < 1 || n >= Entries || !mydata[n].data) return nullptr;
+  pf::log("%s Created From Cache Animations ", atlasFile.c_str());
+  return mydata[n].data.get();
+}
+
+void record(const std::string& atlasFile, Entry entry) {
+  pf::Settings& store = pf::settings();
+  store.setBool(flagKey(atlasFile), true);
+  store.flush();
+  int n = store.getInt("SpineIndex");
+  if (n < 1 || n >= Entries) {
+    pf::log("skeleton cache is full: %s is not kept", atlasFile.c_str());
+    return;
+  }
+  mydata[n] = std::move(entry);
+  store.setInt(indexKey(atlasFile), n);
+  store.flush();
+  store.setInt("SpineIndex", n + 1);
+  store.flush();
+  int r = store.getInt("SpineResetData");
+  store.setString(std::to_string(r), atlasFile);
+  store.flush();
+  store.setInt("SpineResetData", r + 1);
+  store.flush();
+}
+
+}  // namespace
+
+pf::Handle<pf::SkeletonData> SkeletonDataCache::load(const std::string& skeletonFile,
+                                          const std::string& atlasFile, float scale) {
+  if (pf::SkeletonData* hit = cached(atlasFile)) return hit;
+  std::string why;
+  Entry entry;
+  entry.atlas = pf::loadAtlas(atlasFile, why);
+  if (!entry.atlas) {
+    GAME_ASSERT(false, "Error reading atlas file.");
+    pf::log("%s: %s", atlasFile.c_str(), why.c_str());
+    return nullptr;
+  }
+  entry.data = pf::loadSkeleton(skeletonFile, entry.atlas.get(), scale, why);
+  if (!entry.data) {
+    GAME_ASSERT(false, why.empty() ? "Error reading skeleton data file." : why.c_str());
+    pf::log("%s: %s", skeletonFile.c_str(), why.c_str());
+    return nullptr;
+  }
+  pf::Handle<pf::SkeletonData> data = entry.data;
+  record(atlasFile, std::move(entry));
+  return data;
 }
 
 void SkeletonDataCache::resetRecords() {
   pf::Settings& store = pf::settings();
   for (int n = FirstRecord; n < store.getInt("SpineResetData"); ++n) {
     std::string atlas = store.getString(std::to_string(n));
-    store.setBool("SpineDataFlag_" + atlas, false);
+    store.setBool(flagKey(atlas), false);
     store.flush();
   }
   store.setInt("SpineIndex", 1);

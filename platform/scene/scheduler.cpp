@@ -20,7 +20,9 @@ void Scheduler::step(float dt) {
   for (size_t i = 0; i < count; ++i) {
     if (actions_[i].dead || !actions_[i].target->isRunning()) continue;
     Handle<Action> action = actions_[i].action;
-    action->advance(dt);
+    double seconds = actions_[i].fresh ? 0.0 : dt;
+    actions_[i].fresh = false;
+    action->advance(seconds);
     if (!actions_[i].dead && action->isDone()) {
       actions_[i].dead = true;
       dirty_ = true;

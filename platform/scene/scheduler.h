@@ -56,6 +56,7 @@ class Scheduler {
     Handle<Action> action;
     Node* target;
     bool dead = false;
+    bool fresh = true;  // its first frame shows it at its start
   };
   void compact();
 

@@ -118,7 +118,8 @@ const AtlasRegion* Atlas::findRegion(const std::string& name) const {
   return nullptr;
 }
 
-Handle<Atlas> Atlas::ofPicture(const std::string& name, Picture* picture) {
+Handle<Atlas> Atlas::ofPicture(const std::string& name, Picture* picture, int offsetX,
+                              int offsetY) {
   Handle<Atlas> atlas = make<Atlas>();
   int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
   atlas->pages_.push_back({name, picture, w, h});
@@ -126,6 +127,8 @@ Handle<Atlas> Atlas::ofPicture(const std::string& name, Picture* picture) {
   r.name = name;
   r.width = r.originalWidth = w;
   r.height = r.originalHeight = h;
+  r.offsetX = offsetX;
+  r.offsetY = offsetY;
   atlas->regions_.push_back(r);
   return atlas;
 }

@@ -36,8 +36,10 @@ class Atlas final : public Ref {
   const std::vector<AtlasPage>& pages() const { return pages_; }
   const std::vector<AtlasRegion>& regions() const { return regions_; }
 
-  // A one-page atlas holding the whole of a picture as one region.
-  static Handle<Atlas> ofPicture(const std::string& name, Picture* picture);
+  // A one-page atlas holding the whole of a picture as one region, whose
+  // packed part is shifted by a whole-pixel offset.
+  static Handle<Atlas> ofPicture(const std::string& name, Picture* picture, int offsetX = 0,
+                                 int offsetY = 0);
 
  private:
   std::vector<AtlasPage> pages_;

@@ -10,6 +10,8 @@ namespace pf {
 SkeletonNode::SkeletonNode(SkeletonData* data) {
   setAnchorPoint({0, 0});
   if (data) skeleton_ = std::make_unique<Skeleton>(data);
+  // Registered now, so that what rides on a bone updates after the pose.
+  if (skeleton_) scheduleUpdate();
 }
 
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
@@ -47,11 +49,6 @@ Slot* SkeletonNode::findSlot(const std::string& name) {
   Slot* s = skeleton_ ? skeleton_->findSlot(name) : nullptr;
   if (!s) reportMissing(name);
   return s;
-}
-
-void SkeletonNode::onEnter() {
-  Node::onEnter();
-  if (skeleton_) scheduleUpdate();
 }
 
 void SkeletonNode::update(float dt) {

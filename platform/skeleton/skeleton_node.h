@@ -28,7 +28,6 @@ class SkeletonNode : public Node {
 
   // Advances the tracks by dt seconds and poses the skeleton.
   void update(float dt) override;
-  void onEnter() override;
   void draw(DrawList& list, const Affine& world) override;
   // The box of the attachments as posed, in the parent's space.
   Rect boundingBox() const override;

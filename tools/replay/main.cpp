@@ -47,6 +47,7 @@ bool parse(int argc, char** argv, Options& o) {
 
 void reportEverything() {
   pf::setLogSink([](pf::LogPriority, const std::string&, const std::string& text) {
+    if (text.rfind("missing: ", 0) == 0) return;  // reported as a "missing" line
     replay::out().line("log", text);
   });
   pf::setMissingObserver([](const std::string& name) { replay::out().line("missing", name); });

@@ -1,0 +1,46 @@
+#include "toolkit/skeleton_animation.h"
+
+#include "platform/scene/platform.h"
+#include "toolkit/skeleton_data_cache.h"
+
+pf::Handle<SkeletonAnimation> SkeletonAnimation::createWithFile(const std::string& skeletonFile,
+                                                                const std::string& atlasFile,
+                                                                float scale) {
+  return pf::make<SkeletonAnimation>(skeletonFile, atlasFile, scale);
+}
+
+SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile,
+                                     const std::string& atlasFile, float scale)
+    : SkeletonNode(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get()) {}
+
+pf::Handle<pf::RegionAttachment> SkeletonAnimation::EyeRotation_regionWithTexture2d(
+    const char* file, const char* slotName, float offsetX, float offsetY) {
+  pf::Slot* slot = skeleton() ? skeleton()->findSlot(slotName ? slotName : "") : nullptr;
+  if (!slot || !slot->attachment || !file) return nullptr;
+  pf::Handle<pf::Picture> picture = pf::pictures().get(file);
+  if (!picture) return nullptr;
+  const pf::RegionAttachment& skin = *slot->attachment;
+  pf::Handle<pf::RegionAttachment> a = pf::make<pf::RegionAttachment>();
+  a->name = slotName;
+  a->atlas = pf::Atlas::ofPicture(slotName, picture.get(), int(offsetX), int(offsetY));
+  a->region = &a->atlas->regions().front();
+  a->x = skin.x;
+  a->y = skin.y;
+  a->rotation = skin.rotation;
+  a->width = float(picture->width());
+  a->height = float(picture->height());
+  a->update();
+  return a;
+}
+
+bool SkeletonAnimation::EyeRotation_setTexture(const char* file, const char* slotName,
+                                               float offsetX, float offsetY) {
+  pf::Handle<pf::RegionAttachment> a =
+      EyeRotation_regionWithTexture2d(file, slotName, offsetX, offsetY);
+  if (!a) return false;
+  pf::Slot* slot = skeleton()->findSlot(slotName);
+  slot->attachment = a.get();
+  slot->own = a;
+  picture_attachments[slotName] = a;  // the one it replaces goes now
+  return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The game's skeleton node: a baby loaded through the skeleton-data cache,
+// which can also put a standalone picture into a slot (the eyeballs).
+#include <map>
+#include <string>
+
+#include "platform/skeleton/skeleton_node.h"
+
+// Every animation of a baby is set or queued on this track.
+constexpr int BodyAnimationTrack = 1;
+
+class SkeletonAnimation : public pf::SkeletonNode {
+ public:
+  static pf::Handle<SkeletonAnimation> createWithFile(const std::string& skeletonFile,
+                                                      const std::string& atlasFile,
+                                                      float scale);
+  SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile, float scale);
+
+  pf::AnimationState& getState() { return state(); }
+
+  // Puts the picture into the slot, centred where the slot's attachment is,
+  // turned as it is, at the picture's own pixel size and shifted by the
+  // offset in whole pixels. False (and no change) when the slot has no
+  // attachment or the picture cannot be loaded.
+  bool EyeRotation_setTexture(const char* file, const char* slotName, float offsetX,
+                              float offsetY);
+  pf::Handle<pf::RegionAttachment> EyeRotation_regionWithTexture2d(const char* file,
+                                                                   const char* slotName,
+                                                                   float offsetX,
+                                                                   float offsetY);
+
+ private:
+  // The picture attachment last made for each slot name.
+  std::map<std::string, pf::Handle<pf::RegionAttachment>> picture_attachments;
+};

@@ -1,0 +1,220 @@
+// The skeleton runtime on a skeleton small enough to work out by hand, the
+// track rules, the data cache and the eye pictures.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/platform.h"
+#include "support/platform_fixture.h"
+#include "toolkit/skeleton_animation.h"
+#include "toolkit/skeleton_data_cache.h"
+#include "toolkit/skeleton_sprite.h"
+
+namespace {
+
+const char* AtlasText = R"(
+toy.png
+size: 64,64
+format: RGBA8888
+filter: Linear,Linear
+repeat: none
+arm
+  rotate: false
+  xy: 0, 0
+  size: 20, 10
+  orig: 20, 10
+  offset: 0, 0
+  index: -1
+)";
+
+// body stands at (0, 100) turned 90 degrees; the arm sits 50 along it, so
+// it is at world (0, 150) pointing up. The hand picture (20 x 10) is centred
+// 10 along the arm.
+const char* SkeletonText = R"({
+ "skeleton": {"spine": "3.8"},
+ "bones": [
+  {"name": "root"},
+  {"name": "body", "parent": "root", "y": 100, "rotation": 90},
+  {"name": "arm", "parent": "body", "x": 50}
+ ],
+ "slots": [
+  {"name": "hand", "bone": "arm", "attachment": "arm"},
+  {"name": "eye", "bone": "root", "attachment": "eye"}
+ ],
+ "skins": [{"name": "default", "attachments": {
+  "hand": {"arm": {"x": 10, "width": 20, "height": 10}},
+  "eye": {"eye": {"name": "arm", "x": 3, "y": 4, "rotation": 90, "scaleX": 2, "width": 20, "height": 10}}
+ }}],
+ "animations": {
+  "Wave": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}},
+  "Step": {"bones": {"arm": {"translate": [{"time": 0, "x": 0, "curve": "stepped"}, {"time": 1, "x": 10}]}}},
+  "EaseIn": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0, "curve": 0.42, "c2": 0, "c3": 1, "c4": 1}, {"time": 1, "angle": 90}]}}},
+  "Long": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 2, "angle": 30}]}}}
+ }
+})";
+
+class SkeletonTest : public testing_support::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    put("toy.png");
+    put("pupil.png");
+    put("Toy.atlas", AtlasText);
+    put("Toy.json", SkeletonText);
+    SkeletonDataCache::resetRecords();
+  }
+
+  pf::Handle<SkeletonAnimation> toy() {
+    return SkeletonAnimation::createWithFile("Toy.json", "Toy.atlas", 1.0f);
+  }
+
+  // Advances and poses as a running node does each frame.
+  static void advance(SkeletonAnimation& node, float seconds) {
+    for (int i = 0, n = int(std::lround(seconds * 60)); i < n; ++i) node.update(1.0f / 60);
+  }
+
+  static std::string playing(SkeletonAnimation& node) {
+    pf::TrackEntry* e = node.getState().current(BodyAnimationTrack);
+    return e ? e->animation->name : "";
+  }
+};
+
+TEST_F(SkeletonTest, PosesAsWorkedOutByHand) {
+  auto node = toy();
+  ASSERT_FALSE(node->isInert());
+  pf::Bone* arm = node->findBone("arm");
+  EXPECT_NEAR(arm->worldX, 0, 1e-4);
+  EXPECT_NEAR(arm->worldY, 150, 1e-4);
+  // The hand's corners, turned up with the arm: x from -5 to 5, y 150 to 170.
+  // The eye (40 x 10 after its scale, turned upright about (3, 4)) spans x
+  // -2 to 8 and y -16 to 24.
+  pf::Rect box = node->boundingBox();
+  EXPECT_NEAR(box.minX(), -5, 1e-3);
+  EXPECT_NEAR(box.maxX(), 8, 1e-3);
+  EXPECT_NEAR(box.minY(), -16, 1e-3);
+  EXPECT_NEAR(box.maxY(), 170, 1e-3);
+
+  node->setAnimation(BodyAnimationTrack, "Wave", false);
+  advance(*node, 0.5f);
+  EXPECT_NEAR(arm->rotation, 45, 1e-3);
+  // Turned a further 45 degrees, the arm's end (70 along it) lies up and left.
+  float angle = (90 + 45) * float(M_PI) / 180;
+  EXPECT_NEAR(arm->a * 20 + arm->worldX, 20 * std::cos(angle), 1e-3);
+}
+
+TEST_F(SkeletonTest, CurvesShapeTheMotion) {
+  auto node = toy();
+  pf::Bone* arm = node->findBone("arm");
+  node->setAnimation(BodyAnimationTrack, "Step", false);
+  advance(*node, 59.0f / 60);
+  EXPECT_FLOAT_EQ(arm->x, 50);  // stepped: no change until the next key
+  advance(*node, 1.0f / 60);
+  EXPECT_FLOAT_EQ(arm->x, 60);
+  node->setAnimation(BodyAnimationTrack, "EaseIn", false);
+  advance(*node, 0.5f);
+  EXPECT_LT(arm->rotation, 45);
+  EXPECT_GT(arm->rotation, 10);
+}
+
+TEST_F(SkeletonTest, TrackRules) {
+  auto node = toy();
+  node->setAnimation(BodyAnimationTrack, "Wave", false);  // 1 s each
+  node->addAnimation(BodyAnimationTrack, "Step", false);
+  node->addAnimation(BodyAnimationTrack, "", false);  // logged, queue untouched
+  node->addAnimation(BodyAnimationTrack, "Long", false);
+  EXPECT_EQ(playing(*node), "Wave");
+  advance(*node, 1.0f);
+  EXPECT_EQ(playing(*node), "Step");
+  advance(*node, 1.0f);
+  EXPECT_EQ(playing(*node), "Long");
+  advance(*node, 2.0f);
+  EXPECT_EQ(playing(*node), "");  // the last entry ended; the pose stays
+  EXPECT_NEAR(node->findBone("arm")->rotation, 30, 1e-3);
+
+  EXPECT_EQ(node->setAnimation(BodyAnimationTrack, "Nope", true), nullptr);
+  auto texts = logTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Spine: Animation not found: Nope"), texts.end());
+
+  node->setAnimation(BodyAnimationTrack, "Wave", true);  // a loop, then one more
+  node->addAnimation(BodyAnimationTrack, "Long", false);
+  advance(*node, 0.5f);
+  node->setAnimation(BodyAnimationTrack, "Step", false);  // drops the queue
+  advance(*node, 1.5f);
+  EXPECT_EQ(playing(*node), "");
+
+  node->setAnimation(BodyAnimationTrack, "Wave", true);
+  node->addAnimation(BodyAnimationTrack, "Long", false);
+  advance(*node, 1.0f);
+  EXPECT_EQ(playing(*node), "Long");  // after one pass of the loop
+  node->clearTracks();
+  EXPECT_EQ(playing(*node), "");
+  node->setAnimation(BodyAnimationTrack, "Wave", false);
+  node->update(0);
+  EXPECT_NEAR(node->findBone("arm")->rotation, 0, 1e-4);
+}
+
+TEST_F(SkeletonTest, EachAtlasIsParsedOncePerRun) {
+  auto first = toy();
+  auto second = SkeletonAnimation::createWithFile("Other.json", "Toy.atlas", 2.0f);
+  EXPECT_EQ(first->skeleton()->data(), second->skeleton()->data());
+  EXPECT_EQ(logTexts().back(), "Toy.atlas Created From Cache Animations ");
+  pf::Settings& s = pf::settings();
+  EXPECT_TRUE(s.getBool("SpineDataFlag_Toy.atlas"));
+  EXPECT_EQ(s.getInt("SpineDataIndexNumber_Toy.atlas"), 1);
+  EXPECT_EQ(s.getInt("SpineIndex"), 2);
+  EXPECT_EQ(s.getString("1000"), "Toy.atlas");
+  EXPECT_EQ(s.getInt("SpineResetData"), 1001);
+}
+
+TEST_F(SkeletonTest, ADamagedFileGivesAnInertNodeAndIsNotCached) {
+  put("Bad.atlas", AtlasText);
+  put("Bad.json", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+                      "skins": {"default": {"s": {"m": {"type": "mesh"}}}}})");
+  auto bad = SkeletonAnimation::createWithFile("Bad.json", "Bad.atlas", 1.0f);
+  EXPECT_TRUE(bad->isInert());
+  EXPECT_EQ(bad->setAnimation(BodyAnimationTrack, "Wave", true), nullptr);
+  EXPECT_TRUE(bad->boundingBox().empty());
+  bool named = false;
+  for (auto& text : logTexts()) named |= text.find("Bad.json") != std::string::npos &&
+                                         text.find("mesh") != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_FALSE(pf::settings().getBool("SpineDataFlag_Bad.atlas"));
+  put("Bad.json", SkeletonText);
+  EXPECT_FALSE(SkeletonAnimation::createWithFile("Bad.json", "Bad.atlas", 1.0f)->isInert());
+}
+
+TEST_F(SkeletonTest, EyePicturesShiftByWholePixelsAndReplaceEachOther) {
+  auto node = toy();
+  pf::Slot* eye = node->findSlot("eye");
+  ASSERT_TRUE(node->EyeRotation_setTexture("pupil.png", "eye", 2.5f, -3.7f));
+  pf::Handle<pf::RegionAttachment> first = eye->own;
+  // pupil.png is 4 x 4, drawn at its own size centred on (3, 4), turned 90
+  // degrees, shifted (2, -3) along its own axes: corner (0, -5) -> (8, 4).
+  EXPECT_NEAR(first->corners[0], 3 + 5, 1e-4);
+  EXPECT_NEAR(first->corners[1], 4 + 0, 1e-4);
+  ASSERT_TRUE(node->EyeRotation_setTexture("pupil.png", "eye", 0.9f, -0.9f));
+  EXPECT_EQ(first->referenceCount(), 1);  // only this test still holds the old one
+  EXPECT_NEAR(eye->attachment->corners[0], 3 + 2, 1e-4);
+  EXPECT_FALSE(node->EyeRotation_setTexture("pupil.png", "nose", 0, 0));
+  EXPECT_FALSE(node->EyeRotation_setTexture("gone.png", "eye", 0, 0));
+}
+
+TEST_F(SkeletonTest, ASpriteRidesOnItsBone) {
+  auto node = toy();
+  auto sprite = SkeletonSprite::create("pupil.png", node.get());
+  ASSERT_TRUE(sprite);
+  sprite->AttachBone("arm", 13, -5);
+  node->setAnimation(BodyAnimationTrack, "Wave", false);
+  advance(*node, 1.0f / 3);
+  sprite->update(0);
+  EXPECT_NEAR(sprite->rotation(), -30, 1e-3);
+  pf::Bone* arm = node->findBone("arm");
+  EXPECT_NEAR(sprite->positionX(), arm->worldX + 13, 1e-4);
+  EXPECT_NEAR(sprite->positionY(), arm->worldY - 5, 1e-4);
+  sprite->AttachBone("tail", 0, 0);  // logged; it stays where it is
+  pf::Vec2 before = sprite->position();
+  advance(*node, 0.3f);
+  sprite->update(0);
+  EXPECT_EQ(sprite->position(), before);
+}
+
+}  // namespace
