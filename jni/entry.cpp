@@ -65,8 +65,7 @@ void installServices(int width, int height, const std::string& base, const std::
 pf::Vec2 designPoint(float x, float y) {
   pf::SceneManager& scenes = pf::sceneManager();
   pf::Size design = scenes.windowSize(), surface = scenes.surfaceSize();
-  return {x * design.width / surface.width,
-          (surface.height - y) * design.height / surface.height};
+  return {x * design.width / surface.width, (surface.height - y) * design.height / surface.height};
 }
 
 bool snapshot(const std::string& path) {
@@ -94,9 +93,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 JNIEXPORT jboolean JNICALL Java_org_vantrel_lib_QuendrelNative_start(JNIEnv* env, jclass,
-                                                                      jint width, jint height,
-                                                                      jstring baseDir,
-                                                                      jstring dataDir) {
+                                                                     jint width, jint height,
+                                                                     jstring baseDir,
+                                                                     jstring dataDir) {
   pf::Application* app = pf::Application::instance();
   if (started || !app || width <= 0 || height <= 0) return JNI_FALSE;
   started = true;
@@ -117,12 +116,21 @@ JNIEXPORT void JNICALL Java_org_vantrel_lib_QuendrelNative_touch(JNIEnv*, jclass
   pf::TouchInput& input = pf::touchInput();
   switch (action) {
     case Down:
-    case PointerDown: input.fingerDown(finger, point, now); break;
-    case Move: input.fingerMove(finger, point, now); break;
+    case PointerDown:
+      input.fingerDown(finger, point, now);
+      break;
+    case Move:
+      input.fingerMove(finger, point, now);
+      break;
     case Up:
-    case PointerUp: input.fingerUp(finger, point, now); break;
-    case Cancel: input.fingerCancel(finger, now); break;
-    default: break;
+    case PointerUp:
+      input.fingerUp(finger, point, now);
+      break;
+    case Cancel:
+      input.fingerCancel(finger, now);
+      break;
+    default:
+      break;
   }
 }
 
@@ -139,7 +147,7 @@ JNIEXPORT void JNICALL Java_org_vantrel_lib_QuendrelNative_resume(JNIEnv*, jclas
 }
 
 JNIEXPORT jboolean JNICALL Java_org_vantrel_lib_QuendrelNative_snapshot(JNIEnv* env, jclass,
-                                                                         jstring path) {
+                                                                        jstring path) {
   if (!pf::platformInstalled() || !path) return JNI_FALSE;
   return snapshot(jvm::UtfChars(env, path).str()) ? JNI_TRUE : JNI_FALSE;
 }

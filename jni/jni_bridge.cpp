@@ -23,17 +23,20 @@ struct Attachment {
 thread_local Attachment attachment;
 
 // What the bridge needs of a method signature: how many String parameters it
-// takes and the first character of its return type. Anything else is refused.
+// takes and whether it returns an object (or array) rather than nothing.
+// Anything else is refused.
 struct Shape {
   bool valid = false;
   size_t strings = 0;
-  char returns = 'V';
+  bool returnsObject = false;
 };
 
-bool isFieldType(std::string_view type) {
-  if (type.size() == 1) return std::strchr("ZBCSIJFD", type[0]) != nullptr;
+bool isReferenceType(std::string_view type) {
   if (type.size() > 2 && type.front() == 'L') return type.back() == ';';
-  return type.size() > 1 && type.front() == '[' && isFieldType(type.substr(1));
+  if (type.size() < 2 || type.front() != '[') return false;
+  std::string_view element = type.substr(1);
+  return isReferenceType(element) ||
+         (element.size() == 1 && std::strchr("ZBCSIJFD", element[0]) != nullptr);
 }
 
 Shape shapeOf(std::string_view signature) {
@@ -46,24 +49,19 @@ Shape shapeOf(std::string_view signature) {
   }
   if (at >= signature.size() || signature[at] != ')') return {};
   std::string_view returns = signature.substr(at + 1);
-  if (returns != "V" && !isFieldType(returns)) return {};
-  return {true, strings, returns.front()};
+  if (returns == "V") return {true, strings, false};
+  if (isReferenceType(returns)) return {true, strings, true};
+  return {};
 }
 
-// Calls the method with the return type of its signature and drops the
-// result (an object result is a local reference: deleted at once).
-void callDropping(JNIEnv* env, jclass type, jmethodID id, char returns, const jvalue* values) {
-  switch (returns) {
-    case 'V': env->CallStaticVoidMethodA(type, id, values); return;
-    case 'Z': env->CallStaticBooleanMethodA(type, id, values); return;
-    case 'B': env->CallStaticByteMethodA(type, id, values); return;
-    case 'C': env->CallStaticCharMethodA(type, id, values); return;
-    case 'S': env->CallStaticShortMethodA(type, id, values); return;
-    case 'I': env->CallStaticIntMethodA(type, id, values); return;
-    case 'J': env->CallStaticLongMethodA(type, id, values); return;
-    case 'F': env->CallStaticFloatMethodA(type, id, values); return;
-    case 'D': env->CallStaticDoubleMethodA(type, id, values); return;
-    default: LocalRef<jobject> result(env, env->CallStaticObjectMethodA(type, id, values));
+// Calls the method and drops its result: an object result is a local
+// reference, deleted at once.
+void callDropping(JNIEnv* env, jclass type, jmethodID id, bool returnsObject,
+                  const jvalue* values) {
+  if (returnsObject) {
+    LocalRef<jobject> result(env, env->CallStaticObjectMethodA(type, id, values));
+  } else {
+    env->CallStaticVoidMethodA(type, id, values);
   }
 }
 
@@ -95,6 +93,22 @@ jmethodID lookUp(JNIEnv* env, const std::string& classPath, const std::string& m
   jmethodID id = env->GetStaticMethodID(type.get(), method.c_str(), signature.c_str());
   if (!id) env->ExceptionClear();
   return id;
+}
+
+using Arguments = std::array<LocalRef<jstring>, JniBridge::MaxArgs>;
+
+// One Java string for each argument (modified UTF-8, as JNI reads it).
+bool makeStrings(JNIEnv* env, const std::vector<std::string>& args, Arguments& strings,
+                 jvalue* values) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    strings[i].reset(env, env->NewStringUTF(args[i].c_str()));
+    if (!strings[i]) {
+      clearException(env, "NewStringUTF");
+      return false;
+    }
+    values[i].l = strings[i].get();
+  }
+  return true;
 }
 
 }  // namespace
@@ -149,17 +163,10 @@ bool JniBridge::callStatic(const std::string& classPath, const std::string& meth
   jmethodID id = lookUp(env, classPath, method, signature, type);
   if (!id) return false;
 
-  std::array<LocalRef<jstring>, MaxArgs> strings;
+  Arguments strings;
   std::array<jvalue, MaxArgs> values{};
-  for (size_t i = 0; i < args.size(); ++i) {
-    strings[i].reset(env, env->NewStringUTF(args[i].c_str()));
-    if (!strings[i]) {
-      clearException(env, "NewStringUTF");
-      return false;
-    }
-    values[i].l = strings[i].get();
-  }
-  callDropping(env, type.get(), id, shape.returns, values.data());
+  if (!makeStrings(env, args, strings, values.data())) return false;
+  callDropping(env, type.get(), id, shape.returnsObject, values.data());
   if (env->ExceptionCheck()) clearException(env, (classPath + "." + method).c_str());
   return true;
 }

@@ -65,7 +65,8 @@ bool clearException(JNIEnv* env, const char* where);
 
 // Static calls on the calling thread's JNIEnv. Every lookup is made again on
 // each call, so a class that appears later is found then. Signatures take
-// only String parameters (at most MaxArgs); any return type is dropped.
+// only String parameters (at most MaxArgs) and return void or an object,
+// which is dropped; other signatures are refused (logged, false).
 class JniBridge final : public pf::JavaBridge {
  public:
   static constexpr size_t MaxArgs = 4;

@@ -42,8 +42,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 // Makes the same call `times` times within this one native frame, so that a
 // reference left behind by each would pile up; true when every call was.
 JNIEXPORT jboolean JNICALL Java_org_vantrel_test_BridgeProbe_call(JNIEnv* env, jclass,
-                                                                  jstring classPath,
-                                                                  jstring method,
+                                                                  jstring classPath, jstring method,
                                                                   jstring signature,
                                                                   jobjectArray args, jint times) {
   Call call = callOf(env, classPath, method, signature, args);

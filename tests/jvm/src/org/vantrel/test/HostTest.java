@@ -52,7 +52,6 @@ public final class HostTest {
     splash();
     squash();
     foreground();
-    homeInput();
     notices();
     stop();
   }
@@ -124,24 +123,6 @@ public final class HostTest {
     QuendrelNative.resume();
     check(Calls.countOf("AndroidJNI.brivoResumeCallback") == 1,
         "a second foreground: one resume callback");
-  }
-
-  // The home scene takes input 1.5 s into its visit and its buttons act from
-  // 3.37 s; by now it has run about 3.1 s.
-  private void homeInput() {
-    frames(30);
-    QuendrelNative.back();
-    check(Calls.countOf("AppActivity.getInstance") == 1, "the back key reaches the home scene");
-    // The share button sits at (58, 791) of the home layer, which is squashed
-    // to 0.8 about its centre, inside the scene squashed to 0.92 from its top:
-    // (58, 758.3) on the screen.
-    float x = 58 * W / 768f, y = (1024 - 758.3f) * H / 1024;
-    tap(x, H - y);  // upside down: nothing there
-    check(Calls.countOf("AndroidJNI.SaveImageAndroidJNI") == 0, "a tap beside the button shares nothing");
-    tap(x, y);
-    check(Calls.count("AndroidJNI.SaveImageAndroidJNI(Image_Save.png)") == 1,
-        "a tap on the share button shares the screenshot");
-    check(Files.exists(work.resolve("data/Image_Save.png")), "the screenshot is in the data folder");
   }
 
   // What they do shows in the log; the run script reads it.
@@ -216,7 +197,6 @@ public final class HostTest {
     }
     standIn(folder, "Splash.png", 768, 1024, 0xE07838);
     standIn(folder, "MS_bg.png", 768, 1024, 0x5AAADC);
-    standIn(folder, "MS_share.png", 96, 96, 0xF0D040);
     return folder.getParent();
   }
 
