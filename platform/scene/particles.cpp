@@ -114,9 +114,10 @@ bool readCount(const PlistValue& root, D& d, std::string* error) {
   double count = -1;
   if (!readNumber(root, "maxParticles", count, error)) return false;
   if (!root.has("maxParticles")) return refuse(error, "maxParticles is missing");
-  if (count < 0 || count > MaxParticlesInSystem)
-    return refuse(error, "maxParticles " + std::to_string(count) + " is not within 0 and " +
-                             std::to_string(MaxParticlesInSystem));
+  if (count < 0 || count > MaxParticlesInSystem) {
+    std::string why = "maxParticles is not within 0 and ";
+    return refuse(error, why.append(std::to_string(MaxParticlesInSystem)));
+  }
   d.maxParticles = int(count);
   return true;
 }
@@ -396,7 +397,7 @@ void ParticleSystem::draw(DrawList& list, const Affine& world) {
   // Free and relative particles sit at their emission point, wherever the
   // system has gone since: bring that point into the system's space.
   Affine toLocal;
-  bool anchored = false;
+  bool anchored = positionType_ != PositionType::Grouped;
   if (anchored) {
     Affine frame =
         positionType_ == PositionType::Free ? nodeToWorldTransform() : nodeToParentTransform();

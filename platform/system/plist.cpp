@@ -100,8 +100,11 @@ class Reader {
   const std::string& error() const { return error_; }
 
  private:
-  bool fail(std::string why) {
-    error_ = std::move(why);
+  // The reason is the parts joined.
+  template <class... Parts>
+  bool fail(const Parts&... parts) {
+    error_.clear();
+    (error_.append(std::string_view(parts)), ...);
     return false;
   }
   bool value(pugi::xml_node node, int depth, PlistValue& out);
@@ -132,7 +135,7 @@ bool Reader::onlyElements(pugi::xml_node node) {
   for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
     auto type = n.type();
     if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !isBlank(n.value()))
-      return fail("text " + quoted(n.value()) + " outside a value");
+      return fail("text ", quoted(n.value()), " outside a value");
   }
   return true;
 }
@@ -141,14 +144,14 @@ bool Reader::textOf(pugi::xml_node node, std::string& out) {
   out.clear();
   for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
     if (n.type() == pugi::node_element)
-      return fail("<" + std::string(node.name()) + "> holds an element <" + n.name() + ">");
+      return fail("<", node.name(), "> holds an element <", n.name(), ">");
     if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
   }
   return true;
 }
 
 bool Reader::value(pugi::xml_node node, int depth, PlistValue& out) {
-  if (depth > MaxDepth) return fail("values nested deeper than " + std::to_string(MaxDepth));
+  if (depth > MaxDepth) return fail("values nested deeper than ", std::to_string(MaxDepth));
   const char* name = node.name();
   if (std::strcmp(name, "dict") == 0) return dict(node, depth, out);
   if (std::strcmp(name, "array") == 0) return array(node, depth, out);
@@ -164,17 +167,17 @@ bool Reader::scalar(pugi::xml_node node, PlistValue& out) {
     return integer(text, out);
   } else if (name == "real") {
     double v = 0;
-    if (!parseReal(text, v)) return fail("<real> " + quoted(text) + " is not a finite number");
+    if (!parseReal(text, v)) return fail("<real> ", quoted(text), " is not a finite number");
     out = PlistValue::makeReal(v);
   } else if (name == "true" || name == "false") {
-    if (!isBlank(text)) return fail("<" + name + "> holds text " + quoted(text));
+    if (!isBlank(text)) return fail("<", name, "> holds text ", quoted(text));
     out = PlistValue::makeBoolean(name == "true");
   } else if (name == "data") {
     std::string bytes;
     if (!decodeBase64(text, bytes)) return fail("<data> is not base64");
     out = PlistValue::makeData(std::move(bytes));
   } else {
-    return fail("unknown element <" + name + ">");
+    return fail("unknown element <", name, ">");
   }
   return true;
 }
@@ -184,9 +187,9 @@ bool Reader::integer(const std::string& text, PlistValue& out) {
   int64_t v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec == std::errc::result_out_of_range)
-    return fail("<integer> " + quoted(text) + " is too large");
+    return fail("<integer> ", quoted(text), " is too large");
   if (s.empty() || ec != std::errc() || end != s.data() + s.size())
-    return fail("<integer> " + quoted(text) + " is not a whole number");
+    return fail("<integer> ", quoted(text), " is not a whole number");
   out = PlistValue::makeInteger(v);
   return true;
 }
@@ -199,18 +202,18 @@ bool Reader::dict(pugi::xml_node node, int depth, PlistValue& out) {
   for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
     if (n.type() != pugi::node_element) continue;
     if (std::strcmp(n.name(), "key") == 0) {
-      if (keyWaiting) return fail("key " + quoted(key) + " has no value");
+      if (keyWaiting) return fail("key ", quoted(key), " has no value");
       if (!textOf(n, key)) return false;
       keyWaiting = true;
       continue;
     }
-    if (!keyWaiting) return fail("<" + std::string(n.name()) + "> in a dictionary has no key");
+    if (!keyWaiting) return fail("<", n.name(), "> in a dictionary has no key");
     PlistValue item;
     if (!value(n, depth + 1, item)) return false;
     entries.emplace_back(std::move(key), std::move(item));
     keyWaiting = false;
   }
-  if (keyWaiting) return fail("key " + quoted(key) + " has no value");
+  if (keyWaiting) return fail("key ", quoted(key), " has no value");
   // Sorted once here, so that a large dictionary costs n log n; a key given
   // twice keeps its later value.
   std::stable_sort(entries.begin(), entries.end(),

@@ -294,6 +294,7 @@ TEST_F(ActionsTest, RemoveSelfInsideASequenceEndsTheNodeAndItsActions) {
     parent->addChild(child);
     child->run(sequence(delay(0.25f), removeSelf(), call([&] { calledAfter = true; })));
   }
+  scheduler().step(0.125f);  // a new action's first frame shows its start
   scheduler().step(0.125f);
   EXPECT_FALSE(gone);
   scheduler().step(0.125f);
