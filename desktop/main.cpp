@@ -52,8 +52,17 @@ double secondsSince(Clock::time_point& last) {
   return seconds;
 }
 
+// Minimised, the host sleeps on the window's events; the time away is not
+// caught up.
+void restWhileHidden(pf::DesktopWindow& window, GameInput& input, pf::FramePacer& pacer,
+                     Clock::time_point& last) {
+  window.waitEvents(0.5, input);
+  pacer.reset();
+  last = Clock::now();
+}
+
 // Fixed 1/60 s steps as real time passes, one refresh (vsync) after them.
-// Away from the screen the host sleeps on the window's events.
+// Each step draws too (runFrame), so a catch-up draws more than it shows.
 void play(pf::DesktopWindow& window) {
   GameInput input;
   pf::FramePacer pacer;
@@ -61,9 +70,7 @@ void play(pf::DesktopWindow& window) {
   while (!input.quit) {
     window.pollEvents(input);
     if (window.isHidden()) {
-      window.waitEvents(0.5, input);
-      pacer.reset();
-      last = Clock::now();
+      restWhileHidden(window, input, pacer, last);
       continue;
     }
     int steps = pacer.stepsDue(secondsSince(last));
@@ -109,8 +116,10 @@ void setUpFolders(const std::string& resources, const std::string& data) {
     pf::settings().open(data + "/settings.json");
     return;
   }
-  pf::logTagged(pf::LogPriority::Error, "desktop", "cannot write in %s (%s): settings are kept "
-                "until the game closes", data.c_str(), why.c_str());
+  pf::logTagged(pf::LogPriority::Error, "desktop",
+                "cannot write in %s (%s): settings are kept "
+                "until the game closes",
+                data.c_str(), why.c_str());
   pf::settings().open("");
 }
 

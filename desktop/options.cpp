@@ -83,8 +83,8 @@ std::string findResources(const Options& options, std::string& error) {
     return "";
   }
   fs::path exe = executableFolder(options);
-  for (const fs::path& p : {exe.parent_path() / "Resources", exe / "Resources",
-                            fs::current_path() / "Resources"}) {
+  for (const fs::path& p :
+       {exe.parent_path() / "Resources", exe / "Resources", fs::current_path() / "Resources"}) {
     if (isFolder(p)) return p.lexically_normal();
   }
   error = "no Resources folder beside the program or here (give one with --resources DIR)";

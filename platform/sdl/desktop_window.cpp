@@ -21,16 +21,24 @@ bool wantedInvisible() {
   return asked && invisibleDriver(asked);
 }
 
-bool openVideo(std::string* why) {
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (why) *why = SDL_GetError();
-    return false;
-  }
-  if (!invisibleDriver(SDL_GetCurrentVideoDriver()) || wantedInvisible()) return true;
-  if (why) *why = "no display to open a window on";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+bool fail(std::string* why, const char* text) {
+  if (why) *why = text;
   return false;
+}
+
+// Without a display named SDL would try its drivers in turn, and a library
+// beneath it complains on the way.
+bool displayNamed() {
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+bool openVideo(std::string* why) {
+  if (!displayNamed()) return fail(why, "no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(why, SDL_GetError());
+  if (!invisibleDriver(SDL_GetCurrentVideoDriver()) || wantedInvisible()) return true;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return fail(why, "no display to open a window on");
 }
 
 PixelRect windowSize() {
@@ -112,13 +120,16 @@ void DesktopWindow::handle(const SDL_Event& event, WindowListener& listener) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      // A touch screen's own fingers come as finger events too.
+      if (renderer_ && event.button.which != SDL_TOUCH_MOUSEID) handleMouse(event, listener);
+      break;
     case SDL_MOUSEMOTION:
-      handleMouse(event, listener);
+      if (renderer_ && event.motion.which != SDL_TOUCH_MOUSEID) handleMouse(event, listener);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
-      handleFinger(event, listener);
+      if (renderer_) handleFinger(event, listener);
       break;
     default:
       break;
@@ -127,12 +138,11 @@ void DesktopWindow::handle(const SDL_Event& event, WindowListener& listener) {
 
 void DesktopWindow::handleWindowEvent(const SDL_Event& event, WindowListener& listener) {
   switch (event.window.event) {
+    // Not HIDDEN and SHOWN: SDL sends both while it makes the window.
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
       setHidden(true, listener);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
       setHidden(false, listener);
       break;
@@ -160,12 +170,12 @@ void DesktopWindow::setHidden(bool hidden, WindowListener& listener) {
 
 // --- fingers -------------------------------------------------------------------
 
-Vec2 DesktopWindow::toPixels(float x, float y) const {
-  int windowW = 1, windowH = 1, pixelW = 1, pixelH = 1;
+Vec2 DesktopWindow::toPixels(int x, int y) const {
+  int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
   SDL_GetWindowSize(window_, &windowW, &windowH);
-  if (renderer_) SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pixelW, &pixelH);
-  if (!renderer_ || windowW <= 0 || windowH <= 0) return {x, y};
-  return {x * float(pixelW) / float(windowW), y * float(pixelH) / float(windowH)};
+  SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pixelW, &pixelH);
+  if (windowW <= 0 || windowH <= 0) return {float(x), float(y)};
+  return {float(x) * float(pixelW) / float(windowW), float(y) * float(pixelH) / float(windowH)};
 }
 
 void DesktopWindow::press(long finger, Vec2 pixels, WindowListener& listener) {
@@ -175,32 +185,47 @@ void DesktopWindow::press(long finger, Vec2 pixels, WindowListener& listener) {
   }
 }
 
+Vec2 DesktopWindow::heldPoint(Vec2 pixels) const {
+  return clampedDesignPoint(renderer_->surfaceRect(), pixels.x, pixels.y);
+}
+
 void DesktopWindow::handleMouse(const SDL_Event& event, WindowListener& listener) {
-  bool motion = event.type == SDL_MOUSEMOTION;
-  if (!renderer_ || (motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID) return;
-  if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
-  Vec2 pixels = motion ? toPixels(float(event.motion.x), float(event.motion.y))
-                       : toPixels(float(event.button.x), float(event.button.y));
-  if (event.type == SDL_MOUSEBUTTONDOWN) return press(MouseFinger, pixels, listener);
-  if (!mouseDown_) return;
-  Vec2 point = clampedDesignPoint(renderer_->surfaceRect(), pixels.x, pixels.y);
-  if (motion) return listener.fingerMove(MouseFinger, point);
-  mouseDown_ = false;
-  listener.fingerUp(MouseFinger, point);
+  const SDL_MouseButtonEvent& button = event.button;
+  const SDL_MouseMotionEvent& motion = event.motion;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (button.button == SDL_BUTTON_LEFT)
+        press(MouseFinger, toPixels(button.x, button.y), listener);
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseDown_) listener.fingerMove(MouseFinger, heldPoint(toPixels(motion.x, motion.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (!mouseDown_ || button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = false;
+      listener.fingerUp(MouseFinger, heldPoint(toPixels(button.x, button.y)));
+      break;
+  }
 }
 
 // Touch positions come as fractions of the window.
 void DesktopWindow::handleFinger(const SDL_Event& event, WindowListener& listener) {
-  if (!renderer_) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
-  const SDL_TouchFingerEvent& f = event.tfinger;
-  Vec2 pixels{f.x * float(w), f.y * float(h)};
-  long finger = long(f.fingerId);
-  if (event.type == SDL_FINGERDOWN) return press(finger, pixels, listener);
-  Vec2 point = clampedDesignPoint(renderer_->surfaceRect(), pixels.x, pixels.y);
-  if (event.type == SDL_FINGERMOTION) return listener.fingerMove(finger, point);
-  listener.fingerUp(finger, point);
+  const SDL_TouchFingerEvent& touch = event.tfinger;
+  Vec2 pixels{touch.x * float(w), touch.y * float(h)};
+  auto finger = long(touch.fingerId);
+  switch (event.type) {
+    case SDL_FINGERDOWN:
+      press(finger, pixels, listener);
+      break;
+    case SDL_FINGERMOTION:
+      listener.fingerMove(finger, heldPoint(pixels));
+      break;
+    case SDL_FINGERUP:
+      listener.fingerUp(finger, heldPoint(pixels));
+      break;
+  }
 }
 
 void shutdownSdl() {

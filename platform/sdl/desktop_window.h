@@ -25,7 +25,7 @@ class WindowListener {
   virtual void fingerUp(long finger, Vec2 point) = 0;
   virtual void fingerCancel(long finger) = 0;
   virtual void backReleased() = 0;   // Escape (or a keyboard's back key) let go
-  virtual void hidden() = 0;         // minimised or hidden: once
+  virtual void hidden() = 0;         // minimised: once
   virtual void shown() = 0;          // back on screen: once
   virtual void quitRequested() = 0;  // the window was closed
 };
@@ -65,8 +65,9 @@ class DesktopWindow {
   void handleFinger(const SDL_Event& event, WindowListener& listener);
   void setHidden(bool hidden, WindowListener& listener);
   // Window coordinates to output pixels (they differ on high-density screens).
-  Vec2 toPixels(float x, float y) const;
+  Vec2 toPixels(int x, int y) const;
   void press(long finger, Vec2 pixels, WindowListener& listener);
+  Vec2 heldPoint(Vec2 pixels) const;
 
   SDL_Window* window_;
   SdlRenderer* renderer_ = nullptr;  // owned by the platform

@@ -70,7 +70,8 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path, const std::string& name) {
   auto found = chunks_.find(path);
   if (found != chunks_.end()) return found->second;
   Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-  if (!loaded) logTagged(LogPriority::Error, Tag, "cannot play %s: %s", name.c_str(), Mix_GetError());
+  if (!loaded)
+    logTagged(LogPriority::Error, Tag, "cannot play %s: %s", name.c_str(), Mix_GetError());
   chunks_.emplace(path, loaded);
   return loaded;
 }

@@ -30,8 +30,8 @@ void copyRows(const SDL_Surface* rgba, Image& out) {
 
 // An RGB copy of the picture, alpha dropped.
 SDL_Surface* rgbSurface(const Image& image) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 24,
-                                                  SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 24, SDL_PIXELFORMAT_RGB24);
   if (!s) return nullptr;
   for (int y = 0; y < image.height; ++y) {
     const uint8_t* in = image.pixels.data() + size_t(y) * size_t(image.width) * 4;

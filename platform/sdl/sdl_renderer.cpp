@@ -21,7 +21,7 @@ uint8_t scaled(int value, int numerator, int denominator) {
   return uint8_t(std::min(255, (value * numerator + denominator / 2) / denominator));
 }
 
-// Straight RGBA to premultiplied, in place or into out.
+// Straight RGBA to premultiplied.
 void premultiply(const uint8_t* in, uint8_t* out, size_t pixels) {
   for (size_t i = 0; i < pixels * 4; i += 4) {
     int a = in[i + 3];
@@ -30,6 +30,12 @@ void premultiply(const uint8_t* in, uint8_t* out, size_t pixels) {
     out[i + 2] = scaled(in[i + 2], a, 255);
     out[i + 3] = uint8_t(a);
   }
+}
+
+// The fallback's vertex colour: SDL's BLEND mode multiplies by alpha itself.
+SDL_Color straightColour(const Vertex& v) {
+  if (v.a == 255 || v.a == 0) return {v.r, v.g, v.b, v.a};
+  return {scaled(v.r, 255, v.a), scaled(v.g, 255, v.a), scaled(v.b, 255, v.a), v.a};
 }
 
 void unpremultiply(uint8_t* pixels, size_t count) {
@@ -42,8 +48,7 @@ void unpremultiply(uint8_t* pixels, size_t count) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Owned owned)
-    : renderer_(renderer), owned_(owned) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Owned owned) : renderer_(renderer), owned_(owned) {
   SDL_BlendMode normal = premultipliedMode(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
   SDL_BlendMode additive = premultipliedMode(SDL_BLENDFACTOR_ONE);
   premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_, additive) == 0 &&
@@ -87,11 +92,11 @@ const uint8_t* SdlRenderer::uploadPixels(const Image& image) {
 // A picture that cannot be uploaded still gets an id, which draws nothing.
 TextureId SdlRenderer::createTexture(const Image& image) {
   SDL_Texture* t = nullptr;
-  bool whole = !image.empty() &&
-               image.pixels.size() >= size_t(image.width) * size_t(image.height) * 4;
+  bool whole =
+      !image.empty() && image.pixels.size() >= size_t(image.width) * size_t(image.height) * 4;
   if (whole) {
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          image.width, image.height);
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                          image.height);
   }
   if (t) {
     SDL_UpdateTexture(t, nullptr, uploadPixels(image), image.width * 4);
@@ -169,16 +174,12 @@ void SdlRenderer::convert(const Vertex* in, int count) {
     SDL_Vertex& out = vertices_[size_t(i)];
     out.position = {v.x * scaleX_, (DesignHeight - v.y) * scaleY_};
     out.tex_coord = {v.u, v.v};
-    out.color = {v.r, v.g, v.b, v.a};
-    if (!premultiplied_ && v.a != 255) {
-      out.color = {scaled(v.r, 255, std::max<int>(v.a, 1)), scaled(v.g, 255, std::max<int>(v.a, 1)),
-                   scaled(v.b, 255, std::max<int>(v.a, 1)), v.a};
-    }
+    out.color = premultiplied_ ? SDL_Color{v.r, v.g, v.b, v.a} : straightColour(v);
   }
 }
 
-void SdlRenderer::drawTriangles(TextureId id, Blend blend, const Vertex* vertices,
-                                int vertexCount, const int* indices, int indexCount) {
+void SdlRenderer::drawTriangles(TextureId id, Blend blend, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
   SDL_Texture* t = texture(id);
   if (vertexCount <= 0 || indexCount <= 0 || (id != 0 && !t)) return;
   useBlend(t, blend);
@@ -194,13 +195,12 @@ void SdlRenderer::drawTriangles(TextureId id, Blend blend, const Vertex* vertice
 bool SdlRenderer::makeTarget(int width, int height) {
   if (target_ && targetWidth_ == width && targetHeight_ == height) return true;
   if (target_) SDL_DestroyTexture(target_);
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
-                              height);
+  target_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   targetWidth_ = target_ ? width : 0;
   targetHeight_ = target_ ? height : 0;
   if (!target_) {
-    logTagged(LogPriority::Error, Tag, "cannot capture %d x %d: %s", width, height,
-              SDL_GetError());
+    logTagged(LogPriority::Error, Tag, "cannot capture %d x %d: %s", width, height, SDL_GetError());
   }
   return target_ != nullptr;
 }
@@ -258,7 +258,8 @@ std::unique_ptr<SdlRenderer> openGlHeadless(int width, int height, std::string* 
   SDL_Renderer* renderer = nullptr;
   if (window) {
     allowBatching();
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!renderer) {
     auto none = fail(error, window ? "no accelerated renderer" : "no hidden window");
@@ -270,7 +271,8 @@ std::unique_ptr<SdlRenderer> openGlHeadless(int width, int height, std::string* 
 }
 
 std::unique_ptr<SdlRenderer> softwareHeadless(int width, int height, std::string* error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!renderer) {
     auto none = fail(error, "no software renderer");
@@ -303,7 +305,8 @@ std::unique_ptr<SdlRenderer> createHeadlessRenderer(int width, int height, Headl
 std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, std::string* error) {
   allowBatching();
   SDL_Renderer* renderer = SDL_CreateRenderer(
-      window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+      window, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) {
     // Without a GPU driver: SDL's own, still in the window.
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

@@ -45,6 +45,10 @@ class SdlRenderer final : public Renderer {
                      const int* indices, int indexCount) override;
   void endFrame() override;
 
+  // What is drawn between the two (with or without beginFrame and endFrame)
+  // goes into a width x height image, cleared to transparent; endCapture
+  // reads it back top row first, straight alpha, and draws on the output
+  // again. The target is kept for the next capture of the same size.
   bool beginCapture(int width, int height) override;
   bool endCapture(Image& out) override;
 
@@ -93,7 +97,8 @@ std::unique_ptr<SdlRenderer> createHeadlessRenderer(int width, int height,
                                                     HeadlessKind kind = HeadlessKind::Any,
                                                     std::string* error = nullptr);
 
-// The renderer of a desktop window, with vsync. The window must outlive it.
+// The renderer of a desktop window: accelerated with vsync, else SDL's
+// software renderer in the window. The window must outlive it.
 std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, std::string* error);
 
 }  // namespace pf

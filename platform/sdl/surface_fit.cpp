@@ -18,7 +18,8 @@ PixelRect letterbox(int width, int height) {
 
 PixelRect fitWindow(int width, int height) {
   constexpr double Share = 0.9;
-  int units = int(std::min(Share * width / SurfaceAspectWidth, Share * height / SurfaceAspectHeight));
+  int units =
+      int(std::min(Share * width / SurfaceAspectWidth, Share * height / SurfaceAspectHeight));
   units = std::max(units, 1);
   return {0, 0, units * SurfaceAspectWidth, units * SurfaceAspectHeight};
 }

@@ -53,8 +53,8 @@ TEST_F(ImageCodecTest, DecodesStraightAlphaTopRowFirst) {
 
 TEST_F(ImageCodecTest, WritesRgbThatReadsBackUpright) {
   // 3 x 2: distinct colours, the alpha varied so that dropping it shows.
-  pf::Image image{3, 2, {10, 20, 30, 255, 40, 50, 60, 0,   70, 80, 90, 128,
-                         100, 110, 120, 1, 130, 140, 150, 255, 160, 170, 180, 200}};
+  pf::Image image{3, 2, {10,  20,  30,  255, 40,  50,  60,  0,   70,  80,  90,  128,
+                         100, 110, 120, 1,   130, 140, 150, 255, 160, 170, 180, 200}};
   std::string path = (folder_ / "shot.png").string(), error;
   ASSERT_TRUE(codec_.writePng(image, path, &error)) << error;
 
@@ -96,7 +96,8 @@ TEST_F(ImageCodecTest, FailuresSayWhy) {
   EXPECT_FALSE(fs::exists(folder_ / "missing"));
 
   error.clear();
-  EXPECT_FALSE(codec_.writePng(pf::Image{2, 2, {1, 2, 3}}, (folder_ / "short.png").string(), &error));
+  EXPECT_FALSE(
+      codec_.writePng(pf::Image{2, 2, {1, 2, 3}}, (folder_ / "short.png").string(), &error));
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(fs::is_empty(folder_));
 }

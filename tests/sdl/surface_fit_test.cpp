@@ -1,9 +1,10 @@
 // Where the game's 3:5 surface sits in a window, how window pixels become
 // design points, and how real time becomes 1/60 s steps.
+#include "platform/sdl/surface_fit.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/surface_fit.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ TEST(SurfaceFit, WindowFitsNinetyPercentOfTheUsableDisplay) {
     int width, height;
     PixelRect want;
   } cases[] = {
-      {1920, 1050, {0, 0, 567, 945}},    // height limits: 945 = 90% of 1050
+      {1920, 1050, {0, 0, 567, 945}},  // height limits: 945 = 90% of 1050
       {1280, 1024, {0, 0, 552, 920}},
-      {600, 2000, {0, 0, 540, 900}},     // width limits: 540 = 90% of 600
-      {2, 2, {0, 0, 3, 5}},              // never nothing
+      {600, 2000, {0, 0, 540, 900}},  // width limits: 540 = 90% of 600
+      {2, 2, {0, 0, 3, 5}},           // never nothing
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pf::fitWindow(c.width, c.height), c.want) << c.width << " x " << c.height;

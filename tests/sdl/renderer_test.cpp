@@ -1,0 +1,162 @@
+// The SDL renderer drawing with no display, both ways it can: OpenGL through
+// the offscreen driver, and SDL's software renderer on a surface.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/scene/draw_list.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace {
+
+using pf::Blend;
+using pf::HeadlessKind;
+using Rgba = std::array<int, 4>;
+
+// Captures are 30 x 40 pixels, so one pixel is 25.6 design points each way.
+constexpr int CaptureWidth = 30, CaptureHeight = 40;
+constexpr float Points = 768.0f / CaptureWidth;
+
+// A rectangle in capture pixels (top-left origin, as the image reads).
+struct Pixels {
+  int x0, y0, x1, y1;
+};
+
+pf::Quad quadOver(Pixels p, Rgba colour) {
+  float left = p.x0 * Points, right = p.x1 * Points;
+  float bottom = (CaptureHeight - p.y1) * Points, top = (CaptureHeight - p.y0) * Points;
+  pf::Quad q;
+  pf::Vec2 corners[4] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
+  float us[4] = {0, 1, 0, 1}, vs[4] = {1, 1, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    q.v[i] = {
+        corners[i].x,       corners[i].y,      us[i], vs[i], uint8_t(colour[0]), uint8_t(colour[1]),
+        uint8_t(colour[2]), uint8_t(colour[3])};
+  }
+  return q;
+}
+
+Rgba at(const pf::Image& image, int x, int y) {
+  const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void expectNear(Rgba got, Rgba want, const char* where) {
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], want[c], 3) << where << ", channel " << c;
+}
+
+class RendererTest : public ::testing::TestWithParam<HeadlessKind> {
+ protected:
+  void SetUp() override {
+    std::string why;
+    renderer_ = pf::createHeadlessRenderer(60, 100, GetParam(), &why);
+    if (!renderer_) GTEST_SKIP() << "no renderer of this kind here: " << why;
+  }
+
+  pf::TextureId solid(Rgba straight) {
+    return renderer_->createTexture(pf::Image{
+        1,
+        1,
+        {uint8_t(straight[0]), uint8_t(straight[1]), uint8_t(straight[2]), uint8_t(straight[3])}});
+  }
+
+  void draw(pf::TextureId texture, Pixels where, Rgba premultipliedColour) {
+    static constexpr int corners[6] = {0, 1, 2, 2, 1, 3};
+    pf::Quad q = quadOver(where, premultipliedColour);
+    renderer_->drawTriangles(texture, Blend::Normal, q.v, 4, corners, 6);
+  }
+
+  pf::Image capture(const std::function<void()>& drawing) {
+    pf::Image image;
+    EXPECT_TRUE(renderer_->beginCapture(CaptureWidth, CaptureHeight));
+    drawing();
+    EXPECT_TRUE(renderer_->endCapture(image));
+    EXPECT_EQ(image.width, CaptureWidth);
+    EXPECT_EQ(image.height, CaptureHeight);
+    return image;
+  }
+
+  std::unique_ptr<pf::SdlRenderer> renderer_;
+};
+
+TEST_P(RendererTest, OnlyOpenGlBlendsPremultiplied) {
+  EXPECT_EQ(renderer_->premultipliedBlending(), GetParam() != HeadlessKind::Software);
+}
+
+// Left: a see-through red picture on opaque black. Right, on nothing: red and
+// blue at half opacity, overlapping. The capture reads back straight alpha.
+TEST_P(RendererTest, BlendsPremultipliedPicturesAndReadsBackStraight) {
+  pf::TextureId halfRed = solid({255, 0, 0, 128}), red = solid({255, 0, 0, 255});
+  pf::TextureId blue = solid({0, 0, 255, 255});
+  constexpr Rgba White{255, 255, 255, 255}, Half{128, 128, 128, 128};
+  pf::Image image = capture([&] {
+    draw(0, {0, 0, 15, 40}, {0, 0, 0, 255});
+    draw(halfRed, {0, 0, 10, 10}, White);
+    draw(red, {15, 20, 25, 30}, Half);
+    draw(blue, {20, 20, 30, 30}, Half);
+  });
+  expectNear(at(image, 5, 5), {128, 0, 0, 255}, "half red on black");
+  expectNear(at(image, 5, 30), {0, 0, 0, 255}, "black");
+  expectNear(at(image, 17, 25), {255, 0, 0, 128}, "red at half");
+  expectNear(at(image, 22, 25), {85, 0, 170, 192}, "blue over red");
+  expectNear(at(image, 27, 25), {0, 0, 255, 128}, "blue at half");
+  expectNear(at(image, 22, 5), {0, 0, 0, 0}, "nothing");
+}
+
+TEST_P(RendererTest, CaptureIsUprightWithTheDesignFrameStretchedOverIt) {
+  pf::TextureId green = solid({0, 255, 0, 255});
+  pf::Image image = capture([&] {
+    // Design (0, 768) to (192, 1024): the top-left quarter in each direction.
+    static constexpr int corners[6] = {0, 1, 2, 2, 1, 3};
+    pf::Quad q;
+    float xs[4] = {0, 192, 0, 192}, ys[4] = {768, 768, 1024, 1024};
+    float us[4] = {0, 1, 0, 1}, vs[4] = {1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) q.v[i] = {xs[i], ys[i], us[i], vs[i], 255, 255, 255, 255};
+    renderer_->drawTriangles(green, Blend::Normal, q.v, 4, corners, 6);
+  });
+  expectNear(at(image, 0, 0), {0, 255, 0, 255}, "top left");
+  expectNear(at(image, 6, 9), {0, 255, 0, 255}, "inside the quarter");
+  expectNear(at(image, 8, 0), {0, 0, 0, 0}, "right of it");
+  expectNear(at(image, 0, 11), {0, 0, 0, 0}, "below it");
+  expectNear(at(image, 29, 39), {0, 0, 0, 0}, "bottom right");
+}
+
+TEST_P(RendererTest, ConsecutiveQuadsOfOnePictureAreOneDrawCall) {
+  pf::TextureId a = solid({255, 0, 0, 255}), b = solid({0, 0, 255, 255});
+  pf::DrawList list(*renderer_);
+  renderer_->beginFrame();
+  for (int i = 0; i < 3; ++i) list.addQuad(a, Blend::Normal, quadOver({i, 0, i + 1, 1}, {}));
+  list.addQuad(b, Blend::Normal, quadOver({0, 2, 1, 3}, {}));
+  list.addQuad(b, Blend::Additive, quadOver({1, 2, 2, 3}, {}));
+  list.flush();
+  renderer_->endFrame();
+  EXPECT_EQ(renderer_->drawCallsLastFrame(), 3);
+
+  renderer_->beginFrame();
+  list.addQuad(a, Blend::Normal, quadOver({0, 0, 1, 1}, {}));
+  list.flush();
+  renderer_->endFrame();
+  EXPECT_EQ(renderer_->drawCallsLastFrame(), 1);  // counted per frame
+}
+
+TEST_P(RendererTest, APictureThatIsGoneOrEmptyDrawsNothing) {
+  pf::TextureId gone = solid({255, 0, 0, 255});
+  renderer_->destroyTexture(gone);
+  pf::TextureId empty = renderer_->createTexture(pf::Image{});
+  EXPECT_NE(empty, 0u);  // 0 would be plain colour
+  pf::Image image = capture([&] {
+    draw(gone, {0, 0, 30, 40}, {255, 255, 255, 255});
+    draw(empty, {0, 0, 30, 40}, {255, 255, 255, 255});
+    draw(12345, {0, 0, 30, 40}, {255, 255, 255, 255});
+  });
+  expectNear(at(image, 15, 20), {0, 0, 0, 0}, "centre");
+  EXPECT_EQ(renderer_->drawCallsLastFrame(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RendererTest,
+                         ::testing::Values(HeadlessKind::OpenGl, HeadlessKind::Software),
+                         [](const auto& info) {
+                           return info.param == HeadlessKind::OpenGl ? "OpenGl" : "Software";
+                         });
+
+}  // namespace
