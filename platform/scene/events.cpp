@@ -24,16 +24,24 @@ void EventDispatcher::add(KeyListener* listener, Node* node) {
 }
 
 void EventDispatcher::remove(TouchListener* listener) {
+  if (listener) listener->node_ = nullptr;
   std::erase_if(touches_, [listener](auto& l) { return l.get() == listener; });
 }
 
 void EventDispatcher::remove(KeyListener* listener) {
+  if (listener) listener->node_ = nullptr;
   std::erase_if(keys_, [listener](auto& l) { return l.get() == listener; });
 }
 
+// A listener still held by a walk in progress hears nothing more.
 void EventDispatcher::removeFor(Node* node) {
-  std::erase_if(touches_, [node](auto& l) { return l->node_ == node; });
-  std::erase_if(keys_, [node](auto& l) { return l->node_ == node; });
+  auto drop = [node](auto& l) {
+    if (l->node_ != node) return false;
+    l->node_ = nullptr;
+    return true;
+  };
+  std::erase_if(touches_, drop);
+  std::erase_if(keys_, drop);
 }
 
 void EventDispatcher::setEnabled(bool on) { enabled_ = on; }

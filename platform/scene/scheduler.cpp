@@ -14,13 +14,14 @@ constexpr double DueSlack = 1e-6;
 
 void Scheduler::step(float dt) {
   ++walking_;
-  // Actions first, then per-frame updates, then timers. Entries added during
-  // the walk wait for the next frame.
-  size_t count = actions_.size();
-  for (size_t i = 0; i < count; ++i) {
+  // Actions first, then per-frame updates, then timers. Whatever is added
+  // during the walk, by any of the three, waits for the next frame.
+  const size_t actionCount = actions_.size(), updateCount = updates_.size(),
+               timerCount = timers_.size();
+  for (size_t i = 0; i < actionCount; ++i) {
     if (actions_[i].dead || !actions_[i].target->isRunning()) continue;
     Handle<Action> action = actions_[i].action;
-    double seconds = actions_[i].fresh ? 0.0 : dt;
+    double seconds = actions_[i].fresh ? 0.0 : dt;  // its first frame shows its start
     actions_[i].fresh = false;
     action->advance(seconds);
     if (!actions_[i].dead && action->isDone()) {
@@ -29,43 +30,55 @@ void Scheduler::step(float dt) {
       action->stop();
     }
   }
-  count = updates_.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < updateCount; ++i) {
     Node* node = updates_[i];
     if (node && node->isRunning()) {
       Handle<Node> keep(node);
       node->update(dt);
     }
   }
-  count = timers_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Handle<Timer> t = timers_[i];
-    if (t->dead || !t->target->isRunning()) continue;
-    t->elapsed += dt;
-    double due = t->delayed ? t->delay : t->interval;
-    if (t->elapsed + DueSlack < due) continue;
-    float elapsed = float(t->elapsed);
-    t->elapsed = t->interval > 0 && !t->delayed ? std::min(t->elapsed - due, double(t->interval))
-                                                 : 0.0;
-    t->delayed = false;
-    if (t->repeatsLeft == 0) {
-      t->dead = true;
-      dirty_ = true;
-    } else if (t->repeatsLeft != RepeatForever) {
-      --t->repeatsLeft;
-    }
-    Handle<Node> keep(t->target);
-    t->fn(elapsed);
-  }
+  for (size_t i = 0; i < timerCount; ++i) tick(timers_[i], dt);
   --walking_;
   if (walking_ == 0 && dirty_) compact();
 }
 
+void Scheduler::tick(const Handle<Timer>& timer, float dt) {
+  Handle<Timer> t = timer;
+  if (t->dead || !t->target->isRunning()) return;
+  t->elapsed += dt;
+  double due = t->delayed ? t->delay : t->interval;
+  if (t->elapsed + DueSlack < due) return;
+  float elapsed = float(t->elapsed);
+  t->elapsed =
+      t->interval > 0 && !t->delayed ? std::min(t->elapsed - due, double(t->interval)) : 0.0;
+  t->delayed = false;
+  if (t->repeatsLeft == 0) {
+    t->dead = true;
+    dirty_ = true;
+  } else if (t->repeatsLeft != RepeatForever) {
+    --t->repeatsLeft;
+  }
+  Handle<Node> keep(t->target);
+  t->fn(elapsed);
+}
+
+// Dead entries are moved out before they are destroyed: destroying one may
+// free a node, whose destructor marks further entries dead.
 void Scheduler::compact() {
-  dirty_ = false;
-  std::erase_if(actions_, [](const Running& r) { return r.dead; });
-  std::erase_if(timers_, [](const Handle<Timer>& t) { return t->dead; });
-  std::erase(updates_, nullptr);
+  ++walking_;
+  while (dirty_) {
+    dirty_ = false;
+    for (Running& r : actions_)
+      if (r.dead) goneActions_.push_back(std::move(r.action));
+    std::erase_if(actions_, [](const Running& r) { return r.dead; });
+    for (Handle<Timer>& t : timers_)
+      if (t->dead) goneTimers_.push_back(std::move(t));
+    std::erase_if(timers_, [](const Handle<Timer>& t) { return !t || t->dead; });
+    std::erase(updates_, nullptr);
+    goneActions_.clear();
+    goneTimers_.clear();
+  }
+  --walking_;
 }
 
 // --- actions --------------------------------------------------------------------

@@ -59,10 +59,13 @@ class Scheduler {
     bool fresh = true;  // its first frame shows it at its start
   };
   void compact();
+  void tick(const Handle<Timer>& timer, float dt);
 
   std::vector<Handle<Timer>> timers_;
   std::vector<Node*> updates_;
   std::vector<Running> actions_;
+  std::vector<Handle<Action>> goneActions_;  // kept, so that compacting allocates rarely
+  std::vector<Handle<Timer>> goneTimers_;
   uint64_t nextOrder_ = 1;
   int walking_ = 0;
   bool dirty_ = false;

@@ -26,7 +26,8 @@ struct JavaCall {
 // Has every method (or none), and keeps the calls in order.
 class RecordingJava final : public pf::JavaBridge {
  public:
-  explicit RecordingJava(std::vector<JavaCall>& calls, bool present) : calls_(calls), present_(present) {}
+  explicit RecordingJava(std::vector<JavaCall>& calls, bool present)
+      : calls_(calls), present_(present) {}
   bool callStatic(const std::string& classPath, const std::string& method,
                   const std::string& signature, const std::vector<std::string>& args) override {
     if (!present_) return false;
@@ -66,9 +67,10 @@ class RecordingRenderer final : public pf::Renderer {
   pf::TextureId createTexture(const pf::Image&) override { return ++next_; }
   void destroyTexture(pf::TextureId) override {}
   void beginFrame() override { calls_.clear(); }
-  void drawTriangles(pf::TextureId texture, pf::Blend, const pf::Vertex* vertices,
-                     int vertexCount, const int*, int) override {
-    calls_.push_back({texture, vertexCount > 0 ? vertices[0].a : uint8_t(0),
+  void drawTriangles(pf::TextureId texture, pf::Blend, const pf::Vertex* vertices, int vertexCount,
+                     const int*, int) override {
+    calls_.push_back({texture,
+                      vertexCount > 0 ? vertices[0].a : uint8_t(0),
                       {vertices, vertices + vertexCount}});
   }
   void endFrame() override {}
@@ -94,6 +96,14 @@ class PlatformTest : public testing::Test {
     std::string pattern = std::filesystem::temp_directory_path() / "quendrel-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
+    install();
+    pf::setLogSink([this](pf::LogPriority, const std::string& tag, const std::string& text) {
+      logs.push_back({tag, text});
+    });
+  }
+
+  // A fresh platform on the same folder, as a new process would find it.
+  void install() {
     pf::Backends backends;
     backends.renderer = std::make_unique<RecordingRenderer>(draws);
     backends.audio = std::make_unique<pf::SilentAudio>();
@@ -106,9 +116,6 @@ class PlatformTest : public testing::Test {
     pf::files().setBase(folder);
     pf::files().addSearchPath("");
     pf::settings().open(settingsPath());
-    pf::setLogSink([this](pf::LogPriority, const std::string& tag, const std::string& text) {
-      logs.push_back({tag, text});
-    });
   }
 
   void TearDown() override {
@@ -139,12 +146,17 @@ class PlatformTest : public testing::Test {
   pf::Handle<pf::Scene> runningScene() {
     pf::Handle<pf::Scene> scene = pf::Scene::create();
     pf::sceneManager().runWithScene(scene.get());
-    pf::sceneManager().frame();
+    frames(1);
     return scene;
   }
 
+  // Runs n frames. frameNumber counts them, the one running included, so a
+  // callback sees the number of the frame that calls it.
   void frames(int n) {
-    for (int i = 0; i < n; ++i) pf::sceneManager().frame();
+    for (int i = 0; i < n; ++i) {
+      ++frameNumber;
+      pf::sceneManager().frame();
+    }
   }
 
   std::vector<std::string> logTexts() const {
@@ -154,6 +166,7 @@ class PlatformTest : public testing::Test {
   }
 
   std::string folder;
+  int frameNumber = 0;
   std::vector<JavaCall> javaCalls;
   std::vector<DrawCall> draws;
   std::vector<std::string> boxes;

@@ -12,7 +12,7 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
-export DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
+export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
 "$game" --resources "$resources" >"$work/game.log" 2>&1 &
 game_pid=$!
 
