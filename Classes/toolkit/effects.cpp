@@ -1,0 +1,66 @@
+#include "toolkit/effects.h"
+
+#include "platform/scene/actions.h"
+#include "platform/system/random.h"
+#include "shell/globals.h"
+
+namespace {
+
+// The delayed pulse repeats this many times: for ever, in practice.
+constexpr unsigned DelayedPulseRepeats = 4294967295u;
+
+float fitScaleY() { return POSY() * I5_scale_y; }
+
+// fx and fy multiply the two axes of the fit scale.
+pf::IntervalRef scaleToFit(float seconds, float fx = 1, float fy = 1) {
+  return pf::scaleTo(seconds, POSX() * fx, fitScaleY() * fy);
+}
+
+void runTagged(pf::Node* node, pf::ActionRef action) {
+  action->setTag(EffectActionTag);
+  node->run(action);
+}
+
+// 0.8 to 1.1 seconds from one 32-bit draw.
+float swingHalf() { return 0.8f + 0.3f * float(double(pf::gameRandom().next()) / 4294967295.0); }
+
+}  // namespace
+
+void ScaleInOutEffect(pf::Node* node) {
+  runTagged(node, pf::repeatForever(pf::sequence(scaleToFit(0.5f, 1.1f, 1.1f), scaleToFit(0.5f))));
+}
+
+void ScaleInOutEffect(pf::Node* node, float delay) {
+  if (node->actionByTag(EffectActionTag)) return;
+  float sx = node->scaleX(), sy = node->scaleY();
+  pf::ActionRef pulse =
+      pf::sequence(pf::scaleTo(0.5f, sx + 0.1f, sy + 0.1f), pf::scaleTo(0.5f, sx, sy));
+  runTagged(node, pf::sequence(pf::delay(delay), pf::repeat(pulse, DelayedPulseRepeats)));
+}
+
+void ScaleInOutEffectOnce(pf::Node* node) {
+  runTagged(node, pf::sequence(scaleToFit(0.2f, 1.1f, 1.1f), scaleToFit(0.2f)));
+}
+
+void RotateEffect(pf::Node* node) {
+  float first = swingHalf();
+  float second = swingHalf();
+  runTagged(node,
+            pf::repeatForever(pf::sequence(pf::rotateTo(first, 10), pf::rotateTo(second, -10))));
+}
+
+void MyEffect::BouncingJelly(pf::Node* sprite, float t, float delay) {
+  float x = POSX(), y = POSY();
+  sprite->run(pf::sequence(pf::delay(delay), pf::scaleTo(t, x * 1.2f, y * 0.9f),
+                           pf::scaleTo(t, x * 0.85f, y), pf::jumpBy(2 * t, {0, 0}, y * 25, 1),
+                           pf::scaleTo(t, x, y)));
+}
+
+void MyEffect::SmartJelly(pf::Node* sprite, float riseTime, float squashTime) {
+  sprite->run(pf::sequence(scaleToFit(squashTime, 1, 0.4f), pf::easeBackOut(scaleToFit(riseTime))));
+}
+
+void MyEffect::ShakingJelly(pf::Node* sprite, float t, float delay) {
+  sprite->run(pf::sequence(pf::delay(delay), scaleToFit(t, 1.2f, 1), scaleToFit(t, 1, 1.2f),
+                           scaleToFit(t, 1.2f, 1), scaleToFit(t, 1, 1.2f), scaleToFit(t)));
+}

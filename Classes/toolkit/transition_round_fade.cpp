@@ -1,0 +1,98 @@
+#include "toolkit/transition_round_fade.h"
+
+#include <new>
+
+#include "platform/scene/actions.h"
+#include "platform/scene/platform.h"
+#include "shell/game_assert.h"
+
+namespace {
+
+constexpr float MaskOpenScale = 17.0f;
+constexpr float MaskClosedScale = 1.0f;
+constexpr int MaskZOrder = 2;
+
+// Back to the plain place a scene has when it runs on its own.
+void resetPlacement(pf::Scene* scene, bool visible) {
+  scene->setVisible(visible);
+  scene->setPosition(0, 0);
+  scene->setScale(1.0f);
+  scene->setRotation(0);
+}
+
+}  // namespace
+
+pf::Handle<TransitionRoundFade> TransitionRoundFade::create(float duration, pf::Scene* scene) {
+  pf::Handle<TransitionRoundFade> transition(new (std::nothrow) TransitionRoundFade());
+  if (!transition || !transition->initWithDuration(duration, scene)) return nullptr;
+  return transition;
+}
+
+bool TransitionRoundFade::initWithDuration(float seconds, pf::Scene* scene) {
+  duration = seconds;
+  pf::Scene* running = pf::sceneManager().runningScene();
+  GAME_ASSERT(scene != nullptr, "Argument scene must be non-nil");
+  GAME_ASSERT(scene == nullptr || scene != running,
+              "Incoming scene must be different from the outgoing scene");
+  in_scene = scene && scene != running ? pf::Handle<pf::Scene>(scene) : pf::Scene::create();
+  out_scene = running ? pf::Handle<pf::Scene>(running) : pf::Scene::create();
+  return true;
+}
+
+TransitionRoundFade::~TransitionRoundFade() = default;
+
+void TransitionRoundFade::onEnter() {
+  Scene::onEnter();
+  pf::events().setEnabled(false);
+  // The scene manager has already ended the outgoing scene's run; it goes on
+  // being drawn from here.
+  if (!in_scene->isRunning()) in_scene->onEnter();
+  in_scene->setVisible(false);
+  startMask();
+}
+
+void TransitionRoundFade::startMask() {
+  pf::Handle<pf::Sprite> mask = pf::Sprite::create("BRTransitionRoundFade.png");
+  pf::Size window = pf::sceneManager().windowSize();
+  mask->setPosition(window.width / 2, window.height / 2);
+  mask->setScale(MaskOpenScale);
+  addChild(mask.get(), MaskZOrder, RoundFadeMaskTag);
+  float half = duration / 2;
+  mask->run(pf::sequence(pf::scaleTo(half, MaskClosedScale), pf::call([this] { swapScenes(); }),
+                         pf::scaleTo(half, MaskOpenScale), pf::call([this] { finish(); })));
+}
+
+void TransitionRoundFade::swapScenes() {
+  in_scene->setVisible(true);
+  out_scene->setVisible(false);
+}
+
+// The incoming scene takes over at the next frame change; the scene manager
+// gives it the stored vertical scale then.
+void TransitionRoundFade::finish() {
+  resetPlacement(in_scene.get(), true);
+  resetPlacement(out_scene.get(), false);
+  pf::sceneManager().replaceScene(in_scene.get());
+}
+
+void TransitionRoundFade::onExit() {
+  Scene::onExit();
+  pf::events().setEnabled(true);
+  if (out_scene->isRunning()) out_scene->onExit();
+  out_scene->cleanup();
+  // Another scene replaced the transition before it finished: the incoming
+  // scene never takes over, so its run ends here.
+  if (in_scene->isRunning() && pf::sceneManager().runningScene() != in_scene.get()) {
+    in_scene->onExit();
+    in_scene->cleanup();
+  }
+  if (pf::Node* mask = childByTag(RoundFadeMaskTag)) removeChild(mask, false);
+}
+
+void TransitionRoundFade::visit(pf::DrawList& list, const pf::Affine& parentWorld) {
+  if (!isVisible()) return;
+  pf::Affine world = parentWorld * nodeToParentTransform();
+  out_scene->visit(list, world);
+  in_scene->visit(list, world);
+  Scene::visit(list, parentWorld);
+}
