@@ -11,7 +11,8 @@ pf::Handle<SkeletonAnimation> SkeletonAnimation::createWithFile(const std::strin
 
 SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile,
                                      const std::string& atlasFile, float scale)
-    : SkeletonNode(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get()) {}
+    : SkeletonNode(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get()),
+      skeleton_file(skeletonFile) {}
 
 pf::Handle<pf::RegionAttachment> SkeletonAnimation::EyeRotation_regionWithTexture2d(
     const char* file, const char* slotName, float offsetX, float offsetY) {

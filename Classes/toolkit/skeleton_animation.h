@@ -17,6 +17,7 @@ class SkeletonAnimation : public pf::SkeletonNode {
   SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
   pf::AnimationState& getState() { return state(); }
+  const std::string& skeletonFile() const { return skeleton_file; }
 
   // Puts the picture into the slot, centred where the slot's attachment is,
   // turned as it is, at the picture's own pixel size and shifted by the
@@ -30,6 +31,7 @@ class SkeletonAnimation : public pf::SkeletonNode {
                                                                    float offsetY);
 
  private:
+  std::string skeleton_file;
   // The picture attachment last made for each slot name.
   std::map<std::string, pf::Handle<pf::RegionAttachment>> picture_attachments;
 };

@@ -77,6 +77,7 @@ bool execute(const std::string& line, std::string& why) {
     bannerNotice(text.c_str());
     return true;
   }
+  if (verb == "open") return open(in, why);
   if (verb == "look") {
     look();
     return true;

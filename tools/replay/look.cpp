@@ -3,6 +3,7 @@
 
 #include "platform/scene/platform.h"
 #include "platform/scene/sound.h"
+#include "toolkit/skeleton_animation.h"
 #include "replay.h"
 
 namespace replay {
@@ -11,7 +12,7 @@ namespace {
 
 const pf::Rect Screen{0, 0, 768, 1024};
 
-std::string box(const pf::Rect& r) {
+std::string boxText(const pf::Rect& r) {
   char text[96];
   std::snprintf(text, sizeof text, "%.0f %.0f %.0f %.0f", r.minX(), r.minY(), r.maxX(), r.maxY());
   return text;
@@ -36,13 +37,16 @@ void walk(pf::Node& node, const pf::Affine& parent) {
   for (; i < order.size() && order[i]->localZOrder() < 0; ++i) walk(*order[i], world);
   pf::Size size = node.contentSize();
   pf::Rect r = world.applyRect({0, 0, size.width, size.height});
-  if (auto* bar = dynamic_cast<pf::ProgressBar*>(&node)) {
+  if (auto* baby = dynamic_cast<SkeletonAnimation*>(&node)) {
+    pf::Rect box = parent.applyRect(baby->boundingBox());
+    if (shows(node, box)) out().line("skeleton", boxText(box) + " " + baby->skeletonFile());
+  } else if (auto* bar = dynamic_cast<pf::ProgressBar*>(&node)) {
     if (shows(node, r) && bar->sprite())
       out().line("bar", std::to_string(int(bar->percentage() + 0.5f)) + " " +
                             bar->sprite()->fileName());
   } else if (auto* sprite = dynamic_cast<pf::Sprite*>(&node)) {
     if (shows(node, r) && sprite->picture())
-      out().line("sprite", box(r) + " " + std::to_string(node.opacity()) + " " +
+      out().line("sprite", boxText(r) + " " + std::to_string(node.opacity()) + " " +
                                sprite->fileName());
   }
   for (; i < order.size(); ++i) walk(*order[i], world);

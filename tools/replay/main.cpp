@@ -11,6 +11,7 @@
 
 #include "platform/scene/platform.h"
 #include "platform/scene/sound.h"
+#include "platform/skeleton/animation_state.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
 #include "platform/system/silent_audio.h"
@@ -50,6 +51,8 @@ void reportEverything() {
     if (text.rfind("missing: ", 0) == 0) return;  // reported as a "missing" line
     replay::out().line("log", text);
   });
+  pf::AnimationState::setStartObserver(
+      [](const pf::Animation& a) { replay::out().line("animation", a.name); });
   pf::setMissingObserver([](const std::string& name) { replay::out().line("missing", name); });
   pf::sound().setObserver([](pf::SoundPlayer::Event e, const std::string& name) {
     static const char* kinds[] = {"sound", "loop", "music", "stop"};

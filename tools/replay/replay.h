@@ -2,6 +2,7 @@
 // The developers' replay tool: the real game with no window and no sound
 // device, stepped by exactly 1/60 s, driven by commands on standard input.
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace replay {
@@ -26,6 +27,9 @@ std::string runningSceneClass();
 
 // Executes one command line; false (with the reason) when it is an error.
 bool execute(const std::string& line, std::string& why);
+
+// "open WHAT [BABY]": the iris to a scene, set up as the choice scene would.
+bool open(std::istringstream& in, std::string& why);
 
 // Reports what is visible, in drawing order, then the input switch.
 void look();

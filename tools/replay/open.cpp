@@ -1,0 +1,54 @@
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "menus/main_screen.h"
+#include "platform/scene/platform.h"
+#include "replay.h"
+#include "shell/globals.h"
+#include "toolkit/transition_round_fade.h"
+
+namespace replay {
+
+namespace {
+
+struct Destination {
+  int level;          // Which_Level, as the choice scene sets it
+  int feeding;        // eating_select, or 0 to leave it
+  std::function<pf::Handle<pf::Scene>()> create;
+};
+
+// The scenes that can be opened; more join as they are built.
+const std::map<std::string, Destination>& destinations() {
+  static const std::map<std::string, Destination> table = {
+      {"home", {0, 0, [] { return MainScreen::createScene(); }}},
+  };
+  return table;
+}
+
+}  // namespace
+
+// Sets what the choice scene would set and starts the iris; runs no frame.
+bool open(std::istringstream& in, std::string& why) {
+  std::string what;
+  int baby = 1;
+  in >> what;
+  if (!(in >> baby)) baby = 1;
+  auto it = destinations().find(what);
+  if (it == destinations().end()) {
+    why = "cannot open " + (what.empty() ? std::string("nothing") : what);
+    return false;
+  }
+  if (baby < 1 || baby > 4) {
+    why = "baby must be 1 to 4";
+    return false;
+  }
+  const Destination& d = it->second;
+  WhichBaby = baby;
+  if (d.level) Which_Level = d.level;
+  if (d.feeding) eating_select = d.feeding;
+  pf::sceneManager().replaceScene(TransitionRoundFade::create(1.0f, d.create().get()));
+  return true;
+}
+
+}  // namespace replay
