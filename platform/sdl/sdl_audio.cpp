@@ -150,3 +150,19 @@ std::unique_ptr<AudioBackend> openAudio() {
 }
 
 }  // namespace pf
+
+namespace pf {
+
+double decodedSeconds(const std::string& path) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return -1;  // no device open
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) return -1;
+  int bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+  double seconds = double(chunk->alen) / bytesPerFrame / rate;
+  Mix_FreeChunk(chunk);
+  return seconds;
+}
+
+}  // namespace pf

@@ -1,0 +1,30 @@
+// Every sound the game ships decodes through the game's own audio code.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/scene/platform.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SoundFiles, EveryShippedSoundDecodes) {
+  pf::installPlatform({});  // the mixer needs the log, nothing else
+  auto audio = pf::openAudio();
+  fs::path resources = fs::path(QUENDREL_SOURCE_DIR) / "Resources";
+  int sounds = 0;
+  for (const auto& entry : fs::directory_iterator(resources)) {
+    std::string ext = entry.path().extension().string();
+    if (ext != ".mp3" && ext != ".wav") continue;
+    ++sounds;
+    double seconds = pf::decodedSeconds(entry.path().string());
+    EXPECT_GT(seconds, 0.05) << entry.path().filename();
+  }
+  if (sounds == 0) GTEST_SKIP() << "no sound files yet";
+  audio.reset();
+  pf::shutdownPlatform();
+}
+
+}  // namespace
