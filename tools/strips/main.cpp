@@ -65,8 +65,9 @@ bool drawPose(const Options& o, const std::string& animation, float time, const 
   pf::Handle<pf::Scene> scene = pf::Scene::create();
   auto baby = SkeletonAnimation::createWithFile(name + ".json", name + ".atlas", 1.0f);
   if (baby->isInert()) return false;
-  baby->setPosition(384, 150);
-  baby->setScale(1.1f, 0.9f);
+  // The baby fills the frame, drawn true on the 3:5 capture.
+  baby->setPosition(384, 60);
+  baby->setScale(1.6f, 1.6f * 0.8f);  // 0.8 cancels the 3:5 stretch
   scene->addChild(baby.get());
   baby->setAnimation(BodyAnimationTrack, animation, false);
   dress(*baby, o.show);
