@@ -24,22 +24,8 @@ std::string said(const char* what, Vec2 p) {
   return text;
 }
 
-class EventsTest : public testing_support::PlatformTest {
+class EventsTest : public testing_support::RunningSceneTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    scene = runningScene();
-  }
-  void TearDown() override {
-    scene = nullptr;
-    PlatformTest::TearDown();
-  }
-
-  Handle<Node> child() {
-    Handle<Node> node = Node::create();
-    scene->addChild(node.get());
-    return node;
-  }
 
   // A listener that claims every touch and writes down what it hears.
   Handle<TouchListener> listen(Node* node, Heard& heard) {
@@ -69,7 +55,6 @@ class EventsTest : public testing_support::PlatformTest {
 
   pf::TouchInput& input() { return pf::touchInput(); }
 
-  Handle<pf::Scene> scene;
 };
 
 TEST_F(EventsTest, SecondFingerIsIgnoredWhileTheFirstMoves) {

@@ -32,25 +32,10 @@ class StopProbe final : public pf::IntervalAction {
   int& stops_;
 };
 
-class SchedulerTest : public testing_support::PlatformTest {
+class SchedulerTest : public testing_support::RunningSceneTest {
  protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    scene = runningScene();
-  }
-  void TearDown() override {
-    scene = nullptr;
-    PlatformTest::TearDown();
-  }
-
-  Handle<Node> child() {
-    Handle<Node> node = Node::create();
-    scene->addChild(node.get());
-    return node;
-  }
   int now() const { return frameNumber; }
 
-  Handle<pf::Scene> scene;
   std::vector<std::string> fired;
 };
 

@@ -173,4 +173,25 @@ class PlatformTest : public testing::Test {
   std::vector<LogLine> logs;
 };
 
+// A platform with a scene that has entered, and children made in it.
+class RunningSceneTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    scene = runningScene();
+  }
+  void TearDown() override {
+    scene = nullptr;
+    PlatformTest::TearDown();
+  }
+
+  pf::Handle<pf::Node> child() {
+    pf::Handle<pf::Node> node = pf::Node::create();
+    scene->addChild(node.get());
+    return node;
+  }
+
+  pf::Handle<pf::Scene> scene;
+};
+
 }  // namespace testing_support
