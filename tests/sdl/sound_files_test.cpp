@@ -1,6 +1,7 @@
 // Every sound the game ships decodes through the game's own audio code.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/scene/platform.h"
@@ -11,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SoundFiles, EveryShippedSoundDecodes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device needed
   pf::installPlatform({});  // the mixer needs the log, nothing else
   auto audio = pf::openAudio();
   fs::path resources = fs::path(QUENDREL_SOURCE_DIR) / "Resources";
