@@ -1,0 +1,158 @@
+"""Pictures that ride on the baby's bones: dirt, soap lather, shampoo, and the water drops the towel
+dries. Drawn in skeleton units (a unit is a true pixel in the bath), y up as the rig has it, so each
+sits on the part of the baby it belongs to; the exporter shows the window centred on its bone's place
+plus the scene's offset.
+"""
+
+from __future__ import annotations
+
+import math
+import random
+
+from draw import Svg, blob, circle, ellipse, fmt, group, highlight, path
+
+MUD = "#6f4a2e"
+MUD_RIM = "#caa77a"
+
+# The rig's bones in the setup pose (skeleton units, y up).
+BONES = {
+    "body": (0, 120), "bone34": (0, 158), "L_Leg_1": (-60, 92), "L_Leg_2": (-100, 70),
+    "L_Hand_1": (-40, 225), "L_Hand_2": (-75, 197), "L_Hand_3": (-120, 155),
+    "R_Hand_1": (40, 225), "R_Hand_2": (75, 197), "R_H_1": (120, 155), "Face": (0, 230),
+    "tounge": (0, 263), "bone22": (0, 305), "bone7": (-100, 310), "bone9": (86, 300),
+    "L_Ear": (-145, 325), "R_Ear": (145, 325), "bone13": (25, 470), "Hair": (-10, 555),
+}
+
+# The dirt table of the scene: picture, bone, offset, and where on the baby its smudges go (skeleton
+# units: centre, half sizes, turn in degrees). A patch whose place is off the skin (the scene's offset
+# puts it beside a hand or on an elbow that is a hand's) is drawn where the skin is.
+DIRT = {
+    "bath_body.png": ("body", (-5, 40), [((-8, 164), (40, 26), -8), ((30, 130), (14, 10), 0)]),
+    "bath_Face.png": ("bone22", (10, 35), [((-92, 282), (26, 17), 12), ((90, 266), (17, 12), -8),
+                                           ((36, 240), (9, 6), 0)]),
+    "bath_L_Ear.png": ("L_Ear", (-12, 10), [((-150, 330), (16, 20), 10)]),
+    "bath_L_H_1.png": ("L_Hand_3", (-10, 5), [((-126, 146), (18, 13), 20)]),
+    "bath_L_Hand_1.png": ("L_Hand_1", (0, 0), [((-58, 212), (20, 13), 38)]),
+    "bath_L_Hand_2.png": ("L_Hand_2", (0, 0), [((-98, 176), (22, 12), 43)]),
+    "bath_L_Hand_3.png": ("L_Hand_3", (-5, 10), [((-120, 156), (17, 13), -15)]),
+    "bath_L_Leg_1.png": ("L_Leg_1", (0, 0), [((-84, 76), (26, 16), -20)]),
+    "bath_L_Leg_2.png": ("L_Leg_2", (0, 0), [((-138, 52), (20, 13), 0)]),
+    "bath_R_Ear.png": ("R_Ear", (18, 14), [((150, 330), (16, 20), -10)]),
+    "bath_R_H_1.png": ("R_H_1", (70, 0), [((126, 148), (18, 13), -20)]),
+    "bath_R_Hand_1.png": ("R_Hand_1", (0, 0), [((58, 212), (20, 13), -38)]),
+    "bath_R_Hand_2.png": ("R_Hand_2", (-5, 0), [((98, 176), (22, 12), -43)]),
+    "bath_R_Hand_3.png": ("R_Hand_2", (0, 0), [((122, 152), (17, 13), 15)]),
+}
+
+
+def place(bone: str, offset: tuple[float, float]) -> tuple[float, float]:
+    bx, by = BONES[bone]
+    return bx + offset[0], by + offset[1]
+
+
+def dirt_window(name: str, pad: float = 8) -> tuple[float, float, float, float]:
+    """The picture's window in SVG space (y down): centred on its place, large enough for its smudges."""
+    bone, offset, smudges = DIRT[name]
+    cx, cy = place(bone, offset)
+    half_w = max(abs(x - cx) + max(r) for (x, _), r, _ in smudges) + pad
+    half_h = max(abs(y - cy) + max(r) for (_, y), r, _ in smudges) + pad
+    w, h = math.ceil(half_w) * 2, math.ceil(half_h) * 2
+    return cx - w / 2, -cy - h / 2, w, h
+
+
+def dirt(s: Svg, name: str) -> None:
+    """A patch of mud: a lumpy smudge, wet and dark at its heart, drying to a dusty rim, with a few
+    specks flung beside it. The dark heart shows on light skins, the pale rim on dark ones."""
+    rng = random.Random(name)
+    for (x, y), (rx, ry), turn in DIRT[name][2]:
+        lobes = [0.82 + 0.3 * rng.random() for _ in range(9)]
+        fill = s.radial([(0, "#5e3c24", 0.95), (0.6, "#7f5634", 0.92), (1, "#a4784d", 0.9)])
+        shape = blob(0, 0, rx, ry, lobes, turn=rng.random())
+        body = [path(shape, fill=fill, stroke=MUD_RIM, width=3.5, stroke_opacity=0.95)]
+        inner = blob(-rx * 0.2, -ry * 0.15, rx * 0.4, ry * 0.35, lobes[:7], turn=1.0)
+        body.append(path(inner, fill="#9a6e45", opacity=0.6))
+        for i in range(3):
+            a = rng.random() * 2 * math.pi
+            d = 1.15 + 0.25 * rng.random()
+            body.append(circle(rx * d * math.cos(a), ry * d * math.sin(a), 2 + 1.6 * rng.random(),
+                               fill=MUD if i % 2 else MUD_RIM, opacity=0.95))
+        s.add(group(*body, transform=f"translate({fmt(x)} {fmt(-y)}) rotate({fmt(-turn)})"))
+
+
+# --- Soap lather and shampoo ----------------------------------------------------------------------------
+
+def _bubble(s: Svg, x: float, y: float, r: float, tint: str, opacity: float = 0.6) -> list[str]:
+    return [circle(x, y, r, fill="#ffffff", fill_opacity=opacity, stroke=tint, width=max(1.6, r * 0.16)),
+            path(f"M{fmt(x - r * 0.55)} {fmt(y - r * 0.05)}a{fmt(r * 0.6)} {fmt(r * 0.6)} 0 0 1 "
+                 f"{fmt(r * 0.45)} {fmt(-r * 0.45)}", stroke="#ffffff", width=max(1.5, r * 0.18)),
+            circle(x + r * 0.35, y + r * 0.4, r * 0.1, fill="#ffffff")]
+
+
+def soap_bubble(s: Svg) -> None:
+    """New_Soa_bubble: a dab of lather about 70 across: a creamy white heap of foam, two clear
+    bubbles on it with a blue-lilac rim, one catching a rainbow."""
+    heap = blob(0, 4, 31, 24, [1.0, 0.84, 1.06, 0.9, 1.08, 0.86, 1.02, 0.92, 1.04, 0.88])
+    foam = s.radial([(0.25, "#ffffff", 0.97), (0.8, "#f3f4fc", 0.93), (1, "#e2e6f6", 0.9)],
+                    cx=0.42, cy=0.36, r=0.72)
+    s.add(path(heap, fill=foam, stroke="#cdd5ee", width=2.5))
+    s.add(path("M-18 14q10 6 22 4M6 -8q8 4 14 12", stroke="#dfe3f4", width=2.5))
+    rainbow = s.linear([(0, "#ffb3c6"), (0.35, "#ffe59a"), (0.65, "#a8e6cf"), (1, "#a9c8ff")], 0, 0,
+                       1, 1)
+    s.add(*_bubble(s, -12, -12, 12, "#a9bdf0", opacity=0.45))
+    s.add(circle(-12, -12, 12, stroke=rainbow, width=2, opacity=0.85))
+    s.add(*_bubble(s, 14, -16, 8, "#b9a9ec", opacity=0.45))
+    s.add(*_bubble(s, 19, 8, 5, "#a9bdf0", opacity=0.45))
+    s.add(highlight("M-26 2q2 -8 10 -10", width=3.5, opacity=0.95))
+
+
+def shampoo_bubble(s: Svg) -> None:
+    """shampoo_bubble-hd: a puff of shampoo lather, white with a blush of the shampoo's pink."""
+    puff = blob(0, 4, 44, 28, [1.0, 0.9, 1.1, 0.86, 1.06, 0.92, 1.08, 0.88, 1.0, 0.94])
+    fill = s.radial([(0.3, "#ffffff"), (1, "#fbe3ee")], cx=0.42, cy=0.35, r=0.7)
+    s.add(path(puff, fill=fill, stroke="#e8bfd2", width=3))
+    for x, y, r in ((-24, -4, 9), (-6, -14, 11), (16, -10, 8), (28, 6, 7), (4, 8, 6), (-30, 12, 5)):
+        s.add(*_bubble(s, x, y, r, "#e3a9c6", opacity=0.5))
+    s.add(highlight("M-30 -14q8 -10 20 -12", width=3.5, opacity=0.9))
+
+
+def shampoo_blob(s: Svg) -> None:
+    """BathView_ShampooRub: a glossy pink dollop of shampoo, sitting on the crown."""
+    body = ("M-50 14C-54 2-40 -6-28 -6C-26 -20-10 -26 2 -20C10 -30 30 -28 34 -14C48 -14 56 0 50 12"
+            "C44 22 20 22 0 22C-20 22-46 24-50 14Z")
+    fill = s.radial([(0.15, "#ffd1e0"), (1, "#ff86aa")], cx=0.4, cy=0.3, r=0.8)
+    s.add(path(body, fill=fill, stroke="#e0628b", width=4.5))
+    s.add(path("M6 -20C10 -30 6 -38 -2 -40C6 -32 0 -26 -2 -22Z", fill="#ff9fbc", stroke="#e0628b",
+               width=3.5))
+    s.add(highlight("M-36 0q6 -8 18 -8M12 -14q8 -4 14 0", width=4.5, opacity=0.9))
+    for x, y, r in ((-20, 10, 3), (26, 6, 2.5)):
+        s.add(circle(x, y, r, fill="#ffffff", opacity=0.8))
+
+
+# --- Water drops ----------------------------------------------------------------------------------------
+
+def drop_shape(w: float, h: float) -> str:
+    """A falling drop about (0, 0), pointed at the top."""
+    return (f"M0 {fmt(-h / 2)}C{fmt(w * 0.16)} {fmt(-h * 0.24)} {fmt(w / 2)} {fmt(h * 0.02)} "
+            f"{fmt(w / 2)} {fmt(h * 0.2)}A{fmt(w / 2)} {fmt(w / 2)} 0 0 1 {fmt(-w / 2)} {fmt(h * 0.2)}"
+            f"C{fmt(-w / 2)} {fmt(h * 0.02)} {fmt(-w * 0.16)} {fmt(-h * 0.24)} 0 {fmt(-h / 2)}Z")
+
+
+def water_drop(s: Svg, w: float, h: float, colour: str = "#8fd6f5", line: str = "#4fa8d6") -> None:
+    fill = s.radial([(0.1, "#ffffff"), (0.6, colour), (1, line)], cx=0.38, cy=0.55, r=0.7)
+    s.add(path(drop_shape(w - 4, h - 4), fill=fill, stroke=line, width=2.5))
+    s.add(highlight(f"M{fmt(-w * 0.18)} {fmt(h * 0.05)}q{fmt(-w * 0.06)} {fmt(h * 0.12)} "
+                    f"{fmt(w * 0.06)} {fmt(h * 0.2)}", width=max(1.8, w * 0.1), opacity=0.9))
+
+
+def shampoo_drop(s: Svg, w: float, h: float) -> None:
+    """BathView_particlewaterdrop: a drop of the pink shampoo, falling from the bottle."""
+    water_drop(s, w, h, colour="#ff9ab6", line="#e0628b")
+
+
+def dry_map(s: Svg, w: float, h: float) -> None:
+    """BathView_Dry: the anchor of the drops, never seen: the wet sheen over the body, a pale mist
+    with the drops' places marked faintly (it is kept at opacity 0)."""
+    mist = s.radial([(0, "#dff4ff", 0.5), (1, "#dff4ff", 0)])
+    s.add(ellipse(w / 2, h / 2, w / 2, h / 2, fill=mist))
+    for x, y in ((0.2, 0.3), (0.5, 0.2), (0.78, 0.34), (0.3, 0.7), (0.66, 0.72)):
+        s.add(circle(w * x, h * y, 5, fill="#bfe6fa", opacity=0.4))
