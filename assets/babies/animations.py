@@ -2,11 +2,15 @@
 
 Angles are degrees, counterclockwise (y is up); moves are skeleton units added to the setup place;
 sizes multiply the setup scale. A key is (time, value...) and is reached with an ease in and out from
-the key before, unless it names the curve by which it is reached. Faces are changed by attachments: lids, mouths and tears.
+the key before, unless it names the curve by which it is reached. Faces are changed by attachments
+(lids, mouths and tears) and the eyes look about by moving the eyeball bones.
 
 Nothing is mixed in the game and the last pose stays, so `export` makes every animation set, at time
-0, every bone and slot that any animation changes, and each animation starts and ends in the same pose
-(the setup pose, except the loops Cry and Sleeping, which start and end in their own).
+0, every bone and slot that any animation changes, and each animation starts and ends in the same pose:
+the setup pose for the reactions and idles; the sad face for the sad ones (Sad, Sad_EB, Sad_Lookarround
+and the nose steps, which the care scene plays to a sad baby), so that a sad loop never smiles at its
+seam; and their own pose for the loops Cry, Sleeping, Soap_Step_2, Shampoo, Brush_Cleaing_Step_2 and
+Eat_Idle.
 """
 
 from __future__ import annotations
@@ -57,6 +61,8 @@ class Animation:
         timeline = self.slots.setdefault(slot, [])
         timeline.extend(keys)
         timeline.sort(key=lambda k: k[0])
+        if len({k[0] for k in timeline}) != len(timeline):
+            raise ValueError(f"{self.name}: two keys of {slot} at one time")
         return self
 
     # --- acting -------------------------------------------------------------------------------------
@@ -101,6 +107,13 @@ class Animation:
         """(time, bend): both forearms turned up and in by `bend` degrees."""
         self.rotate("L_Hand_2", *[(t, bend, *c) for t, bend, *c in keys])
         self.rotate("R_Hand_2", *[(t, -bend, *c) for t, bend, *c in keys])
+        return self
+
+    def gaze(self, *keys):
+        """(time, dx, dy): both eyeballs look that way, by at most 8 units (the scenes' eye
+        following adds its own shift to the pictures, and the socket hides what leaves the white)."""
+        for bone in ("L_Eye_Ball", "R_Eye_ball"):
+            self.move(bone, *keys)
         return self
 
     def cheeks(self, *keys):
@@ -159,9 +172,21 @@ def _bone_key(kind, t, values, curve):
 
 
 # --- The animations --------------------------------------------------------------------------------
+#
+# Times of a reaction that plays with a baby sound are the beats of that sound as the game hears it
+# (its voice starts about 0.05 s into the file): a giggle, a clap, a gulp lands on its frame.
+
+SAD_BROWS = 12          # the inner ends of the brows raised in sorrow, degrees
+
+
+def sad_face(a: Animation, t: float) -> Animation:
+    """The sad family's resting face, from time t."""
+    return a.lids((t, "Sad")).mouth((t, "Sad"))
+
 
 def idle(name="Idle", blink_at=None):
     a = Animation(name, 1.5)
+    # a slow breath: the body rises, the head and the hair follow a moment later
     a.move("body", (0, 0, 0), (0.75, 0, 2.5), (1.5, 0, 0))
     a.rotate("Face", (0, 0), (0.8, 2), (1.5, 0))
     a.rotate("Hair", (0, 0), (0.9, -1.5), (1.5, 0))
@@ -172,250 +197,363 @@ def idle(name="Idle", blink_at=None):
 
 
 def idle_2():
-    a = Animation("Idle_2", 2.0)
-    a.rotate("Face", (0, 0), (0.6, 6), (1.3, -4), (2.0, 0))
-    a.move("Face", (0, 0, 0), (0.6, -3, 1), (1.3, 3, 1), (2.0, 0, 0))
-    a.rotate("Hair", (0, 0), (0.75, 2), (1.45, -2), (2.0, 0))
-    a.mouth((0.2, "Closed"), (1.8, "Smile"))
-    a.brows((0, 0, 0), (0.6, 3, 0), (1.3, 3, 0), (2.0, 0, 0))
-    a.blink(0.95)
+    # Baby_Idle_2: "ba" 0.11-0.31, "ba" 0.43-0.63, "bu" 0.75-1.07, babbled to itself
+    a = Animation("Idle_2", 1.6)
+    a.mouth((0.06, "Closed"), (0.12, "O"), (0.3, "Closed"), (0.44, "O"), (0.62, "Closed"),
+            (0.76, "O"), (1.06, "Closed"), (1.4, "Smile"))
+    a.move("tounge", (0, 0, 0), (0.2, 0, -3), (0.32, 0, 0), (0.52, 0, -3), (0.64, 0, 0),
+           (0.88, 0, -2), (1.1, 0, 0))
+    a.rotate("Face", (0, 0), (0.2, 4), (0.52, -3), (0.9, 5), (1.6, 0))
+    a.move("Face", (0, 0, 0), (0.2, 0, 2), (0.34, 0, 0), (0.52, 0, 2), (0.66, 0, 0), (0.9, 0, 2),
+           (1.6, 0, 0))
+    a.rotate("Hair", (0, 0), (0.3, -2), (0.62, 2), (1.0, -2), (1.6, 0))
+    a.gaze((0, 0, 0), (0.2, -4, 5), (0.9, 4, 5), (1.4, 0, 0))
+    a.brows((0, 0, 0), (0.2, 4, 0), (1.1, 4, 0), (1.5, 0, 0))
+    a.blink(1.15)
     return a
 
 
 def idle_happy(name="Idle_Happy", blink_at=None):
+    # also plays with Baby_Happy_2: a squeal to 0.63, then "heh" at 0.85, 1.02, 1.19
     a = Animation(name, 1.6)
-    a.bounce(0.1, 1.5, 2, 5)
+    a.move("body", (0, 0, 0), (0.3, 0, 4, SNAP), (0.65, 0, 1), (0.88, 0, 5, SNAP), (1.0, 0, 1),
+           (1.05, 0, 1), (1.22, 0, 4, SNAP), (1.6, 0, 0))
     a.arms((0, 0), (0.3, 14), (0.8, 8), (1.2, 14), (1.6, 0))
-    a.elbows((0, 0), (0.3, 12), (1.2, 12), (1.6, 0))
-    a.lids((0.3, "Happy"), (1.35, "Open"))
-    a.mouth((0.25, "Laugh"), (1.4, "Smile"))
+    a.elbows((0, 0), (0.3, -16), (1.2, -16), (1.6, 0))
+    a.rotate("Face", (0, 0), (0.3, 3), (0.88, -3), (1.22, 3), (1.6, 0))
+    a.lids((0.1, "Happy"), (1.35, "Open"))
+    a.mouth((0.08, "Laugh"), (1.4, "Smile"))
     a.brows((0, 0, 0), (0.3, 4, 0), (1.3, 4, 0), (1.6, 0, 0))
+    a.cheeks((0, 1), (0.3, 1.12), (1.3, 1.12), (1.6, 1))
     if blink_at is not None:
         a.blink(blink_at)
     return a
 
 
 def laugh(name="Laugh", blink=False):
-    a = Animation(name, 2.0)
-    # anticipation: a little dip and a breath in, then the laugh throws the head back
-    a.move("Face", (0, 0, 0), (0.25, 0, -4, ANTICIPATE), (0.45, 0, 5, SNAP), (1.6, 0, 3), (2.0, 0, 0))
-    a.rotate("Face", (0, 0), (0.45, 0), (0.65, 4), (0.85, -3), (1.05, 4), (1.25, -3), (1.45, 2),
-             (2.0, 0))
-    a.rotate("Hair", (0, 0), (0.55, -3), (0.75, 3), (0.95, -3), (1.15, 3), (1.35, -2), (2.0, 0))
-    a.bounce(0.45, 1.65, 3, 4)
-    a.arms((0, 0), (0.25, -4), (0.5, 12), (1.5, 10), (2.0, 0))
-    a.brows((0, 0, 0), (0.25, -2, 0), (0.5, 6, 0), (1.6, 5, 0), (2.0, 0, 0))
-    a.cheeks((0, 1), (0.5, 1.15), (1.6, 1.15), (2.0, 1))
+    # Baby_Laugh: "ha" 0.05-0.25, five "hee" peaking at 0.40, 0.53, 0.67, 0.83, 0.98, a catch of
+    # breath at 1.12-1.3; the game cuts it at 1.41
+    a = Animation(name, 1.5)
+    hees = (0.40, 0.53, 0.67, 0.83, 0.98)
+    face, body = [(0, 0, 0), (0.15, 0, 6, SNAP)], [(0, 0, 0)]
+    tilt, hair = [(0, 0), (0.15, -3, SNAP)], [(0, 0), (0.2, 3)]
+    for i, t in enumerate(hees):
+        face += [(t, 0, 2, SNAP), (t + 0.07, 0, 5)]
+        body += [(t, 0, -2, SNAP), (t + 0.07, 0, 2)]
+        tilt += [(t, 3 if i % 2 else -3)]
+        hair += [(t + 0.05, -3 if i % 2 else 3)]
+    face += [(1.2, 0, 7), (1.5, 0, 0)]
+    body += [(1.2, 0, 4), (1.5, 0, 0)]
+    tilt += [(1.2, 0), (1.5, 0)]
+    hair += [(1.25, -2), (1.5, 0)]
+    a.move("Face", *face)
+    a.move("body", *body)
+    a.rotate("Face", *tilt)
+    a.rotate("Hair", *hair)
+    a.arms((0, 0), (0.15, 16, SNAP), (1.0, 12), (1.2, 18), (1.5, 0))
+    a.elbows((0, 0), (0.15, -20, SNAP), (1.0, -14), (1.5, 0))
+    a.brows((0, 0, 0), (0.15, 6, 0, SNAP), (1.2, 6, 0), (1.5, 0, 0))
+    a.cheeks((0, 1), (0.15, 1.15), (1.2, 1.15), (1.5, 1))
+    a.lids((0.08, "Happy"), (1.25, "Open"))
+    a.mouth((0.05, "Laugh"), (1.12, "O"), (1.32, "Smile"))
     if blink:
-        a.blink(0.05)
-    a.lids((0.45, "Happy"), (1.7, "Open"))
-    a.mouth((0.25, "O"), (0.45, "Laugh"), (1.75, "Smile"))
+        a.blink(1.3)
     return a
 
 
 def laugh_2():
-    a = Animation("Laugh_2", 1.6)
-    a.rotate("Face", (0, 0), (0.3, 7, SNAP), (0.6, 3), (0.9, 7), (1.2, 3), (1.6, 0))
-    a.move("Face", (0, 0, 0), (0.3, -3, 3), (1.2, -3, 3), (1.6, 0, 0))
-    a.rotate("Hair", (0, 0), (0.4, -3), (0.7, 2), (1.0, -3), (1.6, 0))
-    a.arms((0, 0), (0.3, 10), (0.5, 14), (0.7, 10), (0.9, 14), (1.6, 0))
-    a.elbows((0, 0), (0.3, 28), (1.2, 28), (1.6, 0))
-    a.lids((0.2, "Happy"), (1.35, "Open"))
-    a.mouth((0.2, "Laugh"), (1.4, "Smile"))
-    a.cheeks((0, 1), (0.3, 1.15), (1.2, 1.15), (1.6, 1))
+    # Baby_Laugh_2: a delighted "aah" 0.09-0.39, then "ha" at 0.55, 0.75, 0.95, 1.15, a breath at
+    # 1.35-1.55 (it also plays with Baby_Laugh, whose giggles fall on the same bobs)
+    a = Animation("Laugh_2", 1.8)
+    has = (0.55, 0.75, 0.95, 1.15)
+    body, face = [(0, 0, 0), (0.12, 0, -2, ANTICIPATE), (0.3, 0, 5, SNAP)], [(0, 0), (0.3, 8, SNAP)]
+    for i, t in enumerate(has):
+        body += [(t, 0, -1, SNAP), (t + 0.1, 0, 4)]
+        face += [(t, 4 if i % 2 == 0 else 8)]
+    body += [(1.45, 0, 4), (1.8, 0, 0)]
+    face += [(1.45, 5), (1.8, 0)]
+    a.move("body", *body)
+    a.rotate("Face", *face)
+    a.move("Face", (0, 0, 0), (0.3, -4, 4), (1.45, -4, 4), (1.8, 0, 0))
+    a.rotate("Hair", (0, 0), (0.4, -4), (0.65, 2), (0.85, -3), (1.05, 2), (1.25, -3), (1.8, 0))
+    # a belly laugh: the hands come to the tummy and pat it with each "ha"
+    a.arms((0, 0), (0.3, -8), (1.45, -8), (1.8, 0))
+    elbows = [(0, 0), (0.3, 80, SNAP)]
+    for t in has:
+        elbows += [(t, 92, SNAP), (t + 0.1, 80)]
+    a.elbows(*elbows, (1.45, 80), (1.8, 0))
+    a.lids((0.1, "Happy"), (1.5, "Open"))
+    a.mouth((0.08, "Laugh"), (1.35, "O"), (1.55, "Smile"))
+    a.cheeks((0, 1), (0.3, 1.15), (1.45, 1.15), (1.8, 1))
+    a.brows((0, 0, 0), (0.3, 6, 0), (1.45, 6, 0), (1.8, 0, 0))
     return a
 
 
 def happy_2():
-    a = Animation("Happy_2", 1.8)
-    a.arms((0, 0), (0.2, -6, ANTICIPATE), (0.45, 58, SNAP), (0.65, 48), (0.85, 58), (1.05, 48),
-           (1.25, 56), (1.8, 0))
-    a.elbows((0, 0), (0.45, 20), (0.65, 34), (0.85, 20), (1.05, 34), (1.25, 20), (1.8, 0))
-    a.rotate("L_Hand_3", (0, 0), (0.55, 15), (0.75, -10), (0.95, 15), (1.15, -10), (1.8, 0))
-    a.rotate("R_H_1", (0, 0), (0.55, -15), (0.75, 10), (0.95, -15), (1.15, 10), (1.8, 0))
-    a.bounce(0.4, 1.6, 3, 5)
-    a.brows((0, 0, 0), (0.45, 7, 0), (1.4, 7, 0), (1.8, 0, 0))
-    a.mouth((0.2, "O"), (0.45, "Laugh"), (1.55, "Smile"))
-    a.blink(1.5)
+    # Baby_Happy_2: a squeal rising to 0.63, then "heh-heh-heh" at 0.85, 1.02, 1.19
+    a = Animation("Happy_2", 1.7)
+    hehs = (0.85, 1.02, 1.19)
+    # the forearms lift the hands; the upper arms stay low, so that the sleeves show under the head
+    a.arms((0, 0), (0.08, -4), (0.35, 22, SNAP), (0.7, 20), *[(t, 24 if i % 2 == 0 else 18)
+                                                             for i, t in enumerate(hehs)],
+           (1.35, 21), (1.7, 0))
+    a.elbows((0, 0), (0.35, -72, SNAP), (0.7, -64), *[(t, -78 if i % 2 == 0 else -62)
+                                                      for i, t in enumerate(hehs)],
+             (1.35, -70), (1.7, 0))
+    a.rotate("L_Hand_3", (0, 0), (0.45, 15), (0.85, -10), (1.02, 15), (1.19, -10), (1.7, 0))
+    a.rotate("R_H_1", (0, 0), (0.45, -15), (0.85, 10), (1.02, -15), (1.19, 10), (1.7, 0))
+    a.move("body", (0, 0, 0), (0.08, 0, -3, ANTICIPATE), (0.35, 0, 6, SNAP), (0.7, 0, 3),
+           *[(t + d, 0, y, SNAP) for t in hehs for d, y in ((0, 6), (0.09, 1))], (1.7, 0, 0))
+    a.move("Face", (0, 0, 0), (0.35, 0, 6, SNAP), (1.3, 0, 4), (1.7, 0, 0))
+    a.rotate("Hair", (0, 0), (0.4, -3), (0.9, 2), (1.25, -2), (1.7, 0))
+    a.gaze((0, 0, 0), (0.35, 0, 5), (1.3, 0, 5), (1.6, 0, 0))
+    a.brows((0, 0, 0), (0.35, 8, 0, SNAP), (1.3, 7, 0), (1.7, 0, 0))
+    a.mouth((0.06, "O"), (0.3, "Laugh"), (1.45, "Smile"))
+    a.lids((0.8, "Happy"), (1.35, "Open"))
+    a.cheeks((0, 1), (0.35, 1.12), (1.3, 1.12), (1.7, 1))
     return a
 
 
-def look(name, dx, dy, turn, duration=1.4, mouth="O", blink_at=None):
-    """Looks toward a side and back: dx, dy move the head, turn tilts it."""
+def look(name, gaze, turn, lift=0.0, duration=1.3, voice=(), blink_at=None, lids=None, reach=None):
+    """Turns to look somewhere and back. gaze: where the eyes go (units), turn: the head's tilt
+    toward it (degrees), lift: the head up or down (units); voice: (time, mouth) keys; lids: how
+    the eyes look meanwhile; reach: (arms, elbows) in degrees, to reach up toward it."""
     a = Animation(name, duration)
-    out, back = duration * 0.25, duration * 0.75
-    a.move("Face", (0, 0, 0), (out, dx, dy, SNAP), (back, dx, dy), (duration, 0, 0))
+    out, back = 0.3, duration - 0.4
+    gx, gy = gaze
+    # the eyes lead, the head follows, the hair trails
+    a.gaze((0, 0, 0), (0.12, gx, gy, SNAP), (back, gx, gy), (back + 0.25, 0, 0))
+    a.move("Face", (0, 0, 0), (out, gx * 1.2, lift, SNAP), (back, gx * 1.2, lift), (duration, 0, 0))
     a.rotate("Face", (0, 0), (out, turn, SNAP), (back, turn), (duration, 0))
-    a.rotate("Hair", (0, 0), (out + 0.1, -turn * 0.4), (back + 0.1, turn * 0.3), (duration, 0))
-    a.move("body", (0, 0, 0), (out + 0.05, dx * 0.3, 0), (back, dx * 0.3, 0), (duration, 0, 0))
-    a.brows((0, 0, 0), (out, 4 if dy >= 0 else -2, 0), (back, 4 if dy >= 0 else -2, 0),
-            (duration, 0, 0))
-    a.mouth((out * 0.8, mouth), (back + 0.1, "Smile"))
+    a.rotate("Hair", (0, 0), (out + 0.1, -turn * 0.5), (back + 0.1, turn * 0.3), (duration, 0))
+    if gx:
+        a.move("body", (0, 0, 0), (out + 0.05, gx * 0.4, 0), (back, gx * 0.4, 0), (duration, 0, 0))
+    up = 5 if gy >= 0 else -2
+    a.brows((0, 0, 0), (out, up, 0), (back, up, 0), (duration, 0, 0))
+    a.mouth(*voice, (back + 0.1, "Smile"))
+    if lids:
+        a.lids((0.12, lids), (back + 0.1, "Open"))
+    if reach:
+        arms, elbows = reach
+        a.arms((0, 0), (0.06, -4), (out, arms, SNAP), (back, arms * 0.9), (duration, 0))
+        a.elbows((0, 0), (out, elbows, SNAP), (back, elbows * 0.9), (duration, 0))
+        a.move("body", (0, 0, 0), (out, 0, 5, SNAP), (back, 0, 3), (duration, 0, 0))
     if blink_at is not None:
         a.blink(blink_at)
     return a
 
 
 def look_around(name="Lookarround", sad=False):
-    a = Animation(name, 2.4)
-    a.move("Face", (0, 0, 0), (0.5, -7, 1, SNAP), (1.0, -7, 1), (1.45, 7, 1), (1.95, 7, 1), (2.4, 0, 0))
+    # Baby_Lookarround: a curious "oo?" 0.08-0.5, "ah?" 1.0-1.45 (Baby_Lookarroundd has a "hmm?"
+    # and an "oh!" at about the same times)
+    a = Animation(name, 1.9)
+    a.gaze((0, 0, 0), (0.12, -7, 2, SNAP), (0.75, -7, 2), (0.92, 7, 2, SNAP), (1.45, 7, 2),
+           (1.65, 0, 0))
+    a.move("Face", (0, 0, 0), (0.3, -8, 1, SNAP), (0.75, -8, 1), (1.05, 8, 1, SNAP), (1.45, 8, 1),
+           (1.9, 0, 0))
     left, right = (9, -5) if sad else (7, -7)   # a sad baby's head hangs toward its first look
-    a.rotate("Face", (0, 0), (0.5, left, SNAP), (1.0, left), (1.45, right), (1.95, right), (2.4, 0))
-    a.rotate("Hair", (0, 0), (0.6, -3), (1.1, 2), (1.55, 3), (2.05, -2), (2.4, 0))
-    a.move("body", (0, 0, 0), (0.55, -2, 0), (1.5, 2, 0), (2.4, 0, 0))
+    a.rotate("Face", (0, 0), (0.3, left, SNAP), (0.75, left), (1.05, right, SNAP), (1.45, right),
+             (1.9, 0))
+    a.rotate("Hair", (0, 0), (0.4, -3), (0.85, 2), (1.15, 3), (1.55, -2), (1.9, 0))
+    a.move("body", (0, 0, 0), (0.35, -2, 0), (1.1, 2, 0), (1.9, 0, 0))
     if sad:
-        a.brows((0, 0, 0), (0.3, 0, 12), (2.1, 0, 12), (2.4, 0, 0))
-        a.lids((0.3, "Sad"), (2.2, "Open"))
-        a.mouth((0.3, "Sad"), (2.2, "Smile"))
+        sad_face(a, 0)
+        a.brows((0, 0, SAD_BROWS), (0.3, -1, SAD_BROWS + 2), (1.5, -1, SAD_BROWS + 2),
+                (1.9, 0, SAD_BROWS))
+        a.lids((0.85, "Half"), (0.95, "Sad"))
     else:
-        a.brows((0, 0, 0), (0.5, 4, 0), (1.95, 4, 0), (2.4, 0, 0))
-        a.mouth((0.35, "O"), (1.1, "Smile"), (1.45, "O"), (2.1, "Smile"))
-    a.blink(1.2)
+        a.brows((0, 0, 0), (0.3, 5, 0), (1.45, 5, 0), (1.9, 0, 0))
+        a.mouth((0.08, "O"), (0.55, "Smile"), (1.0, "O"), (1.5, "Smile"))
+        a.blink(0.8)
     return a
 
 
 def look_around_2():
-    a = Animation("Lookarround2", 2.4)
-    a.move("Face", (0, 0, 0), (0.6, 0, 6, SNAP), (1.1, 0, 6), (1.6, -5, -3), (2.0, -5, -3), (2.4, 0, 0))
-    a.rotate("Face", (0, 0), (0.6, -3), (1.1, -3), (1.6, 6), (2.0, 6), (2.4, 0))
-    a.rotate("Hair", (0, 0), (0.7, 2), (1.7, -3), (2.4, 0))
-    a.brows((0, 0, 0), (0.6, 6, 0), (1.1, 6, 0), (1.6, 0, 0))
-    a.mouth((0.5, "O"), (1.3, "Closed"), (2.2, "Smile"))
-    a.blink(1.35)
+    # looks about with the pacifier in: the mouth stays on the teat and sucks now and then
+    a = Animation("Lookarround2", 1.9)
+    a.gaze((0, 0, 0), (0.15, 0, 7, SNAP), (0.7, 0, 7), (0.9, -7, -3, SNAP), (1.4, -7, -3),
+           (1.65, 0, 0))
+    a.move("Face", (0, 0, 0), (0.35, 0, 6, SNAP), (0.75, 0, 6), (1.05, -6, -2, SNAP), (1.4, -6, -2),
+           (1.9, 0, 0))
+    a.rotate("Face", (0, 0), (0.35, -3), (0.75, -3), (1.05, 6), (1.4, 6), (1.9, 0))
+    a.rotate("Hair", (0, 0), (0.45, 2), (1.15, -3), (1.9, 0))
+    a.brows((0, 0, 0), (0.35, 6, 0), (0.75, 6, 0), (1.05, 1, 0), (1.9, 0, 0))
+    a.mouth((0.05, "Suck"), (1.8, "Smile"))
+    a.move("tounge", (0, 0, 0), *[(t + d, 0, y) for t in (0.3, 1.2) for d, y in ((0.1, -2.5),
+                                                                              (0.25, 0))])
+    a.blink(0.8)
     return a
 
 
 def right_cross():
-    a = Animation("Right_Cross", 1.6)
-    # the right hand reaches over to the left, the head follows it
-    a.rotate("R_Hand_1", (0, 0), (0.2, 8, ANTICIPATE), (0.6, -62, SNAP), (1.1, -62), (1.6, 0))
-    a.rotate("R_Hand_2", (0, 0), (0.6, -40, SNAP), (1.1, -40), (1.6, 0))
-    a.rotate("R_H_1", (0, 0), (0.7, -20), (0.85, 10), (1.0, -20), (1.6, 0))
-    a.move("Face", (0, 0, 0), (0.65, -6, -2), (1.1, -6, -2), (1.6, 0, 0))
-    a.rotate("Face", (0, 0), (0.65, 6), (1.1, 6), (1.6, 0))
-    a.rotate("Hair", (0, 0), (0.75, -2.5), (1.2, 2), (1.6, 0))
-    a.mouth((0.3, "O"), (1.0, "Smile"))
-    a.blink(1.2)
+    # Baby_Right_Cross: a pleased "mm" 0.07-0.35, then a firm "HM!" 0.5-0.92: arms folded, a nod
+    a = Animation("Right_Cross", 1.2)
+    a.arms((0, 0), (0.28, -40, SNAP), (0.95, -40), (1.2, 0))
+    a.rotate("L_Hand_2", (0, 0), (0.28, 100, SNAP), (0.95, 100), (1.2, 0))
+    a.rotate("R_Hand_2", (0, 0), (0.3, -108, SNAP), (0.95, -108), (1.2, 0))
+    a.move("Face", (0, 0, 0), (0.3, 0, 4), (0.5, 0, -5, SNAP), (0.7, 0, 1), (1.2, 0, 0))
+    a.rotate("Face", (0, 0), (0.3, -5), (0.5, 3, SNAP), (0.95, 4), (1.2, 0))
+    a.rotate("Hair", (0, 0), (0.4, 2), (0.6, -3), (0.85, 1), (1.2, 0))
+    a.move("body", (0, 0, 0), (0.3, 0, 2), (0.52, 0, -2, SNAP), (1.2, 0, 0))
+    a.brows((0, 0, 0), (0.3, 5, 0), (0.5, 0, -4, SNAP), (0.95, 1, -3), (1.2, 0, 0))
+    a.mouth((0.06, "Closed"), (1.0, "Smile"))
+    a.lids((0.5, "Happy"), (0.95, "Open"))
+    a.cheeks((0, 1), (0.35, 1.1), (0.95, 1.1), (1.2, 1))
     return a
 
 
 def clap(name="Clap", blink_at=None):
-    a = Animation(name, 1.0)
-    # the forearms swing in until the hands meet in front of the tummy, twice
-    a.elbows((0, 0), (0.12, 76, ANTICIPATE), (0.25, 110, SNAP), (0.42, 76, ANTICIPATE),
-             (0.55, 110, SNAP), (0.8, 76), (1.0, 0))
-    a.arms((0, 0), (0.12, -6), (0.25, -2), (0.42, -6), (0.55, -2), (1.0, 0))
-    a.rotate("L_Hand_3", (0, 0), (0.25, 20), (0.55, 20), (1.0, 0))
-    a.rotate("R_H_1", (0, 0), (0.25, -20), (0.55, -20), (1.0, 0))
-    a.bounce(0.1, 0.7, 2, 3)
-    a.mouth((0.1, "Laugh"), (0.85, "Smile"))
-    a.lids((0.25, "Happy"), (0.7, "Open"))
-    a.brows((0, 0, 0), (0.25, 5, 0), (0.7, 5, 0), (1.0, 0, 0))
+    # Baby_Clap: the hands meet at 0.07 and 0.37, then a pleased squeal 0.47-0.83; 0.91 s in all
+    a = Animation(name, 0.91)
+    a.elbows((0, 0), (0.07, 110, ANTICIPATE), (0.22, 72, SNAP), (0.37, 110, ANTICIPATE),
+             (0.47, 100), (0.6, 106), (0.72, 100), (0.91, 0))
+    a.arms((0, 0), (0.07, -6), (0.22, 0), (0.37, -6), (0.72, -4), (0.91, 0))
+    a.rotate("L_Hand_3", (0, 0), (0.07, 20), (0.37, 20), (0.91, 0))
+    a.rotate("R_H_1", (0, 0), (0.07, -20), (0.37, -20), (0.91, 0))
+    a.move("body", (0, 0, 0), (0.07, 0, -2, SNAP), (0.22, 0, 3), (0.37, 0, -2, SNAP),
+           (0.55, 0, 5, SNAP), (0.91, 0, 0))
+    a.move("Face", (0, 0, 0), (0.55, 0, 5, SNAP), (0.8, 0, 3), (0.91, 0, 0))
+    a.rotate("Face", (0, 0), (0.22, 2), (0.55, -3), (0.8, 2), (0.91, 0))
+    a.mouth((0.04, "Laugh"), (0.82, "Smile"))
+    a.lids((0.07, "Happy"), (0.8, "Open"))
+    a.brows((0, 0, 0), (0.07, 5, 0), (0.75, 5, 0), (0.91, 0, 0))
+    a.cheeks((0, 1), (0.2, 1.12), (0.75, 1.12), (0.91, 1))
     if blink_at is not None:
         a.blink(blink_at)
     return a
 
 
 def pacifier():
-    a = Animation("pacifiera", 1.6)
-    # sucks four times: the mouth pulls the pacifier in and the cheeks go in with it
-    keys_t, keys_c = [(0, 0, 0)], [(0, 1)]
-    for i in range(4):
-        t = i * 0.4
-        keys_t += [(t + 0.15, 0, -2.5), (t + 0.4, 0, 0)]
-        keys_c += [(t + 0.15, 0.9), (t + 0.4, 1)]
+    # soother suck: six sucks, at 0.08, 0.35, 0.62, 0.89, 1.16 and 1.43, over a content hum
+    a = Animation("pacifiera", 1.7)
+    keys_t, keys_c, keys_f = [(0, 0, 0)], [(0, 1)], [(0, 0, 0)]
+    for i in range(6):
+        t = 0.08 + i * 0.27
+        keys_t += [(t, 0, -3, SNAP), (t + 0.17, 0, 0)]
+        keys_c += [(t, 0.88, SNAP), (t + 0.17, 1)]
+        keys_f += [(t, 0, -1, SNAP), (t + 0.17, 0, 0)]
     a.move("tounge", *keys_t)
     a.cheeks(*keys_c)
-    a.mouth((0.05, "Suck"), (1.55, "Smile"))
-    a.lids((0.2, "Half"), (1.4, "Open"))
-    a.rotate("Face", (0, 0), (0.8, 3), (1.6, 0))
-    a.move("body", (0, 0, 0), (0.8, 0, 2), (1.6, 0, 0))
+    a.move("Face", *keys_f)
+    a.mouth((0.03, "Suck"), (1.62, "Smile"))
+    a.lids((0.2, "Half"), (1.45, "Open"))
+    a.gaze((0, 0, 0), (0.3, 3, 5), (1.4, 3, 5), (1.6, 0, 0))
+    a.rotate("Face", (0, 0), (0.8, 4), (1.7, 0))
+    a.move("body", (0, 0, 0), (0.85, 0, 2), (1.7, 0, 0))
+    a.brows((0, 0, 0), (0.3, 3, 0), (1.4, 3, 0), (1.7, 0, 0))
     return a
 
 
 def sad(name="Sad", blink_at=None):
+    # A loop in the sad face. Baby_Sad plays with the first round: a whimper 0.07-0.42, a quivering
+    # "meh" 0.47-1.22, a shaky breath in at 1.35-1.57.
     a = Animation(name, 2.0)
-    a.move("Face", (0, 0, 0), (0.5, 0, -5), (1.6, 0, -5), (2.0, 0, 0))
-    a.rotate("Face", (0, 0), (0.5, 5), (1.1, 3), (1.6, 5), (2.0, 0))
-    a.rotate("Hair", (0, 0), (0.6, -2), (1.7, -2), (2.0, 0))
-    a.arms((0, 0), (0.5, -6), (1.6, -6), (2.0, 0))
-    a.brows((0, 0, 0), (0.4, 0, 14), (1.7, 0, 14), (2.0, 0, 0))
-    a.lids((0.35, "Sad"), (1.8, "Open"))
-    a.mouth((0.3, "Sad"), (1.85, "Smile"))
-    a.move("body", (0, 0, 0), (0.6, 0, -2), (1.6, 0, -2), (2.0, 0, 0))
+    sad_face(a, 0)
+    a.mouth((0.47, "Cry"), (0.62, "Sad"), (0.82, "Cry"), (0.95, "Sad"))
+    a.move("Face", (0, 0, 0), (0.45, 0, -6), (1.3, 0, -5), (1.55, 0, 1), (2.0, 0, 0))
+    a.rotate("Face", (0, 0), (0.45, 6), (0.7, 4), (0.9, 6), (1.3, 5), (1.55, 1), (2.0, 0))
+    a.rotate("Hair", (0, 0), (0.55, -2), (1.4, -2), (1.65, 1), (2.0, 0))
+    quiver = [(0, 0, 0)] + [(0.5 + 0.08 * i, 0, -1.5 if i % 2 else 0, LINEAR) for i in range(9)]
+    a.move("tounge", *quiver, (1.3, 0, 0))
+    a.arms((0, 0), (0.45, -7), (1.3, -7), (1.55, -2), (2.0, 0))
+    a.elbows((0, 0), (0.45, 12), (1.3, 12), (2.0, 0))
+    a.brows((0, 0, SAD_BROWS), (0.45, -1, SAD_BROWS + 4), (1.3, -1, SAD_BROWS + 4),
+            (1.55, 1, SAD_BROWS), (2.0, 0, SAD_BROWS))
+    a.gaze((0, 0, 0), (0.45, 0, -5), (1.3, 0, -5), (1.55, 0, 1), (2.0, 0, 0))
+    a.move("body", (0, 0, 0), (0.5, 0, -2), (1.3, 0, -2), (1.55, 0, 3), (2.0, 0, 0))
     if blink_at is not None:
-        a.blink(blink_at)
+        for side in ("L", "R"):
+            a.show(f"{side}_Lid", (blink_at, f"{side}_Lid_Closed"), (blink_at + 0.14, f"{side}_Lid_Sad"))
     return a
 
 
 def cry():
-    a = Animation("Cry", 1.2)
-    # a loop of sobs: starts and ends in the same crying pose
-    a.mouth((0, "Cry"))
-    a.lids((0, "Closed"))
+    # A loop in its own pose, arms up to be picked up: one round of Baby_Cry, which cries twice in
+    # its 3.0 s, so the two stay together: a wail 0-0.6, a smaller "eh" 0.75-1.05, a breath to 1.35
+    a = Animation("Cry", 1.5)
+    a.lids((0, "Tight"))
     a.tears((0, "Stream"))
-    a.brows((0, 2, 16), (1.2, 2, 16))
-    sobs_body, sobs_head, sobs_hair = [(0, 0, -2)], [(0, 4)], [(0, 0)]
-    for i in range(3):
-        t = i * 0.4
-        sobs_body += [(t + 0.12, 0, 3, SNAP), (t + 0.4, 0, -2)]
-        sobs_head += [(t + 0.2, -4), (t + 0.4, 4)]
-        sobs_hair += [(t + 0.25, 2), (t + 0.4, 0)]
-    a.move("body", *sobs_body)
-    a.rotate("Face", *sobs_head)
-    a.rotate("Hair", *sobs_hair)
-    a.move("Face", (0, 0, 3), (0.6, 0, 5), (1.2, 0, 3))
-    a.arms((0, 30), (0.3, 38), (0.6, 30), (0.9, 38), (1.2, 30))
-    a.elbows((0, 30), (0.6, 40), (1.2, 30))
+    a.mouth((0, "Cry"), (0.75, "O"), (1.05, "Sad"), (1.35, "Cry"))
+    a.move("body", (0, 0, 0), (0.12, 0, 3, SNAP), (0.7, 0, 0), (0.8, 0, 2, SNAP), (1.05, 0, -1),
+           (1.3, 0, 3), (1.5, 0, 0))
+    a.move("Face", (0, 0, 4), (0.3, 0, 6), (0.75, 0, 3), (1.05, 0, 1), (1.3, 0, 4), (1.5, 0, 4))
+    a.rotate("Face", (0, 0), (0.3, 4), (0.6, -3), (0.9, 2), (1.2, -2), (1.5, 0))
+    a.rotate("Hair", (0, 0), (0.4, 2), (0.9, -2), (1.5, 0))
+    a.arms((0, 20), (0.3, 24), (0.75, 20), (1.1, 23), (1.5, 20))
+    a.elbows((0, -56), (0.3, -68), (0.75, -56), (1.1, -64), (1.5, -56))
+    a.rotate("L_Hand_3", (0, 0), (0.3, -15), (0.75, 5), (1.5, 0))
+    a.rotate("R_H_1", (0, 0), (0.3, 15), (0.75, -5), (1.5, 0))
+    a.brows((0, 2, 16), (0.3, 4, 20), (1.05, 2, 16), (1.5, 2, 16))
+    a.cheeks((0, 1.1), (0.3, 1.2), (1.05, 1.05), (1.5, 1.1))
     return a
 
 
 def sleeping():
-    a = Animation("Sleeping", 3.0)
-    # a loop: eyes shut, the head resting to one side, slow breaths with a little snore
+    # A loop in its own pose, two breaths of Baby_Sleeping's 6.4 s: a purring breath out 0-1.1,
+    # a soft breath in 1.75-2.95
+    a = Animation("Sleeping", 3.2)
     a.lids((0, "Closed"))
-    a.mouth((0, "Closed"), (1.2, "O"), (1.9, "Closed"))
-    a.rotate("Face", (0, 9), (1.5, 11), (3.0, 9))
-    a.move("Face", (0, -4, -6), (1.5, -4, -4), (3.0, -4, -6))
-    a.move("body", (0, 0, 0), (1.5, 0, 3), (3.0, 0, 0))
-    a.rotate("Hair", (0, 0), (1.6, -1.5), (3.0, 0))
-    a.arms((0, -6), (1.5, -3), (3.0, -6))
-    a.brows((0, -1, 0), (3.0, -1, 0))
+    a.mouth((0, "Closed"), (0.05, "O"), (1.1, "Closed"))
+    a.scale("tounge", (0, 0.8, 0.75), (0.5, 0.9, 0.85), (1.1, 0.8, 0.75), (1.75, 1, 1),
+            (3.2, 0.8, 0.75))
+    a.rotate("Face", (0, 9), (1.1, 8), (1.75, 8), (2.95, 11), (3.2, 9))
+    a.move("Face", (0, -4, -5), (1.1, -4, -7), (1.75, -4, -7), (2.95, -4, -4), (3.2, -4, -5))
+    a.move("body", (0, 0, 2), (1.1, 0, 0), (1.75, 0, 0), (2.95, 0, 3), (3.2, 0, 2))
+    a.rotate("Hair", (0, 0), (1.2, 1), (2.95, -1.5), (3.2, 0))
+    a.arms((0, -6), (1.1, -7), (1.75, -7), (2.95, -4), (3.2, -6))
+    a.elbows((0, 20), (3.2, 20))
+    a.brows((0, -1, 0), (3.2, -1, 0))
+    a.cheeks((0, 1.05), (1.1, 1), (2.95, 1.08), (3.2, 1.05))
     return a
 
 
 def playing_in_water():
-    a = Animation("Playing_In_Water", 1.6)
-    # splashes: the hands slap down in turn
-    a.rotate("L_Hand_1", (0, 0), (0.2, -34, ANTICIPATE), (0.35, 6, SNAP), (0.7, -34, ANTICIPATE),
-             (0.85, 6, SNAP), (1.6, 0))
-    a.rotate("R_Hand_1", (0, 0), (0.45, 34, ANTICIPATE), (0.6, -6, SNAP), (0.95, 34, ANTICIPATE),
-             (1.1, -6, SNAP), (1.6, 0))
-    a.elbows((0, 0), (0.35, 18), (1.1, 18), (1.6, 0))
-    a.bounce(0.3, 1.3, 2, 4)
-    a.lids((0.3, "Happy"), (1.35, "Open"))
-    a.mouth((0.2, "Laugh"), (1.4, "Smile"))
-    a.rotate("Face", (0, 0), (0.4, 3), (0.9, -3), (1.6, 0))
+    # Baby_Playing_In_Water: splashes at 0.05, 0.43, 0.87 and 1.35, giggles 0.3-0.8, an "ah!"
+    # 1.05-1.4, a breath at 1.5
+    a = Animation("Playing_In_Water", 2.2)
+    # each hand rises and slaps the water on its splash; the last splash is both hands
+    a.rotate("L_Hand_1", (0, 0), (0.05, 6, SNAP), (0.6, -36, ANTICIPATE), (0.87, 8, SNAP),
+             (1.15, -32, ANTICIPATE), (1.35, 8, SNAP), (1.7, 0))
+    a.rotate("R_Hand_1", (0, 0), (0.25, 36, ANTICIPATE), (0.43, -8, SNAP), (1.15, 32, ANTICIPATE),
+             (1.35, -8, SNAP), (1.7, 0))
+    a.rotate("L_Hand_2", (0, 0), (0.05, 10), (0.6, -30), (0.87, 12), (1.15, -28), (1.35, 12),
+             (1.8, 0))
+    a.rotate("R_Hand_2", (0, 0), (0.25, 30), (0.43, -12), (1.15, 28), (1.35, -12), (1.8, 0))
+    a.move("body", (0, 0, 0), (0.05, 0, -2, SNAP), (0.25, 0, 2), (0.43, 0, -2, SNAP), (0.65, 0, 3),
+           (0.87, 0, -2, SNAP), (1.15, 0, 4), (1.35, 0, -3, SNAP), (1.6, 0, 2), (2.2, 0, 0))
+    a.rotate("Face", (0, 0), (0.2, -4), (0.43, 4), (0.87, -4), (1.2, 0), (1.35, 3), (2.2, 0))
+    a.move("Face", (0, 0, 0), (1.1, 0, 6, SNAP), (1.45, 0, 3), (2.2, 0, 0))
+    a.rotate("Hair", (0, 0), (0.3, 3), (0.6, -3), (1.0, 3), (1.45, -3), (2.2, 0))
+    a.lids((0.08, "Happy"), (1.5, "Tight"), (1.68, "Open"))
+    a.mouth((0.06, "Laugh"), (1.05, "O"), (1.2, "Laugh"), (1.5, "Closed"), (1.75, "Smile"))
+    a.cheeks((0, 1), (0.3, 1.12), (1.45, 1.12), (2.0, 1))
+    a.brows((0, 0, 0), (0.3, 5, 0), (1.45, 5, 0), (2.0, 0, 0))
     return a
 
 
 def soap_step(n):
     if n == 1:   # the cold soap: a start, shoulders up, eyes wide
         a = Animation("Soap_Step_1", 1.2)
-        a.arms((0, 0), (0.2, -10, SNAP), (0.8, -8), (1.2, 0))
-        a.move("Face", (0, 0, 0), (0.2, 0, -5, SNAP), (0.8, 0, -4), (1.2, 0, 0))
-        a.brows((0, 0, 0), (0.2, 8, 0, SNAP), (0.9, 6, 0), (1.2, 0, 0))
-        a.mouth((0.15, "O"), (1.0, "Smile"))
+        a.arms((0, 0), (0.12, -12, SNAP), (0.8, -9), (1.2, 0))
+        a.elbows((0, 0), (0.12, 30, SNAP), (0.8, 24), (1.2, 0))
+        a.move("Face", (0, 0, 0), (0.12, 0, -6, SNAP), (0.8, 0, -4), (1.2, 0, 0))
+        a.move("body", (0, 0, 0), (0.12, 0, 4, SNAP), (0.5, 0, 2), (1.2, 0, 0))
+        a.gaze((0, 0, 0), (0.15, 0, -6, SNAP), (0.8, 0, -6), (1.0, 0, 0))
+        a.brows((0, 0, 0), (0.12, 9, 0, SNAP), (0.9, 6, 0), (1.2, 0, 0))
+        a.mouth((0.1, "O"), (0.9, "Grin"), (1.15, "Smile"))
         a.blink(0.95)
         return a
-    if n == 2:   # a ticklish wiggle while the soap rubs (loops)
+    if n == 2:   # a ticklish wiggle while the soap rubs (loops), giggling all the while
         a = Animation("Soap_Step_2", 1.2)
-        a.move("body", (0, 0, 0), (0.3, -3, 2), (0.6, 0, 0), (0.9, 3, 2), (1.2, 0, 0))
-        a.rotate("Face", (0, 0), (0.3, 5), (0.6, 0), (0.9, -5), (1.2, 0))
-        a.rotate("Hair", (0, 0), (0.4, -2), (1.0, 2), (1.2, 0))
-        a.arms((0, 0), (0.3, 8), (0.9, 8), (1.2, 0))
-        a.lids((0.15, "Happy"), (1.05, "Open"))
-        a.mouth((0.1, "Laugh"), (1.1, "Smile"))
+        a.move("body", (0, 0, 0), (0.3, 0, 3), (0.6, 0, 0), (0.9, 0, 3), (1.2, 0, 0))
+        a.move("Face", (0, 0, 0), (0.3, -5, -2), (0.6, 0, 0), (0.9, 5, -2), (1.2, 0, 0))
+        a.rotate("Face", (0, 0), (0.3, 7), (0.6, 0), (0.9, -7), (1.2, 0))
+        a.rotate("Hair", (0, 0), (0.4, -3), (1.0, 3), (1.2, 0))
+        a.arms((0, -8), (0.3, -14), (0.6, -8), (0.9, -14), (1.2, -8))
+        a.elbows((0, 40), (0.3, 56), (0.6, 40), (0.9, 56), (1.2, 40))
+        a.lids((0, "Happy"))
+        a.mouth((0, "Laugh"), (0.55, "Grin"), (0.7, "Laugh"))
+        a.cheeks((0, 1.12), (1.2, 1.12))
         return a
     a = Animation("Soap_Step_3", 1.5)   # all clean: a happy sigh
     a.move("body", (0, 0, 0), (0.4, 0, 4), (1.5, 0, 0))
@@ -428,161 +566,246 @@ def soap_step(n):
 
 
 def shampoo():
+    # eyes squeezed shut against the foam, the head wobbling with the rubbing (loops)
     a = Animation("Shampoo", 1.6)
-    # eyes shut tight against the foam, the head wobbling with the rubbing (loops)
-    a.lids((0.1, "Closed"), (1.5, "Open"))
-    a.mouth((0.1, "Closed"), (1.5, "Smile"))
-    a.rotate("Face", (0, 0), (0.4, 3), (0.8, -3), (1.2, 3), (1.6, 0))
+    a.lids((0, "Tight"))
+    a.mouth((0, "Closed"), (0.5, "Grin"), (1.1, "Closed"))
+    a.rotate("Face", (0, 0), (0.4, 4), (0.8, -4), (1.2, 4), (1.6, 0))
+    a.move("Face", (0, 0, -3), (0.4, 0, -5), (0.8, 0, -3), (1.2, 0, -5), (1.6, 0, -3))
     a.scale("Hair", (0, 1, 1), (0.4, 1.03, 0.95), (0.8, 0.98, 1.03), (1.2, 1.03, 0.95), (1.6, 1, 1))
-    a.brows((0, 0, 0), (0.2, -3, -6), (1.4, -3, -6), (1.6, 0, 0))
-    a.cheeks((0, 1), (0.3, 1.1), (1.3, 1.1), (1.6, 1))
+    a.brows((0, -4, -6), (1.6, -4, -6))
+    a.cheeks((0, 1.1), (1.6, 1.1))
+    a.arms((0, -6), (1.6, -6))
+    a.elbows((0, 30), (0.8, 38), (1.6, 30))
     return a
 
 
 def shower_step_3():
+    # shakes the water off: a quick no-no-no of the head, eyes squeezed, then a grin
     a = Animation("Shower_Step_3", 1.6)
-    # shakes the water off: a quick no-no-no of the head, then a grin
-    shakes = [(0, 0), (0.15, 0)]
+    shakes = [(0, 0), (0.12, 0)]
     for i in range(4):
-        t = 0.15 + i * 0.18
-        shakes += [(t + 0.09, 7 if i % 2 == 0 else -7, LINEAR)]
+        t = 0.12 + i * 0.18
+        shakes += [(t + 0.09, 8 if i % 2 == 0 else -8, LINEAR)]
     shakes += [(0.95, 0), (1.6, 0)]
     a.rotate("Face", *shakes)
-    a.rotate("Hair", (0, 0), (0.3, -4, LINEAR), (0.5, 4, LINEAR), (0.7, -4, LINEAR), (0.9, 3), (1.1, 0))
-    a.lids((0.1, "Closed"), (1.0, "Happy"), (1.45, "Open"))
-    a.mouth((0.1, "Closed"), (1.0, "Laugh"), (1.5, "Smile"))
-    a.arms((0, 0), (0.2, -6), (0.95, -6), (1.2, 10), (1.6, 0))
-    a.move("body", (0, 0, 0), (1.05, 0, 0), (1.25, 0, 4, SNAP), (1.6, 0, 0))
+    a.move("Face", (0, 0, 0), (0.15, 0, -4), (0.9, 0, -4), (1.15, 0, 5, SNAP), (1.6, 0, 0))
+    a.rotate("Hair", (0, 0), (0.3, -5, LINEAR), (0.48, 5, LINEAR), (0.66, -5, LINEAR), (0.84, 4),
+             (1.1, 0))
+    a.lids((0.08, "Tight"), (1.0, "Happy"), (1.45, "Open"))
+    a.mouth((0.08, "Closed"), (1.0, "Laugh"), (1.5, "Smile"))
+    a.arms((0, 0), (0.15, -8), (0.95, -8), (1.2, 16, SNAP), (1.6, 0))
+    a.elbows((0, 0), (0.15, 20), (0.95, 20), (1.2, -20, SNAP), (1.6, 0))
+    a.move("body", (0, 0, 0), (1.0, 0, 0), (1.2, 0, 5, SNAP), (1.6, 0, 0))
+    a.brows((0, 0, 0), (0.15, -3, -5), (0.95, -3, -5), (1.2, 6, 0), (1.6, 0, 0))
     return a
 
 
 def nose_step(n):
-    if n == 1:   # the tissue tickles: the nose scrunches, eyes shut
-        a = Animation("Nose_Cleaing_Step_1", 1.2)
-        a.scale("bone22", (0, 1, 1), (0.25, 1.12, 0.9), (0.9, 1.12, 0.9), (1.2, 1, 1))
-        a.move("bone22", (0, 0, 0), (0.25, 0, 3), (0.9, 0, 3), (1.2, 0, 0))
-        a.move("Face", (0, 0, 0), (0.25, 0, 3), (0.9, 0, 3), (1.2, 0, 0))
-        a.lids((0.2, "Closed"), (1.0, "Open"))
-        a.brows((0, 0, 0), (0.25, -4, -8), (0.95, -4, -8), (1.2, 0, 0))
-        a.mouth((0.2, "Sad"), (1.05, "Smile"))
+    # The tissue at the nose of a sad baby, with Baby_Tube_Cleaing: sniffs at 0.08 and 0.30, a fussy
+    # hum at 0.6, "eh" at 0.95, "a-" drawn in at 1.3, "-choo" at 1.58, a relieved "ah" at 2.0; the
+    # three steps follow one another (1.0 s each) and Sad follows them, so all rest in the sad face.
+    if n == 1:   # the tissue tickles: sniff, sniff, the nose scrunches, a fuss
+        a = Animation("Nose_Cleaing_Step_1", 1.0)
+        sad_face(a, 0)
+        scrunch = [(0, 1, 1)]
+        lift = [(0, 0, 0)]
+        for t in (0.08, 0.30):
+            scrunch += [(t, 1.15, 0.82, SNAP), (t + 0.14, 1, 1)]
+            lift += [(t, 0, 4, SNAP), (t + 0.14, 0, 0)]
+        a.scale("bone22", *scrunch, (0.6, 1.1, 0.88), (0.95, 1.12, 0.86), (1.0, 1, 1))
+        a.move("bone22", *lift, (0.6, 0, 2), (1.0, 0, 0))
+        a.move("Face", (0, 0, 0), (0.08, 0, 3, SNAP), (0.22, 0, 0), (0.3, 0, 3, SNAP), (0.44, 0, 0),
+               (0.95, 0, -3), (1.0, 0, 0))
+        a.rotate("Face", (0, 0), (0.6, -4), (0.95, 4), (1.0, 0))
+        a.lids((0.08, "Tight"), (0.2, "Sad"), (0.3, "Tight"), (0.42, "Sad"), (0.6, "Tight"),
+               (0.9, "Sad"))
+        a.mouth((0.86, "Cry"), (0.98, "Sad"))
+        a.brows((0, 0, SAD_BROWS), (0.3, -3, -6), (0.9, -3, -6), (1.0, 0, SAD_BROWS))
         return a
-    if n == 2:   # "ah... ah...": the head tips back, the mouth opens
-        a = Animation("Nose_Cleaing_Step_2", 1.2)
-        a.move("Face", (0, 0, 0), (0.5, 0, 5, ANTICIPATE), (0.8, 0, 8), (1.2, 0, 0))
-        a.rotate("Face", (0, 0), (0.8, -3), (1.2, 0))
-        a.brows((0, 0, 0), (0.4, 5, 6), (0.9, 8, 8), (1.2, 0, 0))
-        a.lids((0.3, "Half"), (0.85, "Closed"), (1.1, "Open"))
-        a.mouth((0.2, "O"), (1.1, "Smile"))
-        a.move("body", (0, 0, 0), (0.8, 0, 3), (1.2, 0, 0))
+    if n == 2:   # "a-... -choo!": the head tips back drawing breath, then the sneeze throws it forward
+        a = Animation("Nose_Cleaing_Step_2", 1.0)
+        sad_face(a, 0)
+        a.move("Face", (0, 0, 0), (0.5, 0, 7, ANTICIPATE), (0.58, 0, -8, SNAP), (0.8, 0, -3),
+               (1.0, 0, 0))
+        a.rotate("Face", (0, 0), (0.5, -4), (0.58, 3, SNAP), (0.85, 1), (1.0, 0))
+        a.move("body", (0, 0, 0), (0.5, 0, 3), (0.58, 0, -4, SNAP), (0.9, 0, 0))
+        a.rotate("Hair", (0, 0), (0.5, -2), (0.66, 6), (0.8, -3), (1.0, 0))
+        a.arms((0, 0), (0.5, -6), (0.58, 10, SNAP), (0.9, 0))
+        a.brows((0, 0, SAD_BROWS), (0.5, 9, 8), (0.58, -4, -8, SNAP), (0.9, -1, 4),
+                (1.0, 0, SAD_BROWS))
+        a.lids((0.25, "Half"), (0.56, "Tight"), (0.85, "Sad"))
+        a.mouth((0.25, "O"), (0.56, "Cry"), (0.7, "Sad"))
+        a.scale("bone22", (0, 1, 1), (0.5, 0.95, 1.05), (0.58, 1.15, 0.8, SNAP), (0.85, 1, 1))
         return a
-    a = Animation("Nose_Cleaing_Step_3", 1.0)   # "...choo!": a sneeze forward, then a grin
-    a.move("Face", (0, 0, 0), (0.1, 0, 6), (0.22, 0, -8, SNAP), (0.6, 0, -3), (1.0, 0, 0))
-    a.rotate("Face", (0, 0), (0.22, 3, SNAP), (0.6, 1), (1.0, 0))
-    a.move("body", (0, 0, 0), (0.22, 0, -4, SNAP), (0.6, 0, 0))
-    a.rotate("Hair", (0, 0), (0.3, 6), (0.5, -3), (0.75, 0))
-    a.lids((0.1, "Closed"), (0.6, "Happy"), (0.9, "Open"))
-    a.mouth((0.1, "O"), (0.3, "Closed"), (0.6, "Laugh"), (0.95, "Smile"))
-    a.arms((0, 0), (0.22, 8, SNAP), (0.7, 0))
+    a = Animation("Nose_Cleaing_Step_3", 1.0)   # "ah": a relieved breath and a little shake
+    sad_face(a, 0)
+    a.move("Face", (0, 0, 0), (0.3, 0, 4), (0.8, 0, 1), (1.0, 0, 0))
+    a.rotate("Face", (0, 0), (0.35, 3), (0.5, -3), (0.65, 2), (0.8, 0), (1.0, 0))
+    a.rotate("Hair", (0, 0), (0.45, -2), (0.6, 2), (0.8, 0))
+    a.move("body", (0, 0, 0), (0.3, 0, 3), (1.0, 0, 0))
+    a.lids((0.05, "Closed"), (0.6, "Half"), (0.85, "Sad"))
+    a.mouth((0.02, "O"), (0.35, "Closed"), (0.85, "Sad"))
+    a.brows((0, 0, SAD_BROWS), (0.3, 3, 4), (0.75, 2, 6), (1.0, 0, SAD_BROWS))
     return a
 
 
 def brush_step(n):
-    if n == 1:   # opens wide for the brush
+    if n == 1:   # leans in and opens wide for the brush
         a = Animation("Brush_Cleaing_Step_1", 1.2)
-        a.move("Face", (0, 0, 0), (0.4, 0, 4, SNAP), (1.2, 0, 0))
-        a.brows((0, 0, 0), (0.4, 6, 0), (1.0, 4, 0), (1.2, 0, 0))
-        a.mouth((0.3, "Laugh"), (1.1, "Smile"))
-        a.scale("tounge", (0, 1, 1), (0.4, 1.1, 1.15), (1.0, 1.1, 1.15), (1.2, 1, 1))
+        a.move("Face", (0, 0, 0), (0.15, 0, -2, ANTICIPATE), (0.45, 0, 5, SNAP), (1.0, 0, 4),
+               (1.2, 0, 0))
+        a.rotate("Face", (0, 0), (0.45, -3), (1.0, -3), (1.2, 0))
+        a.brows((0, 0, 0), (0.45, 8, 0), (1.0, 6, 0), (1.2, 0, 0))
+        a.gaze((0, 0, 0), (0.3, 5, -3), (1.0, 5, -3), (1.2, 0, 0))
+        a.mouth((0.15, "Closed"), (0.4, "Laugh"), (1.1, "Smile"))
+        a.scale("tounge", (0, 1, 1), (0.45, 1.15, 1.3, SNAP), (1.0, 1.12, 1.25), (1.2, 1, 1))
         a.blink(0.8)
         return a
-    a = Animation("Brush_Cleaing_Step_2", 1.5)   # holds the mouth open while the brush goes (loops)
-    a.mouth((0.05, "O"), (1.45, "Smile"))
-    a.scale("tounge", (0, 1, 1), (0.2, 1.15, 1.2), (1.3, 1.15, 1.2), (1.5, 1, 1))
-    a.rotate("Face", (0, 0), (0.4, 2), (0.8, -2), (1.2, 2), (1.5, 0))
-    a.move("Face", (0, 0, 0), (0.3, 0, 3), (1.3, 0, 3), (1.5, 0, 0))
-    a.brows((0, 0, 0), (0.3, 4, 0), (1.3, 4, 0), (1.5, 0, 0))
-    a.blink(0.7)
+    # holds still for the brush (loops), as Baby_Brush_Cleaing says: "aaah" wide open to 0.7,
+    # "eee" to show the teeth 0.9-1.4, a little giggle 1.6-1.9
+    a = Animation("Brush_Cleaing_Step_2", 2.3)
+    a.mouth((0, "Laugh"), (0.85, "Grin"), (1.5, "Laugh"))
+    a.scale("tounge", (0, 1.15, 1.3), (0.7, 1.15, 1.3), (0.85, 1.2, 1.0), (1.4, 1.2, 1.0),
+            (1.55, 1.0, 1.0), (2.0, 1.0, 1.0), (2.3, 1.15, 1.3))
+    a.rotate("Face", (0, 0), (0.35, 2), (0.7, -2), (1.1, 2), (1.6, 0), (1.75, 3), (1.9, -3),
+             (2.05, 0))
+    a.move("Face", (0, 0, 4), (0.7, 0, 4), (1.1, 0, 2), (1.6, 0, 3), (2.3, 0, 4))
+    a.brows((0, 6, 0), (0.8, 6, 0), (1.1, 3, 0), (1.6, 5, 0), (2.3, 6, 0))
+    a.lids((1.55, "Happy"), (2.0, "Open"))
+    a.gaze((0, 5, -3), (0.8, 5, -3), (1.0, 0, 0), (1.5, 0, 0), (2.1, 5, -3), (2.3, 5, -3))
+    a.move("body", (0, 0, 0), (1.65, 0, 3, SNAP), (1.8, 0, 0), (1.95, 0, 3, SNAP), (2.1, 0, 0))
+    a.blink(0.3)
     return a
 
 
 def eat_idle():
+    # waiting for the spoon (loops): leaning in with the mouth open, hands up, bouncing keenly
     a = Animation("Eat_Idle", 1.5)
-    # waiting for the spoon: leans in, mouth open, hands up (loops)
-    a.move("Face", (0, 0, 0), (0.5, 0, -3), (1.0, 0, -3), (1.5, 0, 0))
-    a.arms((0, 0), (0.5, 12), (1.0, 12), (1.5, 0))
-    a.elbows((0, 0), (0.5, 30), (1.0, 30), (1.5, 0))
-    a.rotate("L_Hand_3", (0, 0), (0.6, 15), (0.8, -5), (1.0, 15), (1.5, 0))
-    a.rotate("R_H_1", (0, 0), (0.6, -15), (0.8, 5), (1.0, -15), (1.5, 0))
-    a.brows((0, 0, 0), (0.5, 5, 0), (1.0, 5, 0), (1.5, 0, 0))
-    a.mouth((0.3, "O"), (1.2, "Smile"))
-    a.blink(1.2)
+    a.mouth((0, "O"), (0.6, "Laugh"), (0.9, "O"))
+    a.move("Face", (0, 0, -3), (0.35, 0, -1), (0.75, 0, -4), (1.1, 0, -1), (1.5, 0, -3))
+    a.rotate("Face", (0, 0), (0.4, 2), (1.1, -2), (1.5, 0))
+    a.move("body", (0, 0, 0), (0.2, 0, 3, SNAP), (0.5, 0, 0), (0.95, 0, 3, SNAP), (1.25, 0, 0),
+           (1.5, 0, 0))
+    a.arms((0, 12), (0.2, 16), (0.75, 12), (0.95, 16), (1.5, 12))
+    a.elbows((0, 34), (0.2, 44), (0.75, 34), (0.95, 44), (1.5, 34))
+    a.rotate("L_Hand_3", (0, 0), (0.2, 15), (0.5, -5), (0.95, 15), (1.25, -5), (1.5, 0))
+    a.rotate("R_H_1", (0, 0), (0.2, -15), (0.5, 5), (0.95, -15), (1.25, 5), (1.5, 0))
+    a.brows((0, 5, 0), (0.6, 7, 0), (1.5, 5, 0))
+    a.blink(1.1)
     return a
 
 
 def eating():
-    a = Animation("Eating", 1.4)
-    # four chews with puffed cheeks, then a happy swallow
-    a.mouth((0.05, "Chew"), (0.2, "Closed"), (0.4, "Chew"), (0.6, "Closed"), (0.8, "Chew"),
-            (1.0, "Closed"), (1.3, "Smile"))
-    a.cheeks((0, 1), (0.1, 1.18), (0.2, 1.08), (0.3, 1.18), (0.4, 1.08), (0.5, 1.18), (0.6, 1.08),
-             (0.7, 1.18), (0.8, 1.08), (1.0, 1))
-    a.move("tounge", (0, 0, 0), (0.1, 0, -3), (0.2, 0, 0), (0.3, 0, -3), (0.4, 0, 0), (0.5, 0, -3),
-           (0.6, 0, 0), (0.7, 0, -3), (0.8, 0, 0))
-    a.rotate("Face", (0, 0), (0.3, 2), (0.6, -2), (0.9, 2), (1.4, 0))
-    a.lids((0.95, "Happy"), (1.3, "Open"))
-    a.move("body", (0, 0, 0), (1.1, 0, 3), (1.4, 0, 0))
+    # Baby_Eating: "mm" 0.07-0.37, "nyam" at 0.52, 0.78, 1.04 with a smack at 0.41, 0.67, 0.93,
+    # 1.19, a happy "mm" 1.3-1.6: a cheek full of food, the jaw going up and down, then a swallow
+    a = Animation("Eating", 1.7)
+    a.mouth((0.04, "Chew"), (1.22, "Closed"), (1.6, "Smile"))
+    jaw, cheek, face = [(0, 0, 0)], [(0, 1)], [(0, 0)]
+    for i, t in enumerate((0.41, 0.67, 0.93)):
+        jaw += [(t, 0, 1), (t + 0.12, 0, -6, SNAP)]
+        cheek += [(t, 1.18), (t + 0.12, 1.06)]
+        face += [(t + 0.12, 3 if i % 2 == 0 else -3)]
+    jaw += [(1.19, 0, 1), (1.3, 0, 0)]
+    cheek += [(1.19, 1.15), (1.3, 1.0)]
+    face += [(1.2, 0), (1.7, 0)]
+    a.move("tounge", *jaw)
+    a.scale("tounge", (0, 1, 1), (0.2, 1.05, 1.05), (1.19, 1.05, 1.05), (1.3, 1, 1))
+    a.cheeks(*cheek, (1.45, 1.12), (1.7, 1))
+    a.rotate("Face", *face)
+    a.move("Face", (0, 0, 0), (0.2, 0, -2), (1.19, 0, -2), (1.3, 0, 2), (1.7, 0, 0))
+    a.lids((1.28, "Happy"), (1.62, "Open"))
+    a.brows((0, 0, 0), (0.3, 3, 0), (1.2, 3, 0), (1.4, 6, 0), (1.7, 0, 0))
+    a.move("body", (0, 0, 0), (1.2, 0, 0), (1.38, 0, 4, SNAP), (1.7, 0, 0))
+    a.arms((0, 0), (0.3, 8), (1.2, 8), (1.45, 16), (1.7, 0))
+    a.elbows((0, 0), (0.3, 20), (1.2, 20), (1.45, -10), (1.7, 0))
     return a
 
 
 def drink_milk():
-    a = Animation("Drink_Milk", 1.2)
-    a.mouth((0.05, "Suck"), (1.15, "Smile"))
-    a.move("Face", (0, 0, 0), (0.3, 0, 4), (0.9, 0, 4), (1.2, 0, 0))
-    a.rotate("Face", (0, 0), (0.3, -3), (0.9, -3), (1.2, 0))
-    a.cheeks((0, 1), (0.2, 0.9), (0.4, 1), (0.6, 0.9), (0.8, 1), (1.0, 0.9), (1.2, 1))
+    # Baby_Drink_Milk: three gulps at 0.17, 0.53, 0.89 over a content hum; 1.22 s. The hands hold
+    # the bottle up to the mouth.
+    a = Animation("Drink_Milk", 1.25)
+    a.mouth((0.04, "Suck"), (1.15, "Smile"))
+    a.arms((0, 0), (0.15, 14), (1.0, 14), (1.25, 0))
+    a.elbows((0, 0), (0.15, 72), (1.0, 72), (1.25, 0))
+    a.rotate("L_Hand_3", (0, 0), (0.15, 30), (1.0, 30), (1.25, 0))
+    a.rotate("R_H_1", (0, 0), (0.15, -30), (1.0, -30), (1.25, 0))
+    face, cheek = [(0, 0, 0), (0.12, 0, 3)], [(0, 1)]
+    for t in (0.17, 0.53, 0.89):
+        face += [(t, 0, 0, SNAP), (t + 0.16, 0, 3)]
+        cheek += [(t - 0.05, 1.1), (t, 0.86, SNAP), (t + 0.16, 1.02)]
+    a.move("Face", *face, (1.25, 0, 0))
+    a.cheeks(*cheek, (1.25, 1))
+    a.move("tounge", (0, 0, 0), *[(t + d, 0, y) for t in (0.17, 0.53, 0.89)
+                                  for d, y in ((0, -3), (0.16, 0))])
+    a.rotate("Face", (0, 0), (0.2, -3), (1.0, -3), (1.25, 0))
+    a.gaze((0, 0, 0), (0.2, 0, 5), (1.0, 0, 5), (1.2, 0, 0))
     a.lids((0.2, "Half"), (1.05, "Open"))
-    a.arms((0, 0), (0.3, 10), (0.9, 10), (1.2, 0))
-    a.elbows((0, 0), (0.3, 24), (0.9, 24), (1.2, 0))
+    a.brows((0, 0, 0), (0.2, 3, 0), (1.0, 3, 0), (1.25, 0, 0))
     return a
 
 
 def dress_up():
-    a = Animation("Dress_Up", 1.6)
     # looks down at the new clothes, then up, proud, arms out
-    a.move("Face", (0, 0, 0), (0.35, 0, -6), (0.6, 0, -6), (0.85, 0, 4, SNAP), (1.3, 0, 3), (1.6, 0, 0))
-    a.rotate("Face", (0, 0), (0.35, 4), (0.6, 4), (0.85, -2), (1.6, 0))
-    a.arms((0, 0), (0.6, -4), (0.9, 30, SNAP), (1.3, 26), (1.6, 0))
-    a.elbows((0, 0), (0.9, 10), (1.3, 10), (1.6, 0))
-    a.brows((0, 0, 0), (0.4, -2, 0), (0.85, 6, 0), (1.3, 5, 0), (1.6, 0, 0))
-    a.lids((0.3, "Half"), (0.8, "Happy"), (1.35, "Open"))
+    a = Animation("Dress_Up", 1.6)
+    a.move("Face", (0, 0, 0), (0.35, 0, -6), (0.6, 0, -6), (0.85, 0, 5, SNAP), (1.3, 0, 3), (1.6, 0, 0))
+    a.rotate("Face", (0, 0), (0.35, 4), (0.6, 4), (0.85, -3), (1.6, 0))
+    a.gaze((0, 0, 0), (0.25, 2, -8, SNAP), (0.65, -2, -8), (0.85, 0, 3, SNAP), (1.3, 0, 3),
+           (1.5, 0, 0))
+    a.arms((0, 0), (0.6, -6), (0.9, 30, SNAP), (1.3, 26), (1.6, 0))
+    a.elbows((0, 0), (0.6, 10), (0.9, -24, SNAP), (1.3, -20), (1.6, 0))
+    a.brows((0, 0, 0), (0.4, -2, 0), (0.85, 7, 0), (1.3, 6, 0), (1.6, 0, 0))
     a.mouth((0.3, "O"), (0.8, "Laugh"), (1.4, "Smile"))
-    a.bounce(0.8, 1.5, 1, 4)
+    a.lids((0.8, "Happy"), (1.35, "Open"))
+    a.cheeks((0, 1), (0.85, 1.12), (1.3, 1.12), (1.6, 1))
+    a.move("body", (0, 0, 0), (0.8, 0, 0), (1.0, 0, 5, SNAP), (1.5, 0, 0))
     return a
 
 
 def socks_wear():
+    # Baby_Socks_Wear: "ooh!" 0.08-0.44 at the new feet, a delighted "eee!" 0.67-1.17 with two
+    # kicks, a breath at 1.3
     a = Animation("Socks_Wear", 1.6)
-    # happy kicks: the feet go up together, twice
-    a.move("L_Leg_2", (0, 0, 0), (0.2, 0, -2, ANTICIPATE), (0.4, 0, 7, SNAP), (0.65, 0, 0),
-           (0.85, 0, 7, SNAP), (1.15, 0, 0), (1.6, 0, 0))
-    a.move("L_Leg_1", (0, 0, 0), (0.4, 0, 3), (0.65, 0, 0), (0.85, 0, 3), (1.15, 0, 0))
-    a.move("Face", (0, 0, 0), (0.3, 0, -5), (1.1, 0, -4), (1.6, 0, 0))
-    a.arms((0, 0), (0.4, 16), (0.85, 16), (1.3, 0))
-    a.lids((0.4, "Happy"), (1.3, "Open"))
-    a.mouth((0.3, "Laugh"), (1.35, "Smile"))
-    a.bounce(0.3, 1.2, 2, 3)
+    a.gaze((0, 0, 0), (0.12, 0, -8, SNAP), (0.55, 0, -8), (0.7, 0, 2, SNAP), (1.3, 0, 2),
+           (1.5, 0, 0))
+    a.move("Face", (0, 0, 0), (0.2, 0, -6, SNAP), (0.55, 0, -6), (0.72, 0, 4, SNAP), (1.2, 0, 3),
+           (1.6, 0, 0))
+    a.rotate("Face", (0, 0), (0.2, 3), (0.55, 3), (0.72, -2), (1.2, 2), (1.6, 0))
+    a.mouth((0.06, "O"), (0.66, "Laugh"), (1.28, "O"), (1.45, "Smile"))
+    a.lids((0.7, "Happy"), (1.3, "Open"))
+    a.brows((0, 0, 0), (0.2, 7, 0), (0.55, 7, 0), (0.72, 6, 0), (1.3, 6, 0), (1.6, 0, 0))
+    # the feet kick up together on "eee!", twice
+    # (the legs lift with the feet, so that no shin shows under a raised foot)
+    kicks = [(0, 0, 0), (0.6, 0, -2, ANTICIPATE)]
+    for t in (0.78, 1.04):
+        kicks += [(t, 0, 13, SNAP), (t + 0.13, 0, 0)]
+    a.move("L_Leg_1", *kicks, (1.6, 0, 0))
+    a.move("L_Leg_2", (0, 0, 0), (0.78, 0, 3), (0.91, 0, 0), (1.04, 0, 3), (1.17, 0, 0))
+    a.arms((0, 0), (0.2, -4), (0.55, -4), (0.78, 26, SNAP), (1.17, 22), (1.6, 0))
+    a.elbows((0, 0), (0.2, 16), (0.55, 16), (0.78, -30, SNAP), (1.17, -26), (1.6, 0))
+    a.move("body", (0, 0, 0), (0.78, 0, 4, SNAP), (0.91, 0, 0), (1.04, 0, 4, SNAP), (1.17, 0, 0),
+           (1.3, 0, 3), (1.6, 0, 0))
+    a.cheeks((0, 1), (0.72, 1.12), (1.3, 1.12), (1.6, 1))
     return a
 
 
 def all_animations() -> list[Animation]:
     return [
         idle(), idle("Idle_EB", blink_at=0.55), idle_2(),
-        idle_happy(), idle_happy("Idle_Happy_EB", blink_at=0.02),
+        idle_happy(), idle_happy("Idle_Happy_EB", blink_at=1.38),
         laugh(), laugh("Laugh_EB", blink=True), laugh_2(), happy_2(),
         look_around(), look_around_2(),
-        look("Left", -9, 1, 7, blink_at=0.8), look("Right", 9, 1, -7, blink_at=0.8),
-        look("Up", 0, 7, 0, mouth="O"), look("Down", 0, -6, 0, mouth="Closed"),
-        right_cross(), clap(), clap("Clap_EB", blink_at=0.78), pacifier(),
+        # Baby_Left: "uh?" 0.08-0.38 and "u" 0.47-0.69; Baby_Right: "ah" 0.08-0.32, "ya!" 0.41-0.71;
+        # Baby_Up: "oop!" 0.08-0.38; Baby_Down: "oh" 0.08-0.34, "oh" 0.45-0.81, falling
+        look("Left", (-8, 1), 8, voice=((0.08, "O"), (0.4, "Closed"), (0.47, "O"), (0.72, "Closed")),
+             blink_at=0.9),
+        look("Right", (8, 1), -8, voice=((0.08, "Laugh"), (0.33, "Closed"), (0.41, "Laugh")),
+             blink_at=0.9),
+        look("Up", (0, 8), 0, lift=7, duration=1.1, voice=((0.08, "O"),), reach=(40, -32)),
+        look("Down", (0, -8), 0, lift=-7, duration=1.3, lids="Half",
+             voice=((0.08, "O"), (0.36, "Closed"), (0.45, "O"), (0.85, "Closed"))),
+        right_cross(), clap(), clap("Clap_EB", blink_at=0.72), pacifier(),
         sad(), sad("Sad_EB", blink_at=1.0), look_around("Sad_Lookarround", sad=True), cry(),
         sleeping(), playing_in_water(), soap_step(1), soap_step(2), soap_step(3), shampoo(),
         shower_step_3(), nose_step(1), nose_step(2), nose_step(3), brush_step(1), brush_step(2),

@@ -34,7 +34,7 @@ CANVAS_LEFT, CANVAS_TOP = -300, 660
 CANVAS_SIZE = (600, 720)
 PAD = 2          # transparent pixels around each region, so that linear filtering never bleeds
 PAGE_MAX = 2048
-SKIN_FILES = {"body.svg", "head.svg", "eyes.svg", "hair.svg"}  # drawn in baby 1's skin
+SKIN_FILES = {"body.svg", "head.svg", "eyes.svg", "hair.svg", "pacifiers.svg"}  # in baby 1's skin
 
 
 @dataclass

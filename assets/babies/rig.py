@@ -65,9 +65,14 @@ def _numbered(fmt, count):
 
 
 TOP_SHOES = "03_Shues"
+# The one pair of socks and shoes that the setup pose shows; the others are
+# there, transparent, for the scenes to show. The home scene leaves these.
+SETUP_SOCKS = "02_socks"
+SETUP_SHOES = "01_Shues"
+HIDDEN = "ffffff00"
 MOUTHS = ["Mouth_Smile", "Mouth_Laugh", "Mouth_O", "Mouth_Chew", "Mouth_Sad", "Mouth_Cry",
-          "Mouth_Closed", "Mouth_Suck"]
-LIDS = ["Open", "Half", "Closed", "Happy", "Sad"]
+          "Mouth_Closed", "Mouth_Suck", "Mouth_Grin"]
+LIDS = ["Open", "Half", "Closed", "Happy", "Sad", "Tight"]
 TEARS = ["Tear_Drop", "Tear_Fall", "Tear_Stream"]
 
 
@@ -87,16 +92,16 @@ def slots() -> list[Slot]:
     s.append(_slot("Feet", "L_Leg_2", "body.svg", "Feet"))
     for name in _numbered("0%d_socks", 10):
         s.append(_slot(name, "L_Leg_2", "socks.svg", name))
-    # All socks and shoes show in the setup pose, and the home scene leaves them so: the rain boots,
-    # drawn last, cover every other pair and go with any dress.
+        s[-1].colour = None if name == SETUP_SOCKS else HIDDEN
+    # The rain boots are drawn last, so that they cover any pair that a scene
+    # leaves showing.
     shoes = _numbered("0%d_Shues", 10)
     for name in [n for n in shoes if n != TOP_SHOES] + [TOP_SHOES]:
         s.append(_slot(name, "L_Leg_2", "shoes.svg", name))
-    for side, shoulder, elbow, hand in (("L", "L_Hand_1", "L_Hand_2", "L_Hand_3"),
-                                        ("R", "R_Hand_1", "R_Hand_2", "R_H_1")):
+        s[-1].colour = None if name == SETUP_SHOES else HIDDEN
+    for side, shoulder, elbow in (("L", "L_Hand_1", "L_Hand_2"), ("R", "R_Hand_1", "R_Hand_2")):
         s.append(_slot(f"{side}_Arm_Upper", shoulder, "body.svg", f"{side}_Arm_Upper"))
         s.append(_slot(f"{side}_Arm_Lower", elbow, "body.svg", f"{side}_Arm_Lower"))
-        s.append(_slot(f"{side}_Hand", hand, "body.svg", f"{side}_Hand"))
         for name in _numbered(f"0%d_{side}_sliv", 10):
             s.append(_slot(name, shoulder, "dresses.svg", name))
     s.append(_slot("L_Ear_Skin", "L_Ear", "head.svg", "L_Ear_Skin"))
@@ -105,12 +110,13 @@ def slots() -> list[Slot]:
     s.append(_slot("L_Eye_Ball", "L_Eye_Ball", "eyes.svg", "L_Eye_Ball"))
     s.append(_slot("R_Eye_ball", "R_Eye_ball", "eyes.svg", "R_Eye_ball"))
     s.append(_slot("Eye_Socket", "Face", "head.svg", "Eye_Socket"))
-    for side, bone in (("L", "L_Eye_Ball"), ("R", "R_Eye_ball")):
-        s.append(_slot(f"{side}_Lid", bone, "head.svg", [f"{side}_Lid_{k}" for k in LIDS]))
+    # Lids and tears sit on the head, so that the eyeballs can look about under them.
+    for side in ("L", "R"):
+        s.append(_slot(f"{side}_Lid", "Face", "head.svg", [f"{side}_Lid_{k}" for k in LIDS]))
     s.append(_slot("L_Blush", "bone7", "head.svg", "L_Blush"))
     s.append(_slot("R_Blush", "bone9", "head.svg", "R_Blush"))
-    for side, bone in (("L", "L_Eye_Ball"), ("R", "R_Eye_ball")):
-        s.append(_slot(f"{side}_Tear", bone, "head.svg", [f"{side}_{k}" for k in TEARS], None))
+    for side in ("L", "R"):
+        s.append(_slot(f"{side}_Tear", "Face", "head.svg", [f"{side}_{k}" for k in TEARS], None))
     s.append(_slot("Nose", "bone22", "head.svg", "Nose"))
     s.append(_slot("Nose_Bubble", "bone23", "extras.svg", "Nose_Bubble"))
     s.append(_slot("Mouth", "tounge", "head.svg", MOUTHS))
@@ -120,6 +126,9 @@ def slots() -> list[Slot]:
     s.append(_slot("L_Brow", "Angry_Eye_Brow2", "head.svg", "L_Brow"))
     s.append(_slot("R_Brow", "bone19", "head.svg", "R_Brow"))
     s.append(_slot("Hair_Front", "Hair", "hair.svg", "Hair_Front"))
+    # Hands come last: raised, they are in front of the cheeks, and they hold things to the mouth.
+    s.append(_slot("L_Hand", "L_Hand_3", "body.svg", "L_Hand"))
+    s.append(_slot("R_Hand", "R_H_1", "body.svg", "R_Hand"))
     return s
 
 

@@ -18,8 +18,10 @@ HERE = Path(__file__).resolve().parent
 REPO = HERE.parents[1]
 sys.path[:0] = [str(HERE), str(REPO / "tools" / "assets")]
 
+import build  # noqa: E402
 import preview  # noqa: E402
 import rig  # noqa: E402
+import wardrobe  # noqa: E402
 
 RESOURCES = REPO / "Resources"
 SKELETONS = ["Baby", "Baby_2", "Baby_3", "Baby_4"]
@@ -50,9 +52,12 @@ def load(name):
 
 
 def alpha_of(skeleton, slots, size=(600, 720)):
-    """The coverage of some slots alone, in the setup pose, as numbers from 0 to 1."""
+    """The coverage of some slots alone, in the setup pose, as numbers from 0 to 1.
+    They are drawn as a scene shows them: at full alpha, whatever the setup pose says."""
     canvas = Image.new("RGBA", size, (0, 0, 0, 0))
     skeleton.reset()
+    for slot in slots:
+        skeleton.colour[slot] = (1, 1, 1, 1)
     skeleton.draw(canvas, (size[0] / 2, size[1] - 60), 1.0, lambda s: s in slots)
     return np.asarray(canvas.getchannel("A")) / 255.0
 
@@ -75,7 +80,8 @@ class Rig(unittest.TestCase):
             slots = {s["name"]: s for s in data["slots"]}
             for slot in wear_names():
                 self.assertIn("attachment", slots.get(slot, {}), f"{name} {slot}")
-                self.assertNotIn("color", slots[slot], f"{name} {slot}")
+                # White: the scenes set only the alpha.
+                self.assertEqual(slots[slot].get("color", "ffffff")[:6], "ffffff", f"{name} {slot}")
 
     def test_every_attachment_has_its_region(self):
         for name in SKELETONS:
@@ -98,7 +104,7 @@ class Pictures(unittest.TestCase):
                 self.assertGreater(cover[feet].min(), 0.98, item)
 
     def test_the_last_shoes_cover_every_other_pair(self):
-        # the home scene shows every pair of socks and shoes at once
+        # should a scene leave every pair of socks and shoes showing
         skeleton = load("Baby")
         order = [s["name"] for s in skeleton.data["slots"]]
         wear = [s for s in order if s.endswith(("_socks", "_Shues"))]
@@ -111,6 +117,24 @@ class Pictures(unittest.TestCase):
         for i in range(1, 11):
             cover = alpha_of(skeleton, {f"0{i}_Dress"})
             self.assertGreater(cover[diaper].min(), 0.98, f"dress {i}")
+
+    def test_no_mouth_shows_around_a_pacifier(self):
+        for name in SKELETONS:
+            skeleton = load(name)
+            for mouth in rig.MOUTHS:
+                if mouth == "Mouth_Chew":   # a mouth full of food has no pacifier in
+                    continue
+                lips = self._alpha_with(skeleton, {"Mouth"}, mouth) > 0.02
+                for i in range(1, 8):
+                    cover = self._alpha_with(skeleton, {f"pacifiera_{i}"}, mouth)
+                    self.assertGreater(cover[lips].min(), 0.98, f"{name} {mouth} pacifier {i}")
+
+    def _alpha_with(self, skeleton, slots, mouth):
+        canvas = Image.new("RGBA", (600, 720), (0, 0, 0, 0))
+        skeleton.reset()
+        skeleton.attachment["Mouth"] = mouth
+        skeleton.draw(canvas, (300, 660), 1.0, lambda s: s in slots)
+        return np.asarray(canvas.getchannel("A")) / 255.0
 
     def test_the_eyeballs_move_by_ten_without_leaving_the_eye(self):
         # the game draws the eye picture at its own size, shifted by whole pixels
@@ -196,6 +220,23 @@ class Animations(unittest.TestCase):
             for bone in start[0]:
                 self.assertTrue(np.allclose(start[0][bone], end[0][bone], atol=1e-3), f"{name} {bone}")
 
+    def test_a_sad_baby_never_smiles(self):
+        # the sad loops and the nose steps played to a sad baby rest in the sad face
+        sad = ["Sad", "Sad_EB", "Sad_Lookarround", "Nose_Cleaing_Step_1", "Nose_Cleaing_Step_2",
+               "Nose_Cleaing_Step_3", "Cry"]
+        for name in sad:
+            for key in self.anims[name]["slots"]["Mouth"]["attachment"]:
+                self.assertNotIn(key["name"], ("Mouth_Smile", "Mouth_Laugh", "Mouth_Grin"), name)
+
+    def test_reactions_last_as_long_as_the_game_gives_them(self):
+        loops = {"Sleeping"}   # breathes with its sound's 3.2 s breaths
+        for name, a in self.anims.items():
+            length = max(k["time"] for b in a["bones"].values() for t in b.values() for k in t)
+            if name in ("Clap", "Clap_EB"):
+                self.assertAlmostEqual(length, 0.91, places=3, msg=name)
+            elif name not in loops:
+                self.assertTrue(1.0 <= length <= 2.5, f"{name} lasts {length} s")
+
     def test_the_game_has_every_animation_it_asks_for(self):
         asked = """Idle Idle_EB Idle_2 Idle_Happy Idle_Happy_EB Laugh Laugh_EB Laugh_2 Happy_2 Lookarround
             Lookarround2 Left Right Up Down Right_Cross Clap Clap_EB pacifiera Sad Sad_EB
@@ -212,6 +253,70 @@ class Animations(unittest.TestCase):
                 for key in timelines["attachment"]:
                     if key["name"] is not None:
                         self.assertIn(key["name"], skin[slot], f"{name} {slot}")
+
+
+class Wardrobe(unittest.TestCase):
+    """A garment's picture is the very item that the babies wear."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.skeleton = load("Baby")
+        cls.world = cls.skeleton.world()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def worn(self, slots):
+        """The slots' pictures from the exported page, each at its centre on the baby."""
+        pieces = []
+        for slot in slots:
+            a = self.skeleton.skin[slot][slot]
+            x, y, w, h = self.skeleton.regions[slot]
+            bone = self.world[slot_bone(self.skeleton, slot)]
+            centre = (bone[0, 2] + a["x"], bone[1, 2] + a["y"])
+            pieces.append(build.Part(self.skeleton.page.crop((x, y, x + w, y + h)), centre))
+        return pieces
+
+    def test_every_garment_is_the_picture_the_baby_wears(self):
+        cases = [("diaper", 0, ["diaper"]), ("bib", 0, ["Appron"])]
+        for i in range(1, 11):
+            cases += [("diaper", i, [f"{i}_diaper"]), ("socks", i, [f"0{i}_socks"]),
+                      ("shoes", i, [f"0{i}_Shues"]),
+                      ("dress", i, [f"0{i}_Dress", f"0{i}_L_sliv", f"0{i}_R_sliv"])]
+        cases += [("pacifier", i, [f"pacifiera_{i}"]) for i in range(1, 8)]
+        cache = Path(self.tmp.name)
+        for kind, number, slots in cases:
+            made, worn = wardrobe.parts(kind, number, cache), self.worn(slots)
+            picture = np.asarray(wardrobe.garment(kind, number, cache, sleeves="worn")).astype(int)
+            if kind != "pacifier":
+                self.assertTrue(np.array_equal(picture, np.asarray(
+                    wardrobe.trim(wardrobe.compose(worn))).astype(int)), f"{kind} {number}")
+                continue
+            # the worn pacifier has the mouth's cover behind it, which the thumbnail leaves out:
+            # laid on one canvas, they agree wherever the pacifier itself is
+            blank = [build.Part(Image.new("RGBA", p.size), p.centre) for p in made + worn]
+            made, worn = (np.asarray(wardrobe.compose(blank + x)).astype(int) for x in (made, worn))
+            solid = made[..., 3] == 255
+            self.assertTrue(solid.any(), f"pacifier {number}")
+            self.assertLessEqual(np.abs(made[solid] - worn[solid]).max(), 1, f"pacifier {number}")
+            self.assertTrue((worn[..., 3] >= made[..., 3]).all(), f"pacifier {number}")
+            self.assertTrue(np.array_equal(picture, np.asarray(
+                wardrobe.trim(wardrobe.compose(wardrobe.parts(kind, number, cache)))).astype(int)))
+
+    def test_a_pair_brought_together_keeps_both_items_whole(self):
+        for kind in ("socks", "shoes"):
+            far = wardrobe.garment(kind, 4, Path(self.tmp.name))
+            near = wardrobe.garment(kind, 4, Path(self.tmp.name), pair_gap=10)
+            self.assertEqual(near.height, far.height, kind)
+            self.assertLess(near.width, far.width * 0.8, kind)
+            ink = lambda im: int((np.asarray(im.getchannel("A")) > 0).sum())
+            self.assertEqual(ink(near), ink(far), kind)
+
+
+def slot_bone(skeleton, slot):
+    return next(s["bone"] for s in skeleton.data["slots"] if s["name"] == slot)
 
 
 class Export(unittest.TestCase):
