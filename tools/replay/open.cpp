@@ -2,6 +2,8 @@
 #include <map>
 #include <sstream>
 
+#include "activities/bath_care/bath_view.h"
+#include "menus/choose_the_character.h"
 #include "menus/main_screen.h"
 #include "platform/scene/platform.h"
 #include "replay.h"
@@ -22,6 +24,8 @@ struct Destination {
 const std::map<std::string, Destination>& destinations() {
   static const std::map<std::string, Destination> table = {
       {"home", {0, 0, [] { return MainScreen::createScene(); }}},
+      {"choice", {0, 0, [] { return ChooseTheCharacter::createScene(); }}},
+      {"bath", {1, 0, [] { return Bath_View::createScene(); }}},
   };
   return table;
 }

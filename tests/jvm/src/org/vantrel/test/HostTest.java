@@ -52,6 +52,7 @@ public final class HostTest {
     splash();
     squash();
     foreground();
+    homeInput();
     notices();
     stop();
   }
@@ -108,9 +109,12 @@ public final class HostTest {
         "no more taskbarRemoveCallback while a scene runs");
   }
 
+  // The home room's picture stands 20 points below the scene's bottom edge
+  // (its height is 1.3 x 0.8 of the window's), 18 points once squashed: so
+  // the bottom 6 % stays free.
   private void expectSquashed(String after) throws IOException {
     Shot s = shot("squashed");
-    check(s != null && s.contentShare(0, 0.925, 1, 1) == 0, "after " + after + " the bottom is free");
+    check(s != null && s.contentShare(0, 0.94, 1, 1) == 0, "after " + after + " the bottom is free");
     check(s != null && s.contentShare(0, 0.86, 1, 0.9) > 0.5,
         "after " + after + " the scene still reaches 8 % above the bottom");
   }
@@ -123,6 +127,29 @@ public final class HostTest {
     QuendrelNative.resume();
     check(Calls.countOf("AndroidJNI.brivoResumeCallback") == 1,
         "a second foreground: one resume callback");
+  }
+
+  // The home scene takes input 1.5 s into its visit and its buttons act from
+  // 3.37 s; by now it has run about 3.1 s.
+  private void homeInput() throws IOException {
+    frames(30);
+    QuendrelNative.back();
+    check(Calls.countOf("AppActivity.getInstance") == 1, "the back key reaches the home scene");
+    // The share button sits at (58, 791) of the home layer, which is squashed
+    // to 0.8 about its centre, inside the scene squashed to 0.92 from its top:
+    // (58, 758.3) on the screen.
+    float x = 58 * W / 768f, y = (1024 - 758.3f) * H / 1024;
+    tap(x, H - y);  // upside down: nothing there
+    check(Calls.countOf("AndroidJNI.SaveImageAndroidJNI") == 0, "a tap beside the button shares nothing");
+    tap(x, y);
+    check(Calls.count("AndroidJNI.SaveImageAndroidJNI(Image_Save.png)") == 1,
+        "a tap on the share button shares the screenshot");
+    Path saved = work.resolve("data/Image_Save.png");
+    check(Files.exists(saved), "the screenshot is in the data folder");
+    BufferedImage picture = Files.exists(saved) ? ImageIO.read(saved.toFile()) : null;
+    check(picture != null && picture.getWidth() == 768 && picture.getHeight() == 1024
+            && !picture.getColorModel().hasAlpha(),
+        "the screenshot is a 768 x 1024 picture without alpha");
   }
 
   // What they do shows in the log; the run script reads it.
@@ -197,6 +224,7 @@ public final class HostTest {
     }
     standIn(folder, "Splash.png", 768, 1024, 0xE07838);
     standIn(folder, "MS_bg.png", 768, 1024, 0x5AAADC);
+    standIn(folder, "MS_share.png", 96, 96, 0xF0D040);
     return folder.getParent();
   }
 

@@ -1,0 +1,35 @@
+#include "activities/activity_scenes.h"
+
+#include <iterator>
+
+#include "activities/bath_care/bath_view.h"
+#include "platform/system/log.h"
+
+namespace {
+
+using SceneMaker = pf::Handle<pf::Scene> (*)();
+
+// Entry n makes the scene of ActivityId n; each activity puts its own
+// createScene on its line.
+constexpr SceneMaker ActivityScenes[] = {
+    /* 0: no activity */ nullptr,
+    /* 1 bath */ Bath_View::createScene,
+    /* 2 care */ nullptr,
+    /* 3 dress-up */ nullptr,
+    /* 4 feeding */ nullptr,
+    /* 5 sleep */ nullptr,
+    /* 6 lost-and-found */ nullptr,
+};
+constexpr int LastActivity = int(std::size(ActivityScenes)) - 1;
+
+}  // namespace
+
+pf::Handle<pf::Scene> createActivityScene(int activityId) {
+  SceneMaker make =
+      activityId >= 1 && activityId <= LastActivity ? ActivityScenes[activityId] : nullptr;
+  if (!make) {
+    pf::log("no scene for activity %d", activityId);
+    return nullptr;
+  }
+  return make();
+}

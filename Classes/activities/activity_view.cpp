@@ -1,0 +1,192 @@
+#include "activities/activity_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "menus/choose_the_character.h"
+#include "platform/scene/actions.h"
+#include "platform/scene/platform.h"
+#include "shell/globals.h"
+#include "shell/java_calls.h"
+#include "toolkit/builders.h"
+#include "toolkit/effects.h"
+#include "toolkit/transition_round_fade.h"
+
+namespace {
+
+constexpr float IrisSeconds = 1.0f;
+constexpr float RedirectDelay = 1.0f;
+constexpr int ButtonZ = 10;
+constexpr pf::Vec2 BarPlace{384, 960};
+// The tag of the fill that addProgress runs on the bar.
+constexpr int ProgressFillTag = 0x5EED;
+
+void toChoiceScene() {
+  pf::Handle<pf::Scene> choice = ChooseTheCharacter::createScene();
+  pf::sceneManager().replaceScene(TransitionRoundFade::create(IrisSeconds, choice.get()));
+}
+
+// Every action in the tree ends (a delayed voice, a sound action, a pending
+// picture change) and every layer's timers go (the scene's own, a pending
+// burst of its praise layer). Frame updates stay: the baby, the pictures on
+// its bones and the particles go on moving while the iris closes.
+void still(pf::Node* node) {
+  node->stopAllActions();
+  if (dynamic_cast<pf::Layer*>(node)) node->unscheduleAllCallbacks();
+  for (const pf::Handle<pf::Node>& child : node->children()) still(child.get());
+}
+
+// Seconds still to run of the bar's fill, 0 when none runs.
+float fillLeft(pf::ProgressBar* bar) {
+  auto* fill = dynamic_cast<pf::IntervalAction*>(bar->actionByTag(ProgressFillTag));
+  return fill && !fill->isDone() ? float(fill->duration() - fill->elapsed()) : 0;
+}
+
+}  // namespace
+
+pf::Vec2 design(float x, float y) { return {x * POSX(), y * POSY()}; }
+
+ActivityView::~ActivityView() = default;
+
+bool ActivityView::onTouchesBegan(const pf::Touch& touch) {
+  storeTouch(touch);
+  return true;
+}
+
+void ActivityView::onTouchesMoved(const pf::Touch& touch) { storeTouch(touch); }
+
+void ActivityView::onTouchesEnded(const pf::Touch& touch) { storeTouch(touch); }
+
+void ActivityView::onKeyReleased(int keyCode) {
+  if (keyCode != pf::KeyBack) return;
+  DisableTouch();
+  DisableKeyBack();
+  pf::sound().stopAllEffects();
+  stillScene();
+  toChoiceScene();
+  pf::events().setEnabled(true);
+}
+
+void ActivityView::EnableTouch(float) { pf::events().setEnabled(true); }
+
+void ActivityView::DisableTouch(float) { pf::events().setEnabled(false); }
+
+void ActivityView::EnableKeyBack(float) {
+  if (key_listener) key_listener->setEnabled(true);
+}
+
+void ActivityView::DisableKeyBack(float) {
+  if (key_listener) key_listener->setEnabled(false);
+}
+
+void ActivityView::Start_Vocal(float) {
+  if (*opening_voice) pf::sound().playEffect(opening_voice);
+}
+
+void ActivityView::redirect(float) { toChoiceScene(); }
+
+void ActivityView::announce(const char* className) {
+  GoogleAnalytics::sendScreen(std::string("vostrella : ") + className);
+  demoClass::KROPromotion_ShowHomeScreenPopup(false);
+  demoClass::KROPromotion_HideMoreButton();
+}
+
+void ActivityView::addBackground(const char* picture) {
+  pf::Handle<pf::Sprite> sprite = pf::Sprite::create(picture);
+  pf::Size window = pf::sceneManager().windowSize();
+  sprite->setPosition(window.width / 2, window.height / 2);
+  sprite->setScale(POSX(), POSY());
+  addChild(sprite.get(), 0);
+  background = sprite.get();
+}
+
+void ActivityView::addHomeAndNext(pf::Vec2 home, pf::Vec2 next) {
+  home_button = createSprite(this, "LF_BabyButton.png", design(home.x, home.y), ButtonZ);
+  next_button = createSprite(this, "Common_back.png", design(next.x, next.y), ButtonZ);
+  next_button->setFlippedX(true);
+  next_button->setVisible(false);
+}
+
+void ActivityView::addProgressBar(int backZ, int barZ, pf::Vec2 back) {
+  progress_back = createSprite(this, "common_progress_back.png", design(back.x, back.y), backZ);
+  pf::Handle<pf::ProgressBar> bar =
+      pf::ProgressBar::create(pf::Sprite::create("common_progress_bar.png").get());
+  bar->setScale(POSX(), POSY() * I5_scale_y);
+  bar->setPercentage(0);
+  bar->setPosition(design(BarPlace.x, BarPlace.y));
+  addChild(bar.get(), barZ);
+  progress_bar = bar.get();
+}
+
+void ActivityView::addKeyListener(float keyBackAfter) {
+  pf::Handle<pf::KeyListener> listener = pf::make<pf::KeyListener>();
+  listener->released = [this](int key) { onKeyReleased(key); };
+  listener->setEnabled(false);
+  pf::events().add(listener.get(), this);
+  key_listener = listener.get();
+  scheduleOnce(&ActivityView::EnableKeyBack, keyBackAfter);
+}
+
+void ActivityView::addTouchListener() {
+  pf::Handle<pf::TouchListener> listener = pf::make<pf::TouchListener>();
+  listener->began = [this](const pf::Touch& t) { return onTouchesBegan(t); };
+  listener->moved = [this](const pf::Touch& t) { onTouchesMoved(t); };
+  listener->ended = [this](const pf::Touch& t) { onTouchesEnded(t); };
+  pf::events().add(listener.get(), this);
+  touch_listener = listener.get();
+}
+
+void ActivityView::storeTouch(const pf::Touch& touch) {
+  touch_point = convertToNodeSpace(touch.location);
+}
+
+void ActivityView::pauseInput(float seconds) {
+  DisableTouch();
+  unschedule(&ActivityView::EnableTouch);
+  scheduleOnce(&ActivityView::EnableTouch, seconds);
+}
+
+void ActivityView::addProgress(float percent, float seconds) {
+  if (!progress_bar) return;
+  progress_total = std::min(100.0f, progress_total + percent);
+  float over = std::max(seconds, fillLeft(progress_bar));
+  progress_bar->stopActionByTag(ProgressFillTag);
+  if (over <= 0) {
+    progress_bar->setPercentage(progress_total);
+    return;
+  }
+  pf::ActionRef fill = pf::progressTo(over, progress_total);
+  fill->setTag(ProgressFillTag);
+  progress_bar->run(fill);
+}
+
+bool ActivityView::tapHomeOrNext() {
+  bool home = home_button && home_button->boundingBox().containsPoint(touch_point) &&
+              home_button->numberOfRunningActions() == 0;
+  bool next = next_button && next_button->isVisible() &&
+              next_button->boundingBox().containsPoint(touch_point);
+  if (!home && !next) return false;
+  ExitSequence();
+  return true;
+}
+
+void ActivityView::ExitSequence(pf::Node* popFirst) {
+  pf::sound().stopAllEffects();
+  stillScene();
+  if (popFirst) ScaleInOutEffectOnce(popFirst);
+  TapSound();
+  scheduleOnce(&ActivityView::redirect, RedirectDelay);
+  pf::events().setEnabled(false);
+}
+
+void ActivityView::showNextArrow() {
+  next_button->setVisible(true);
+  ScaleInOutEffect(next_button);
+}
+
+void ActivityView::markDone() {
+  if (Which_Level >= 0 && Which_Level < int(std::size(isViewComplete)))
+    isViewComplete[Which_Level] = true;
+}
+
+void ActivityView::stillScene() { still(this); }

@@ -1,0 +1,247 @@
+// The bath scene as it stands when the child arrives.
+#include <cstdio>
+
+#include "activities/bath_care/bath_view.h"
+#include "activities/bath_care/bath_view_layout.h"
+#include "platform/scene/actions.h"
+#include "platform/scene/platform.h"
+#include "platform/system/log.h"
+#include "platform/system/random.h"
+#include "shell/globals.h"
+#include "toolkit/builders.h"
+#include "toolkit/hint_animation.h"
+#include "toolkit/particle_setup.h"
+
+ParticleSetup* Bath_Particle = nullptr;
+HintAnimation* Bath_Hint = nullptr;
+
+namespace {
+
+constexpr int SupportZ = 100;
+constexpr float MaxRandom = 4294967295.0f;
+
+// Seconds of one half of a bob or one fall: base plus a random share of span.
+float randomSeconds(float base, float span) {
+  return base + span * float(pf::gameRandom().next()) / MaxRandom;
+}
+
+float designScaleAverage() { return (POSX() + POSY()) / 2; }
+
+pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
+
+// The waiting pulse of a tool: a pause, then up by a tenth and back.
+pf::ActionRef waitingPulse(float pause) {
+  pf::Vec2 fit = fitScale();
+  return pf::repeatForever(pf::sequence(pf::delay(pause),
+                                        pf::scaleTo(0.5f, fit.x * 1.1f, fit.y * 1.1f),
+                                        pf::scaleTo(0.5f, fit.x, fit.y)));
+}
+
+pf::ParticleSystem* addParticles(pf::Node* parent, const char* file, pf::Vec2 at, float scale,
+                                 int z, bool running) {
+  pf::Handle<pf::ParticleSystem> particles = pf::ParticleSystem::create(file);
+  particles->setPosition(at);
+  particles->setScale(scale);
+  if (!running) particles->stopSystem();
+  parent->addChild(particles.get(), z);
+  return particles.get();
+}
+
+}  // namespace
+
+pf::Handle<pf::Scene> Bath_View::createScene() { return createSceneOf<Bath_View>(); }
+
+pf::Handle<Bath_View> Bath_View::create() { return createLayer<Bath_View>(); }
+
+Bath_View::~Bath_View() {
+  if (Bath_Particle && Bath_Particle->parent() == this) Bath_Particle = nullptr;
+  if (Bath_Hint && Bath_Hint->parent() == this) Bath_Hint = nullptr;
+}
+
+bool Bath_View::init() {
+  if (!Layer::init()) return false;
+  announce("Bath_View");
+  addSupportLayers();
+  addBackground("BathView_Background.png");
+  addBar();
+  addTub();
+  addBathBaby();
+  addFloatingToys();
+  addTapAndTowel();
+  addDirt();
+  addToyPanel();
+  addShowerAndTools();
+  addProbeAndBubbles();
+  addWaterDrops();
+  addHomeAndNext();
+  addFoam();
+  startTimersAndListeners();
+  return true;
+}
+
+pf::Sprite* Bath_View::place(const char* picture, pf::Vec2 designPoint, int z) {
+  return createSprite(this, picture, design(designPoint.x, designPoint.y), z);
+}
+
+// The praise layer first (it starts the level music), the reactions with it.
+void Bath_View::addSupportLayers() {
+  pf::Handle<ParticleSetup> particles = ParticleSetup::create();
+  addChild(particles.get(), SupportZ);
+  Bath_Particle = particles.get();
+  fillBathReactions();
+}
+
+void Bath_View::addBar() { addProgressBar(2, 2); }
+
+void Bath_View::addTub() {
+  tub_back = place("Bath_back.png", {395, 252}, 0);
+  tub_water = place("Bath_water.png", {395, 252}, 0);
+}
+
+// The hint layer comes in the middle, as the baby's drop anchor is made.
+void Bath_View::addBathBaby() {
+  addBaby(this, "Idle_EB", {400, 140}, fitScale());
+  Bath_Particle->Hide_Common_Slots(baby_skeleton);
+  HideSlot(baby_skeleton, "Nose_Bubble");
+  drop_anchor = ride("BathView_Dry.png", "tounge", {13, -5});
+  drop_anchor->CanUpdateRotation(false);
+  drop_anchor->CanUpdateScaling(false);
+  drop_anchor->setRotation(-3);
+  drop_anchor->setOpacity(0);
+  pf::Handle<HintAnimation> hint = HintAnimation::create();
+  addChild(hint.get(), SupportZ);
+  hint->setScaleY(I5_scale_y);
+  hint->setPositionY(float(-I5_Height));
+  Bath_Hint = hint.get();
+  tub_bubbles_particle = addParticles(
+      this, "bubblesSoap.plist", design(380, 220) + pf::Vec2{0, float(I5_Height)}, 0.7f, 0, true);
+}
+
+// Three slots in the water, empty and hidden, each bobbing on its own beat;
+// the shampoo drops wait unseen above the hair.
+void Bath_View::addFloatingToys() {
+  for (int i = 1; i <= FloatingSlots; ++i) {
+    floating_toys[i] = createSprite(this, "BathViewToy_Use1.png", ParkedPosition);
+    floating_toys[i]->setVisible(false);
+    shampoo_drops[i] =
+        createSprite(this, "BathView_particlewaterdrop.png",
+                     design(410, 700) - pf::Vec2{float(I5_Width), float(2 * I5_Height)}, 40);
+    shampoo_drops[i]->setScale(0);
+  }
+  const float slotX[] = {0, 234, 405, 575};
+  float y = 320 * POSY() - float((2 * I5_Height) / 3);
+  for (int i = 1; i <= FloatingSlots; ++i) floating_toys[i]->setPosition(slotX[i] * POSX(), y);
+  for (int i = 1; i <= FloatingSlots; ++i) {
+    float d1 = randomSeconds(1.8f, 0.7f), d2 = randomSeconds(1.8f, 0.7f);
+    float d3 = randomSeconds(1.8f, 0.7f), d4 = randomSeconds(1.8f, 0.7f);
+    floating_toys[i]->run(
+        pf::repeatForever(pf::sequence(pf::spawn(pf::moveBy(d1, {20, -5}), pf::rotateTo(d2, 5)),
+                                       pf::spawn(pf::moveBy(d3, {-20, 5}), pf::rotateTo(d4, -5)))));
+  }
+}
+
+void Bath_View::addTapAndTowel() {
+  tub_water_top = place("Bath_Waterup.png", {404, 232}, 0);
+  tap_overlay = place("Bath_tap_Off.png", {402, 248}, 1);
+  tap_water_particle = addParticles(
+      this, "tapWater.plist", design(205, 413) - pf::Vec2{0, float(I5_Height)}, 0.7f, 1, false);
+  tub_front = place("Bath_up.png", {392, 251}, 1);
+  towel_thumb = place("bath_TowlThumb.png", {1680, 558}, 0);  // off screen to the right
+  towel_tool = createSprite(this, "bath_TowlUse.png", ParkedPosition, 10);
+  towel_tool->setOpacity(254);
+  toy_panel = place("LF_Penal.png", {384, 68}, 2);
+  toy_panel->setScaleX(2 * POSX());
+  drain_tap = place("BathWaterTap_OFF.png", {107, 204}, 2);
+  drain_tap->setOpacity(254);  // not ready
+}
+
+void Bath_View::addDirt() {
+  for (int i = 1; i <= DirtCount; ++i) {
+    const bath_layout::Patch& patch = bath_layout::Dirt[i];
+    dirt_patches[i] = ride(patch.picture, patch.bone, patch.offset);
+    pf::log("RSN => %d", i);
+  }
+  for (int i = 1; i <= DirtCount; ++i)
+    if (!bath_layout::Dirt[i].shown_at_start) dirt_patches[i]->setVisible(false);
+}
+
+void Bath_View::addToyPanel() {
+  char name[32];
+  for (int i = 1; i <= ToyCount; ++i) {
+    std::snprintf(name, sizeof name, "BathViewToy_%d.png", i);
+    toy_icons[i] = createSprite(this, name, ParkedPosition, 5);
+    pf::Vec2 at =
+        i == 1 ? design(100, 70) : toy_icons[i - 1]->position() + pf::Vec2{140 * POSX(), 0};
+    toy_icons[i]->setPosition(at);
+  }
+}
+
+void Bath_View::addShowerAndTools() {
+  shower_shadow = place("Bath_showersedow.png", {396, 934}, 0);
+  shower_head = place("Bath_shower.png", {395, 927}, 0);
+  spare_soap = place("Soap_thumb2.png", {702, 270}, 2);
+  spare_soap->setVisible(false);
+  soap_tool = place("Soap_thumb.png", {660, 230}, 2);
+  shampoo_bottle = createSprite(this, "shampoo_thumb.png",
+                                design(673, 367) - pf::Vec2{0, float(I5_Height / 2)}, 2);
+  decoration = place("decoration.png", {377, 248}, 3);
+  shower_particle = addParticles(this, "shower_view1_particle.plist",
+                                 design(393, 775) + pf::Vec2{0, float(I5_Height)}, 1.0f, 0, false);
+  soap_tool->run(waitingPulse(2.0f));
+  spare_soap->run(waitingPulse(3.1f));
+}
+
+void Bath_View::addProbeAndBubbles() {
+  rub_probe = createSprite(this, "Soap_thumb.png", ParkedPosition, 2);
+  rub_probe->setScale(designScaleAverage() * 0.5f);
+  shampoo_blob = ride("BathView_ShampooRub.png", "Hair", {0, -15});
+  shampoo_blob->CanUpdateRotation(false);
+  shampoo_blob->CanUpdateScaling(false);
+  shampoo_blob->setOpacity(0);
+  int k = 1;
+  for (const bath_layout::BubbleRange& range : bath_layout::SoapBubbleBones) {
+    for (; k <= range.last; ++k) {
+      soap_bubbles[k] = ride("New_Soa_bubble.png", range.bone, bath_layout::SoapBubbleOffsets[k]);
+      soap_bubbles[k]->setOpacity(0);
+    }
+  }
+}
+
+// The drops fall a little and start again for ever, unseen until the tub is
+// drained; the anchor's opacity is not passed on to them.
+void Bath_View::addWaterDrops() {
+  for (int k = 1; k <= DropCount; ++k) {
+    pf::Vec2 p = design(bath_layout::DropPoints[k].x, bath_layout::DropPoints[k].y) -
+                 pf::Vec2{bath_layout::DropShift, bath_layout::DropShift};
+    water_drops[k] = createSprite(drop_anchor, "bath_water_drops.png", p, 5);
+    float fall = randomSeconds(1.6f, 0.6f);
+    water_drops[k]->run(pf::repeatForever(pf::sequence(
+        pf::spawn(pf::moveTo(fall, {p.x, p.y - 60 * POSY()}), pf::scaleTo(2.0f, 0)),
+        pf::spawn(pf::place({p.x, p.y - 20 * POSY()}), pf::scaleTo(0.2f, designScaleAverage())))));
+    water_drops[k]->setVisible(false);
+  }
+  for (int k = 1; k <= ShampooBubbleCount; ++k) {
+    shampoo_bubbles[k] =
+        ride("shampoo_bubble-hd.png", "Hair", bath_layout::ShampooBubbleOffsets[k]);
+    shampoo_bubbles[k]->setOpacity(0);
+  }
+}
+
+// The foam sits behind the soap, at the middle of its picture, and moves with it.
+void Bath_View::addFoam() {
+  pf::Size soap = rub_probe->contentSize();
+  soap_foam_particle = addParticles(soap_tool, "plateFoam.plist", {soap.width / 2, soap.height / 2},
+                                    0.5f, -1, false);
+  soap_foam_particle->setPositionType(pf::PositionType::Grouped);
+}
+
+void Bath_View::startTimersAndListeners() {
+  opening_voice = "The baby needs a bath,Can you help him.mp3";
+  scheduleOnce(&ActivityView::Start_Vocal, 1.0f);
+  addKeyListener();
+  seq_animation_play = 1;
+  reactEvery(7.2f);
+  sadAfter(105);
+  addTouchListener();
+  pf::events().setEnabled(true);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// Where the bath's pictures ride on the baby and where its drops hang. The
+// same for all four babies. Offsets are skeleton units from the bone; tables
+// are numbered from 1, as the patches and bubbles are.
+#include "activities/bath_care/bath_view.h"
+
+namespace bath_layout {
+
+struct Patch {
+  const char* picture;
+  const char* bone;
+  pf::Vec2 offset;
+  bool shown_at_start;
+};
+
+// Picture 4 rides on the bone of picture 7, picture 14 on that of 13.
+inline constexpr Patch Dirt[Bath_View::DirtCount + 1] = {
+    {},
+    {"bath_body.png", "body", {-5, 40}, true},
+    {"bath_Face.png", "bone22", {10, 35}, true},
+    {"bath_L_Ear.png", "L_Ear", {-12, 10}, true},
+    {"bath_L_H_1.png", "L_Hand_3", {-10, 5}, false},
+    {"bath_L_Hand_1.png", "L_Hand_1", {0, 0}, true},
+    {"bath_L_Hand_2.png", "L_Hand_2", {0, 0}, true},
+    {"bath_L_Hand_3.png", "L_Hand_3", {-5, 10}, true},
+    {"bath_L_Leg_1.png", "L_Leg_1", {0, 0}, false},
+    {"bath_L_Leg_2.png", "L_Leg_2", {0, 0}, false},
+    {"bath_R_Ear.png", "R_Ear", {18, 14}, true},
+    {"bath_R_H_1.png", "R_H_1", {70, 0}, false},
+    {"bath_R_Hand_1.png", "R_Hand_1", {0, 0}, false},
+    {"bath_R_Hand_2.png", "R_Hand_2", {-5, 0}, true},
+    {"bath_R_Hand_3.png", "R_Hand_2", {0, 0}, true},
+};
+
+// The soap bubbles by range of bubbles, each range on one bone.
+struct BubbleRange {
+  int last;  // the range runs from the one after the last range's `last`
+  const char* bone;
+};
+inline constexpr BubbleRange SoapBubbleBones[] = {
+    {14, "bone13"}, {20, "bone22"},   {30, "bone7"},    {40, "bone9"}, {46, "Face"},
+    {52, "bone34"}, {58, "L_Hand_2"}, {64, "R_Hand_2"}, {67, "L_Ear"}, {70, "R_Ear"},
+};
+
+inline constexpr pf::Vec2 SoapBubbleOffsets[Bath_View::SoapBubbleCount + 1] = {
+    {},
+    // bone13, the forehead
+    {-100, 20},
+    {-120, -60},
+    {-140, -70},
+    {-130, -10},
+    {-100, -30},
+    {-70, -50},
+    {-50, -30},
+    {-30, -50},
+    {-10, -40},
+    {10, -27},
+    {30, 10},
+    {50, -30},
+    {80, -60},
+    {90, 10},
+    // bone22, the nose
+    {0, 20},
+    {10, -10},
+    {-10, -30},
+    {20, -40},
+    {-10, 40},
+    {10, 40},
+    // bone7 and bone9, the cheeks
+    {-30, -30},
+    {-10, -20},
+    {25, -30},
+    {10, -20},
+    {40, -20},
+    {50, -30},
+    {30, -40},
+    {40, -20},
+    {55, -40},
+    {60, -30},
+    {-30, -30},
+    {-10, -20},
+    {-25, -10},
+    {0, -20},
+    {20, -20},
+    {-30, -30},
+    {10, -40},
+    {-10, -20},
+    {25, -15},
+    {20, -15},
+    // Face, the neck
+    {-10, 17},
+    {10, 12},
+    {-14, -10},
+    {12, -26},
+    {10, -40},
+    {0, -50},
+    // bone34, the belly
+    {-20, 10},
+    {30, 5},
+    {-34, -10},
+    {12, -16},
+    {40, -10},
+    {-10, -20},
+    // the arms
+    {-50, 20},
+    {20, 5},
+    {-34, -10},
+    {12, -5},
+    {-70, -5},
+    {-10, 5},
+    {-20, 10},
+    {60, 5},
+    {-34, -10},
+    {42, -5},
+    {20, -8},
+    {-10, -15},
+    // the ears
+    {-10, 40},
+    {-5, 2},
+    {10, -15},
+    {5, 0},
+    {20, 20},
+    {0, 35},
+};
+
+// All on the bone "Hair".
+inline constexpr pf::Vec2 ShampooBubbleOffsets[Bath_View::ShampooBubbleCount + 1] = {
+    {},       {0, -15},  {-30, 0},   {-20, -30}, {10, 0}, {20, -40},
+    {-10, 0}, {30, -20}, {-40, -10}, {-30, -15}, {40, 5},
+};
+
+// Design points; each drop hangs at its point placed by the design frame and
+// then taken 220 down and to the left, in the drop anchor's own space (from
+// its lower-left corner).
+inline constexpr pf::Vec2 DropPoints[Bath_View::DropCount + 1] = {
+    {},         {273, 599}, {332, 637}, {384, 611}, {466, 631}, {524, 585}, {258, 523}, {374, 562},
+    {411, 536}, {464, 442}, {314, 446}, {360, 355}, {428, 358}, {395, 391}, {283, 349}, {506, 350},
+};
+inline constexpr float DropShift = 220;
+
+}  // namespace bath_layout

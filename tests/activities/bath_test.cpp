@@ -1,0 +1,378 @@
+// The bath, played by touches: the soap, the shampoo and the hair, the
+// shower and the drain, the towel and the completion, the toys, the baby's
+// reaction draw and the way out.
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "activities/activity_fixture.h"
+#include "activities/activity_scenes.h"
+#include "activities/bath_care/bath_view.h"
+#include "menus/choose_the_character.h"
+#include "toolkit/effects.h"
+
+namespace {
+
+using testing_support::ActivityTest;
+
+// Sizes near those of the drawn pictures, so that boxes meet as in play.
+struct PictureSize {
+  const char* name;
+  int width, height;
+};
+const PictureSize BathPictures[] = {
+    {"Soap_thumb.png", 140, 110},       {"Soap_Use.png", 140, 110},
+    {"Soap_thumb2.png", 60, 40},        {"shampoo_thumb.png", 90, 160},
+    {"shampoo_use.png", 90, 160},       {"New_Soa_bubble.png", 70, 70},
+    {"shampoo_bubble-hd.png", 40, 40},  {"BathView_ShampooRub.png", 120, 60},
+    {"BathView_Dry.png", 386, 356},     {"bath_water_drops.png", 24, 32},
+    {"BathWaterTap_OFF.png", 80, 80},   {"BathWaterTap_ON.png", 80, 80},
+    {"bath_TowlThumb.png", 140, 120},   {"bath_TowlUse.png", 160, 140},
+    {"LF_BabyButton.png", 100, 100},    {"Common_back.png", 100, 100},
+    {"BathViewToy_1.png", 90, 90},      {"BathViewToy_2.png", 90, 90},
+    {"BathViewToy_3.png", 90, 90},      {"BathViewToy_4.png", 90, 90},
+    {"BathViewToy_5.png", 90, 90},      {"BathViewToy_Use1.png", 100, 100},
+    {"BathViewToy_Use2.png", 100, 100}, {"BathViewToy_Use3.png", 100, 100},
+    {"BathViewToy_Use4.png", 100, 100}, {"BathViewToy_Use5.png", 100, 100},
+};
+
+// The bones, slots and animations that the bath asks of a baby.
+const char* const BathNeeds[] = {
+    "tounge",      "Hair",        "body",       "bone13",        "bone22",  "bone7",
+    "bone9",       "bone34",      "Face",       "L_Ear",         "R_Ear",   "L_Hand_1",
+    "L_Hand_2",    "L_Hand_3",    "R_Hand_1",   "R_Hand_2",      "R_H_1",   "L_Leg_1",
+    "L_Leg_2",     "Nose_Bubble", "L_Eye_Ball", "R_Eye_ball",    "Idle_EB", "Soap_Step_1",
+    "Soap_Step_2", "Soap_Step_3", "Shampoo",    "Shower_Step_3", "Clap",    "Clap_EB"};
+
+class BathTest : public ActivityTest {
+ protected:
+  void SetUp() override {
+    ActivityTest::SetUp();
+    for (const PictureSize& p : BathPictures) pictureOfSize(p.name, p.width, p.height);
+    pf::setMissingObserver([this](const std::string& name) { missing.insert(name); });
+  }
+  void TearDown() override {
+    pf::setMissingObserver(nullptr);
+    ActivityTest::TearDown();
+  }
+
+  Bath_View* openBath(int baby = 1) {
+    WhichBaby = baby;
+    Which_Level = 1;
+    pf::Handle<pf::Scene> scene = Bath_View::createScene();
+    enter(scene);
+    frames(1);  // the pictures on the baby take their bones' places
+    bath = runningLayer<Bath_View>();
+    return bath;
+  }
+
+  // A touch that lands where the node stands in the layer.
+  static pf::Vec2 on(pf::Node* node) {
+    pf::Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+  }
+
+  // The soap in the finger goes over every bubble: the probe that lathers
+  // lies 370 to the left of and 100 below the finger.
+  void soapTheBaby() {
+    down(on(bath->soap_tool));
+    for (int k = 1; k <= Bath_View::SoapBubbleCount; ++k)
+      move(bath->soap_bubbles[k]->position() + pf::Vec2{370, 100});
+    up(bath->soap_bubbles[Bath_View::SoapBubbleCount]->position() + pf::Vec2{370, 100});
+    seconds(0.3);
+  }
+
+  // The bottle rides 40 above the finger; its box meets the hair's pour spot.
+  void pourShampoo() {
+    down(on(bath->shampoo_bottle));
+    move({409, 560});
+    move({409, 590});
+    up({409, 590});
+    seconds(2.6);
+  }
+
+  void rubTheHair(int strokes) {
+    down({380, 582});
+    for (int i = 0; i < strokes; ++i) move({375.0f + float(i % 2) * 10, 582});
+    up({380, 582});
+  }
+
+  void tapShower() { tap({75, 355}); }
+
+  void drainTheTub() {
+    tap(on(bath->drain_tap));
+    seconds(0.6);  // the towel slides in
+  }
+
+  void playToTheTowel() {
+    soapTheBaby();
+    pourShampoo();
+    rubTheHair(3);
+    tapShower();
+    drainTheTub();
+  }
+
+  // With the towel in the finger: two strokes over the drop's place.
+  void strokeDrop(int k) {
+    pf::Vec2 p = bath->water_drops[k]->position() + pf::Vec2{370, 120};
+    move(p);
+    move(p + pf::Vec2{1, 0});
+  }
+
+  int visibleDirt() const {
+    int n = 0;
+    for (int i = 1; i <= Bath_View::DirtCount; ++i) n += bath->dirt_patches[i]->isVisible();
+    return n;
+  }
+
+  float bar() const { return runningBar()->percentage(); }
+  pf::ProgressBar* runningBar() const {
+    for (const pf::Handle<pf::Node>& child : bath->children())
+      if (auto* b = dynamic_cast<pf::ProgressBar*>(child.get())) return b;
+    return nullptr;
+  }
+
+  Bath_View* bath = nullptr;
+  std::set<std::string> missing;
+};
+
+TEST_F(BathTest, EveryBabyCarriesWhatTheBathAsksOf) {
+  for (int baby = 1; baby <= 4; ++baby) {
+    SCOPED_TRACE(baby);
+    missing.clear();
+    openBath(baby);
+    frames(2);
+    for (const char* need : BathNeeds) EXPECT_EQ(missing.count(need), 0u) << need;
+    pf::sceneManager().end();
+  }
+}
+
+TEST_F(BathTest, TheBathStandsReadyWhenTheChildArrives) {
+  openBath();
+  EXPECT_EQ(visibleDirt(), 9);
+  for (int k = 1; k <= Bath_View::SoapBubbleCount; ++k)
+    EXPECT_EQ(bath->soap_bubbles[k]->opacity(), 0);
+  for (int k = 1; k <= Bath_View::DropCount; ++k) EXPECT_FALSE(bath->water_drops[k]->isVisible());
+  EXPECT_FALSE(bath->next_button->isVisible());
+  EXPECT_EQ(bar(), 0);
+  EXPECT_EQ(bath->drain_tap->opacity(), 254);
+  EXPECT_GT(bath->towel_thumb->positionX(), 768);
+  EXPECT_TRUE(pf::events().isEnabled());
+  EXPECT_FALSE(heard("sound The baby needs a bath,Can you help him.mp3"));
+  seconds(1.0);
+  EXPECT_TRUE(heard("sound The baby needs a bath,Can you help him.mp3"));
+}
+
+TEST_F(BathTest, TheSoapLathersEachBubbleItGoesOverOnce) {
+  openBath();
+  down(on(bath->soap_tool));
+  EXPECT_TRUE(heard("sound Apply some soap.mp3"));
+  pf::Vec2 first = bath->soap_bubbles[1]->position() + pf::Vec2{370, 100};
+  move(first);
+  EXPECT_EQ(bath->soap_bubbles[1]->opacity(), 255);
+  EXPECT_TRUE(started("Soap_Step_1"));
+  int lathered = bath->lathered_count;
+  EXPECT_GE(lathered, 1);
+  EXPECT_FLOAT_EQ(bar(), 0.5f * float(lathered));
+  move(first);
+  EXPECT_EQ(bath->lathered_count, lathered) << "a lathered bubble counts once";
+  up(first);
+  frames(1);
+  EXPECT_TRUE(started("Soap_Step_3"));
+
+  seconds(0.3);
+  soapTheBaby();
+  EXPECT_EQ(bath->lathered_count, Bath_View::SoapBubbleCount);
+  EXPECT_FLOAT_EQ(bar(), 35);
+  // After the 65th bubble the bottle pulses, as shampoo is the next step.
+  EXPECT_NE(bath->shampoo_bottle->actionByTag(EffectActionTag), nullptr);
+}
+
+TEST_F(BathTest, APourAndThreeRubsRaiseAllTheShampoo) {
+  openBath();
+  down(on(bath->shampoo_bottle));
+  EXPECT_TRUE(heard("sound Apply some shampoo.mp3"));
+  move({409, 590});
+  EXPECT_FALSE(pf::events().isEnabled()) << "input rests while the bottle pours";
+  seconds(2.4);
+  EXPECT_FALSE(pf::events().isEnabled());
+  EXPECT_EQ(countOf("sound shampoo  drop.mp3"), 3);
+  seconds(0.2);
+  ASSERT_TRUE(pf::events().isEnabled());
+  seconds(3.5);  // the first pour's line keeps the background busy for 6 s
+
+  rubTheHair(2);
+  EXPECT_EQ(bath->shampoo_count, 0);
+  rubTheHair(1);
+  EXPECT_EQ(bath->shampoo_count, Bath_View::ShampooBubbleCount);
+  EXPECT_FLOAT_EQ(bar(), 25);
+  EXPECT_EQ(countOf("sound Hmmm love that Fregrance.mp3"), 1);
+  frames(1);
+  EXPECT_TRUE(started("Shampoo"));
+  rubTheHair(2);
+  EXPECT_FLOAT_EQ(bar(), 25);
+}
+
+TEST_F(BathTest, TheDrainWaitsForTheShowerAfterSoapOrShampoo) {
+  openBath();
+  soapTheBaby();
+  pourShampoo();
+  EXPECT_EQ(bath->drain_tap->opacity(), 255) << "soap lathered while the bottle was out";
+  drainTheTub();
+  EXPECT_FALSE(bath->drained) << "the soap must be rinsed off first";
+
+  tapShower();
+  EXPECT_TRUE(bath->shower_on);
+  EXPECT_EQ(bath->dirt_wash_due, Bath_View::DirtWashed);
+  seconds(2.1);
+  for (int i = 1; i <= Bath_View::DirtCount; ++i) EXPECT_EQ(bath->dirt_patches[i]->opacity(), 0);
+  float before = bar();
+  drainTheTub();
+  EXPECT_TRUE(bath->drained);
+  EXPECT_TRUE(heard("sound Let's empty the bath tub now.mp3"));
+  EXPECT_TRUE(heard("stop Shower.mp3"));
+  seconds(0.5);
+  EXPECT_FLOAT_EQ(bar(), before + 25);
+  EXPECT_EQ(bath->towel_thumb->position(), design(680, 558));
+  EXPECT_EQ(bath->soap_tool->opacity(), 254);
+  EXPECT_EQ(bath->shampoo_bottle->opacity(), 254);
+  tapShower();
+  EXPECT_TRUE(bath->shower_on) << "the tap does nothing once drained";
+}
+
+TEST_F(BathTest, TheTowelDriesADropInTwoStrokesAndTheFifteenthEndsTheBath) {
+  openBath();
+  playToTheTowel();
+  down(on(bath->towel_thumb));
+  ASSERT_EQ(bath->tool_in_hand, Bath_View::TowelTool);
+  pf::Vec2 p = bath->water_drops[1]->position() + pf::Vec2{370, 120};
+  move(p);
+  EXPECT_EQ(bath->water_drops[1]->opacity(), 127);
+  move(p);
+  EXPECT_EQ(bath->water_drops[1]->opacity(), 0);
+  for (int k = 1; k <= Bath_View::DropCount && !bath->bath_complete; ++k) strokeDrop(k);
+  ASSERT_TRUE(bath->bath_complete);
+  EXPECT_EQ(bath->dried_drops, Bath_View::DropCount);
+  EXPECT_TRUE(bath->next_button->isVisible());
+  EXPECT_TRUE(isViewComplete[1]);
+  EXPECT_TRUE(heard("sound Babys really feeling good,done with the shower,Thank you.mp3"));
+  EXPECT_TRUE(started("Clap_EB"));
+  EXPECT_FALSE(pf::events().isEnabled());
+  seconds(0.55);
+  EXPECT_TRUE(pf::events().isEnabled());
+  seconds(0.5);
+  EXPECT_TRUE(heard("sound phase_particle.mp3"));
+  EXPECT_FLOAT_EQ(bar(), 100);
+}
+
+// Sad mode lasts through the bath; a touch ends it only once the bath is done.
+TEST_F(BathTest, ATouchCheersTheSadBabyUpOnlyOnceTheBathIsDone) {
+  openBath();
+  bath->Sad_Json_Animation();
+  tap({384, 800});
+  EXPECT_TRUE(bath->is_sad);
+  playToTheTowel();
+  down(on(bath->towel_thumb));
+  for (int k = 1; k <= Bath_View::DropCount && !bath->bath_complete; ++k) strokeDrop(k);
+  up({384, 800});
+  ASSERT_TRUE(bath->bath_complete);
+  bath->Cry_Animation_Play();
+  seconds(0.6);
+  tap({384, 800});
+  EXPECT_FALSE(bath->is_sad);
+  EXPECT_TRUE(heard("stop Baby_Cry 2 time reapet.mp3"));
+}
+
+// A drop dried while the drained tub's share is still filling in counts too.
+TEST_F(BathTest, ADropDriedWhileTheDrainFillsStillCounts) {
+  openBath();
+  soapTheBaby();
+  pourShampoo();
+  rubTheHair(3);
+  tapShower();
+  float before = bar();
+  tap(on(bath->drain_tap));
+  seconds(0.2);
+  down(on(bath->towel_thumb));
+  strokeDrop(1);
+  int dried = bath->dried_drops;
+  ASSERT_GE(dried, 1);
+  seconds(1.0);
+  EXPECT_FLOAT_EQ(bar(), before + 25 + float(dried));
+}
+
+TEST_F(BathTest, ToysFloatInTurnAndAnEmptySlotAsksForNoSound) {
+  openBath();
+  for (int toy = 1; toy <= 4; ++toy) tap(on(bath->toy_icons[toy]));
+  EXPECT_EQ(bath->floating_toy_numbers[1], 4) << "the fourth toy takes the first slot";
+  EXPECT_EQ(bath->floating_toy_numbers[2], 2);
+  EXPECT_EQ(bath->floating_toys[1]->fileName(), "BathViewToy_Use4.png");
+  EXPECT_EQ(countOf("sound Toy put in Water.mp3"), 4);
+  seconds(1.1);
+  EXPECT_TRUE(heard("sound Give the baby some toys to play.mp3"));
+  seconds(3.0);  // the squeaks wait while the line is said
+  tap(on(bath->floating_toys[2]));
+  EXPECT_TRUE(heard("sound Bathview_Toy_SFX2.mp3"));
+
+  pf::sceneManager().end();
+  sounds.clear();
+  openBath();
+  tap(on(bath->toy_icons[1]));
+  seconds(0.5);
+  tap(on(bath->floating_toys[3]));  // never filled
+  EXPECT_EQ(missing.count("Bathview_Toy_SFX0.mp3"), 0u);
+  EXPECT_EQ(bath->floating_toys[3]->actionByTag(EffectActionTag) != nullptr, true);
+}
+
+int logged(const std::string& text, const char* prefix) {
+  int n = -1;
+  std::sscanf(text.c_str() + std::string(prefix).size(), "%d", &n);
+  return n;
+}
+
+// Every tenth step and then every ninth draws from 8 to 15.
+TEST_F(BathTest, TheBathBabyDrawsWideOnTheTenthStepAndEveryNinthAfter) {
+  openBath();
+  logs.clear();
+  std::set<int> wide;
+  for (int step = 1; step <= 400; ++step) {
+    bath->Random_Json_Animation();
+    if (step >= 10 && (step - 10) % 9 == 0) wide.insert(bath->seq_animation_play);
+  }
+  EXPECT_EQ(wide, (std::set<int>{8, 9, 10, 11, 12, 13, 14, 15}));
+  std::vector<int> counters, indexes;
+  for (const auto& line : logs) {
+    if (line.text.rfind("left_right_animation => ", 0) == 0)
+      counters.push_back(logged(line.text, "left_right_animation => "));
+    if (line.text.rfind("seq_animation_play => ", 0) == 0)
+      indexes.push_back(logged(line.text, "seq_animation_play => "));
+  }
+  ASSERT_GE(counters.size(), 20u);
+  EXPECT_EQ(indexes.front(), 1);
+  EXPECT_EQ(std::vector<int>(counters.begin(), counters.begin() + 20),
+            (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1}));
+}
+
+// A voice that was still to come when the child left is not heard.
+TEST_F(BathTest, HomeLeavesForTheChoiceSceneAndTakesNoVoiceAlong) {
+  openBath();
+  seconds(1.0);
+  down(on(bath->shampoo_bottle));  // "Feel Good.mp3" follows in 3 s
+  up(on(bath->shampoo_bottle));
+  seconds(0.4);
+  tap(on(bath->home_button));
+  EXPECT_FALSE(pf::events().isEnabled());
+  seconds(3.0);
+  EXPECT_FALSE(heard("sound Feel Good.mp3"));
+  EXPECT_NE(runningLayer<ChooseTheCharacter>(), nullptr);
+}
+
+TEST_F(BathTest, TheChoiceSceneStartsTheBathForTheFirstNeed) {
+  Which_Level = 1;
+  pf::Handle<pf::Scene> scene = createActivityScene(1);
+  ASSERT_NE(scene, nullptr);
+  enter(scene);
+  EXPECT_NE(runningLayer<Bath_View>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+#!/usr/bin/env python3
+"""Plays a scene through the replay tool the way a child would: every touch
+lands where `look` says a thing is drawn, never on a point copied from the
+code.
+
+    playthrough.py REPLAY SCRIPT [--resources DIR] [--shots DIR] [--babies 1,2,3,4]
+                   [--transcript DIR]
+
+The script is replay commands plus the ones below; `$BABY` stands for the
+baby being played. It is played once for each baby, each time in a fresh
+replay. A thing is a picture file (`Soap_thumb.png`), a skeleton file
+(`Baby.json`; `@baby` is the skeleton of `$BABY`), or several joined by `|`.
+FX FY are fractions of its box (0 0 lower left, 1 1 upper right).
+
+    tap THING [FX FY]           touch down and up on it
+    press THING [FX FY]         touch down on it
+    carry HELD to THING [FX FY] move the finger in small steps until the
+                                held thing's middle reaches that point
+    carry HELD over THING       sweep so that the held thing's middle goes
+                                over all of the thing's box
+    rub THING [STROKES]         sweep the finger itself over the thing
+    stroke-each THING COUNTER   put the finger on each such thing in turn,
+                                twice; the logged number COUNTER must grow
+    release                     touch up where the finger is
+    expect TEXT                 some output line so far holds TEXT
+    expect-number TEXT AT_LEAST the last number logged after TEXT is at least
+                                AT_LEAST
+    wait-for TEXT [SECONDS]     wait until some output line holds TEXT
+    repeat N until TEXT AT_LEAST
+      ...                       the lines up to `end` again, at most N times,
+    end                         until the last number after TEXT is reached
+
+At the end of each play no line may report a missing name, and input must
+be on. Exit status 0 when every play passes.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+END = re.compile(r"^\S+ (ok|error)( .*)?$")
+MISSING = re.compile(r"^\S+ missing ")
+FRAME = 1.0 / 60
+SWEEP_STEP = 16  # points between the rows and columns of a sweep
+
+
+class Failure(Exception):
+    pass
+
+
+class Item:
+    def __init__(self, kind, box, opacity, name):
+        self.kind, self.box, self.opacity, self.name = kind, box, opacity, name
+
+    def point(self, fx=0.5, fy=0.5):
+        x0, y0, x1, y1 = self.box
+        return (x0 + fx * (x1 - x0), y0 + fy * (y1 - y0))
+
+    def middle(self):
+        return self.point()
+
+
+class Game:
+    """One replay process, spoken to a command at a time."""
+
+    def __init__(self, replay, resources, seed):
+        args = [replay, "--seed", str(seed)]
+        if resources:
+            args += ["--resources", resources]
+        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     text=True, bufsize=1)
+        self.output = []
+        self.finger = None
+        self.notes = []  # what took more than one try
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        lines = []
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                raise Failure("the replay ended during: " + command)
+            line = line.rstrip("\n")
+            lines.append(line)
+            self.output.append(line)
+            m = END.match(line)
+            if m:
+                if m.group(1) == "error":
+                    raise Failure(f"{command}: {line}")
+                return lines
+
+    def close(self):
+        self.proc.stdin.close()
+        rest = self.proc.stdout.read().splitlines()
+        self.output += rest
+        return self.proc.wait()
+
+    # --- looking -------------------------------------------------------------
+
+    def look(self):
+        items = []
+        for line in self.send("look"):
+            parts = line.split(" ", 7)
+            if len(parts) >= 7 and parts[1] == "sprite":
+                box = tuple(float(v) for v in parts[2:6])
+                name = line.split(" ", 7)[7]
+                items.append(Item("sprite", box, int(parts[6]), name))
+            elif len(parts) >= 7 and parts[1] == "skeleton":
+                box = tuple(float(v) for v in parts[2:6])
+                items.append(Item("skeleton", box, 255, parts[6]))
+        return items
+
+    def find(self, thing, near=None):
+        names = thing.split("|")
+        found = [i for i in self.look() if i.name in names]
+        if not found:
+            raise Failure(f"{thing} is not drawn")
+        if near is None:
+            return found[-1]  # drawn last: on top
+        return min(found, key=lambda i: distance(i.middle(), near))
+
+    # --- touching ---------------------------------------------------------------
+
+    def down(self, p):
+        self.finger = p
+        self.send(f"down {p[0]:.1f} {p[1]:.1f}")
+
+    def move(self, p):
+        self.finger = p
+        self.send(f"move {p[0]:.1f} {p[1]:.1f}")
+
+    def up(self):
+        if self.finger is None:
+            raise Failure("release with no finger down")
+        self.send(f"up {self.finger[0]:.1f} {self.finger[1]:.1f}")
+        self.finger = None
+
+    def walk(self, to, step=8.0):
+        x, y = self.finger
+        n = max(1, int(distance((x, y), to) / step))
+        for k in range(1, n + 1):
+            self.move((x + (to[0] - x) * k / n, y + (to[1] - y) * k / n))
+
+    def held_offset(self, held):
+        """Where the held thing's middle is from the finger, once it rides on it."""
+        self.move((self.finger[0], self.finger[1] + 1))
+        item = self.find(held, near=self.finger)
+        mx, my = item.middle()
+        return (mx - self.finger[0], my - self.finger[1])
+
+    def sweep(self, box, offset=(0.0, 0.0)):
+        x0, y0, x1, y1 = box
+        rows = max(1, int((y1 - y0) / SWEEP_STEP))
+        for r in range(rows + 1):
+            y = y0 + (y1 - y0) * r / rows
+            xs = (x0, x1) if r % 2 == 0 else (x1, x0)
+            self.walk((xs[0] - offset[0], y - offset[1]), SWEEP_STEP)
+            self.walk((xs[1] - offset[0], y - offset[1]), SWEEP_STEP / 2)
+
+    def last_number(self, text):
+        for line in reversed(self.output):
+            at = line.find(text)
+            if at >= 0:
+                m = re.match(r"\s*(-?\d+)", line[at + len(text):])
+                if m:
+                    return int(m.group(1))
+        return None
+
+    def seen(self, text):
+        return any(text in line for line in self.output)
+
+
+def distance(a, b):
+    return ((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2) ** 0.5
+
+
+def fractions(words, at):
+    if len(words) > at + 1:
+        return float(words[at]), float(words[at + 1])
+    return 0.5, 0.5
+
+
+def drawn(game, thing):
+    names = thing.split("|")
+    return [i for i in game.look() if i.name in names]
+
+
+def stroke_each(game, thing, counter):
+    """The finger goes onto each such thing and then onto it again. The thing
+    under the finger must be gone then, and the logged counter grown."""
+    done = game.last_number(counter) or 0
+    for _ in range(200):
+        left = drawn(game, thing)
+        if not left:
+            return
+        target = left[-1].middle()
+        game.walk(target)
+        near = [i for i in drawn(game, thing) if distance(i.middle(), target) < 40]
+        if near:
+            game.move(min(near, key=lambda i: distance(i.middle(), target)).middle())
+        still = [i for i in drawn(game, thing) if distance(i.middle(), game.finger) < 12]
+        now = game.last_number(counter) or 0
+        if still or now <= done:
+            raise Failure(f"the finger on {thing} at {target[0]:.0f} {target[1]:.0f} "
+                          f"left it there ({counter} {now})")
+        done = now
+    raise Failure(f"{thing} never all went")
+
+
+def run_line(game, line, shots, baby):
+    words = line.split()
+    verb = words[0]
+    rest = line.split(None, 1)[1] if len(words) > 1 else ""
+    if verb == "shot":
+        if shots:
+            game.send(f"shot {os.path.join(shots, f'baby{baby}-{words[1]}')}")
+    elif verb == "tap":
+        p = game.find(words[1]).point(*fractions(words, 2))
+        game.down(p)
+        game.up()
+    elif verb == "press":
+        game.down(game.find(words[1]).point(*fractions(words, 2)))
+    elif verb == "carry" and words[2] == "to":
+        offset = game.held_offset(words[1])
+        tx, ty = game.find(words[3]).point(*fractions(words, 4))
+        game.walk((tx - offset[0], ty - offset[1]))
+    elif verb == "carry" and words[2] == "over":
+        offset = game.held_offset(words[1])
+        game.sweep(game.find(words[3]).box, offset)
+    elif verb == "rub":
+        box = game.find(words[1]).box
+        for _ in range(int(words[2]) if len(words) > 2 else 1):
+            game.sweep(box)
+    elif verb == "stroke-each":
+        stroke_each(game, words[1], rest.split(None, 1)[1])
+    elif verb == "release":
+        game.up()
+    elif verb == "expect":
+        text = rest
+        if not game.seen(text):
+            raise Failure(f"never seen: {text}")
+    elif verb == "expect-number":
+        text, least = rest.rsplit(None, 1)[0], int(words[-1])
+        got = game.last_number(text)
+        if got is None or got < least:
+            raise Failure(f"{text} came to {got}, not {least}")
+    elif verb == "wait-for":
+        text, limit = rest, 5.0
+        if len(words) > 2 and re.fullmatch(r"\d+(\.\d+)?", words[-1]):
+            text, limit = rest.rsplit(None, 1)[0], float(words[-1])
+        waited = 0.0
+        while not game.seen(text):
+            if waited > limit:
+                raise Failure(f"waited {limit} s for: {text}")
+            game.send("wait 0.1")
+            waited += 0.1
+    else:
+        game.send(line)
+
+
+def lines_of(script, baby):
+    """(number, line) of each command, comments gone, names filled in."""
+    skeleton = "Baby.json" if baby == 1 else f"Baby_{baby}.json"
+    out = []
+    for number, raw in enumerate(script, 1):
+        line = raw.split("#", 1)[0].replace("$BABY", str(baby)).replace("@baby", skeleton).strip()
+        if line:
+            out.append((number, line))
+    return out
+
+
+def run_block(game, lines, shots, baby):
+    i = 0
+    while i < len(lines):
+        number, line = lines[i]
+        i += 1
+        if line.startswith("repeat "):
+            end = next(j for j in range(i, len(lines)) if lines[j][1] == "end")
+            repeat(game, line, lines[i:end], shots, baby)
+            i = end + 1
+            continue
+        try:
+            run_line(game, line, shots, baby)
+        except Failure as failure:
+            raise Failure(f"line {number} ({line}): {failure}") from None
+
+
+def repeat(game, line, body, shots, baby):
+    """repeat N until TEXT AT_LEAST: the body again until the number is reached."""
+    words = line.split()
+    times, text, least = int(words[1]), line.split(None, 3)[3].rsplit(None, 1)[0], int(words[-1])
+    for attempt in range(1, times + 1):
+        run_block(game, body, shots, baby)
+        got = game.last_number(text)
+        if got is not None and got >= least:
+            if attempt > 1:
+                game.notes.append(f"{text} {least} at try {attempt}")
+            return
+    raise Failure(f"{line}: {text} came to {game.last_number(text)} after {times} tries")
+
+
+def play(args, script, baby):
+    game = Game(args.replay, args.resources, baby)
+    try:
+        run_block(game, lines_of(script, baby), args.shots, baby)
+        if not game.send("look")[-2].endswith("input on"):
+            raise Failure("input is off at the end")
+    finally:
+        game.close()
+        if args.transcript:
+            os.makedirs(args.transcript, exist_ok=True)
+            with open(os.path.join(args.transcript, f"baby{baby}.txt"), "w") as f:
+                f.write("\n".join(game.output) + "\n")
+    missing = sorted({line.split(" ", 2)[2] for line in game.output if MISSING.match(line)})
+    if missing:
+        raise Failure("missing: " + ", ".join(missing))
+    return game
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("replay")
+    parser.add_argument("script")
+    parser.add_argument("--resources")
+    parser.add_argument("--shots")
+    parser.add_argument("--babies", default="1,2,3,4")
+    parser.add_argument("--transcript", help="folder for each play's whole output")
+    args = parser.parse_args()
+    with open(args.script) as f:
+        script = f.readlines()
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    failed = 0
+    for baby in [int(b) for b in args.babies.split(",")]:
+        try:
+            game = play(args, script, baby)
+            notes = "".join(f"; {note}" for note in game.notes)
+            print(f"baby {baby}: played through in {game.output[-1].split()[0]} s{notes}")
+        except Failure as failure:
+            failed += 1
+            print(f"baby {baby}: {failure}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
