@@ -1,0 +1,100 @@
+#pragma once
+// The platform for activity tests: the game's Resources on the search path
+// (the babies' skeletons and the sounds), pictures of 4 x 4 unless a test
+// gives one a size, touches delivered straight to the dispatcher, and a
+// record of every animation that starts.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/scene/platform.h"
+#include "platform/skeleton/animation_state.h"
+#include "shell/globals.h"
+#include "toolkit/toolkit_fixture.h"
+
+namespace testing_support {
+
+inline const std::string GameResources = std::string(QUENDREL_SOURCE_DIR) + "/Resources";
+
+class ActivityTest : public ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    pf::files().addSearchPath(GameResources);
+    saved = {WhichBaby, Which_Level, I5_Height, I5_Width};
+    I5_Height = 44;
+    I5_Width = 0;
+    std::fill(std::begin(isViewComplete), std::end(isViewComplete), false);
+    pf::AnimationState::setStartObserver(
+        [this](const pf::Animation& a) { animations.push_back(a.name); });
+  }
+
+  void TearDown() override {
+    pf::sceneManager().end();
+    pf::AnimationState::setStartObserver(nullptr);
+    WhichBaby = saved.baby;
+    Which_Level = saved.level;
+    I5_Height = saved.height;
+    I5_Width = saved.width;
+    ToolkitTest::TearDown();
+  }
+
+  // A picture of the given size under the game's name, used by every sprite
+  // made of that file from now on.
+  void pictureOfSize(const std::string& name, int width, int height) {
+    pf::Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(size_t(width * height * 4), 255);
+    pf::pictures().fromImage(name, image);
+  }
+
+  // Runs the scene as the game would after its iris, and lets it enter.
+  void enter(pf::Handle<pf::Scene> scene) {
+    pf::sceneManager().runWithScene(scene.get());
+    frames(1);
+  }
+
+  void seconds(double s) { frames(framesIn(s)); }
+
+  void down(pf::Vec2 p) { pf::events().touchBegan(p); }
+  void move(pf::Vec2 p) { pf::events().touchMoved(p); }
+  void up(pf::Vec2 p) { pf::events().touchEnded(p); }
+  void tap(pf::Vec2 p) {
+    down(p);
+    up(p);
+  }
+
+  bool heard(const std::string& event) const {
+    return std::find(sounds.begin(), sounds.end(), event) != sounds.end();
+  }
+  int countOf(const std::string& event) const {
+    return int(std::count(sounds.begin(), sounds.end(), event));
+  }
+  bool started(const std::string& animation) const {
+    return std::find(animations.begin(), animations.end(), animation) != animations.end();
+  }
+  int logsOf(const std::string& text) const {
+    int n = 0;
+    for (const LogLine& line : logs) n += line.text == text;
+    return n;
+  }
+  // The layer of type T in the running scene, or nullptr.
+  template <class T>
+  T* runningLayer() const {
+    pf::Scene* scene = pf::sceneManager().runningScene();
+    if (!scene) return nullptr;
+    for (const pf::Handle<pf::Node>& child : scene->children())
+      if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+    return nullptr;
+  }
+
+  std::vector<std::string> animations;
+
+ private:
+  struct Saved {
+    int baby, level, height, width;
+  } saved{};
+};
+
+}  // namespace testing_support
