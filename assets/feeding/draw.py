@@ -1,0 +1,266 @@
+"""SVG helpers for the feeding pictures: documents that carry their own gradients, the house outline
+(about 5 px in a deeper shade of the fill, towards plum, never black), one soft gradient, one
+highlight and a contact shadow per thing.
+
+Everything is drawn in true pixels, as the child sees the 3:5 screen: y grows downwards. A design
+point (x, y) of the 768 x 1024 frame (origin lower left) is true (x, 1280 - 1.25 y). A fit-scaled
+sprite shows its pixels true; a picture shown at scale 1 is squashed to 0.8 of its height on export.
+"""
+
+from __future__ import annotations
+
+import colorsys
+import math
+from typing import Iterable, Sequence
+
+TRUE_HEIGHT = 1280
+STRETCH = 1.25  # the screen shows the frame this much taller
+PLUM = "#5a3d5c"  # the game's shadow colour, and what outlines deepen towards
+CREAM = "#fff4e4"
+
+
+def true_point(x: float, y: float) -> tuple[float, float]:
+    """A design point of the frame, in true pixels from the top left."""
+    return x, TRUE_HEIGHT - STRETCH * y
+
+
+# --- Colours ------------------------------------------------------------------------------------
+
+def _rgb(colour: str) -> tuple[float, float, float]:
+    c = colour.lstrip("#")
+    if len(c) == 3:
+        c = "".join(ch * 2 for ch in c)
+    return tuple(int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
+
+
+def _hex(rgb: Iterable[float]) -> str:
+    return "#" + "".join(f"{round(max(0.0, min(1.0, v)) * 255):02x}" for v in rgb)
+
+
+def mix(a: str, b: str, t: float) -> str:
+    return _hex(x + (y - x) * t for x, y in zip(_rgb(a), _rgb(b)))
+
+
+def lighter(colour: str, t: float = 0.4) -> str:
+    return mix(colour, "#ffffff", t)
+
+
+def deeper(colour: str, t: float = 0.3) -> str:
+    """A deeper shade: less light, a little richer, leaning to plum."""
+    h, l, s = colorsys.rgb_to_hls(*_rgb(colour))
+    deep = _hex(colorsys.hls_to_rgb(h, l * (1 - t), min(1.0, s * (1 + t * 0.3))))
+    return mix(deep, PLUM, t * 0.35)
+
+
+def outline(fill: str) -> str:
+    return deeper(fill, 0.34)
+
+
+def pale(colour: str, t: float = 0.5) -> str:
+    """A furnishing's tone: washed towards the room's cream."""
+    return mix(colour, "#fff7ec", t)
+
+
+# --- Documents ----------------------------------------------------------------------------------
+
+def fmt(v: float) -> str:
+    text = f"{v:.2f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+class Svg:
+    """Collects defs and shapes; `document` writes one self-contained SVG text."""
+
+    def __init__(self, prefix: str = "g"):
+        self.prefix = prefix
+        self.defs: list[str] = []
+        self.body: list[str] = []
+        self.count = 0
+
+    def uid(self, kind: str) -> str:
+        self.count += 1
+        return f"{self.prefix}{kind}{self.count}"
+
+    def add(self, *elements: str) -> None:
+        self.body.extend(e for e in elements if e)
+
+    @staticmethod
+    def _stops(stops: Sequence) -> str:
+        out = []
+        for stop in stops:
+            opacity = f' stop-opacity="{fmt(stop[2])}"' if len(stop) > 2 else ""
+            out.append(f'<stop offset="{fmt(stop[0])}" stop-color="{stop[1]}"{opacity}/>')
+        return "".join(out)
+
+    def linear(self, stops: Sequence, x1=0.0, y1=0.0, x2=0.0, y2=1.0, user=False) -> str:
+        gid = self.uid("l")
+        units = ' gradientUnits="userSpaceOnUse"' if user else ""
+        self.defs.append(f'<linearGradient id="{gid}"{units} x1="{fmt(x1)}" y1="{fmt(y1)}" '
+                         f'x2="{fmt(x2)}" y2="{fmt(y2)}">{self._stops(stops)}</linearGradient>')
+        return f"url(#{gid})"
+
+    def radial(self, stops: Sequence, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False) -> str:
+        gid = self.uid("r")
+        units = ' gradientUnits="userSpaceOnUse"' if user else ""
+        focus = f' fx="{fmt(fx)}" fy="{fmt(fy)}"' if fx is not None else ""
+        self.defs.append(f'<radialGradient id="{gid}"{units} cx="{fmt(cx)}" cy="{fmt(cy)}" '
+                         f'r="{fmt(r)}"{focus}>{self._stops(stops)}</radialGradient>')
+        return f"url(#{gid})"
+
+    def blur(self, deviation: float) -> str:
+        fid = self.uid("f")
+        self.defs.append(f'<filter id="{fid}" x="-60%" y="-60%" width="220%" height="220%">'
+                         f'<feGaussianBlur stdDeviation="{fmt(deviation)}"/></filter>')
+        return f"url(#{fid})"
+
+    def clip(self, *shapes: str) -> str:
+        cid = self.uid("c")
+        self.defs.append(f'<clipPath id="{cid}">{"".join(shapes)}</clipPath>')
+        return f"url(#{cid})"
+
+    def body_fill(self, colour: str, light: float = 0.38, shade: float = 0.14,
+                  angle: str = "down") -> str:
+        """The one soft gradient of a plump thing, lit from the upper left."""
+        top, bottom = lighter(colour, light), mix(colour, PLUM, shade)
+        if angle == "radial":
+            return self.radial([(0, top), (0.55, colour), (1, bottom)], cx=0.36, cy=0.3, r=0.8)
+        if angle == "across":
+            return self.linear([(0, top), (0.5, colour), (1, bottom)], x1=0, y1=0.2, x2=1, y2=0.5)
+        return self.linear([(0, top), (0.55, colour), (1, bottom)], x1=0.25, y1=0, x2=0.4, y2=1)
+
+    def plump(self, d: str, colour: str, width: float = 5.0, line: str | None = None,
+              light: float = 0.38, shade: float = 0.14, angle: str = "down", **kw) -> str:
+        return path(d, fill=self.body_fill(colour, light, shade, angle), stroke=line or outline(colour),
+                    width=width, **kw)
+
+    def document(self, view: tuple[float, float, float, float], size: tuple[int, int]) -> str:
+        x, y, w, h = view
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}" '
+                f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}" preserveAspectRatio="none">'
+                f'<defs>{"".join(self.defs)}</defs>{"".join(self.body)}</svg>')
+
+
+# --- Shapes -------------------------------------------------------------------------------------
+
+def attrs(**kw) -> str:
+    out = []
+    for key, value in kw.items():
+        if value is None:
+            continue
+        name = key.rstrip("_").replace("_", "-")
+        out.append(f' {name}="{fmt(value) if isinstance(value, (int, float)) else value}"')
+    return "".join(out)
+
+
+def _stroke(stroke, width) -> str:
+    if not stroke:
+        return ""
+    return (f' stroke="{stroke}" stroke-width="{fmt(width)}" stroke-linejoin="round" '
+            f'stroke-linecap="round"')
+
+
+def path(d: str, fill="none", stroke=None, width=5.0, **kw) -> str:
+    return f'<path d="{d}" fill="{fill}"{_stroke(stroke, width)}{attrs(**kw)}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=5.0, **kw) -> str:
+    return (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}"'
+            f'{_stroke(stroke, width)}{attrs(**kw)}/>')
+
+
+def circle(cx, cy, r, fill="none", stroke=None, width=5.0, **kw) -> str:
+    return ellipse(cx, cy, r, r, fill, stroke, width, **kw)
+
+
+def rect(x, y, w, h, rx=0.0, fill="none", stroke=None, width=5.0, **kw) -> str:
+    return (f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(rx)}" '
+            f'fill="{fill}"{_stroke(stroke, width)}{attrs(**kw)}/>')
+
+
+def group(*elements: str, transform: str | None = None, **kw) -> str:
+    t = f' transform="{transform}"' if transform else ""
+    return f"<g{t}{attrs(**kw)}>{''.join(e for e in elements if e)}</g>"
+
+
+def shine(d: str, width=6.0, opacity=0.75) -> str:
+    """The one highlight: a white stroke along the lit edge."""
+    return path(d, stroke="#ffffff", width=width, stroke_opacity=opacity)
+
+
+def shadow(cx, cy, rx, ry, opacity=0.16) -> str:
+    """The contact shadow under a thing that stands on the table."""
+    return ellipse(cx, cy, rx, ry, fill=PLUM, opacity=opacity)
+
+
+def ellipse_d(cx, cy, rx, ry) -> str:
+    return (f"M{fmt(cx - rx)} {fmt(cy)}A{fmt(rx)} {fmt(ry)} 0 1 0 {fmt(cx + rx)} {fmt(cy)}"
+            f"A{fmt(rx)} {fmt(ry)} 0 1 0 {fmt(cx - rx)} {fmt(cy)}Z")
+
+
+def round_rect_d(x, y, w, h, r) -> str:
+    r = min(r, w / 2, h / 2)
+    return (f"M{fmt(x + r)} {fmt(y)}H{fmt(x + w - r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + w)} "
+            f"{fmt(y + r)}V{fmt(y + h - r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + w - r)} {fmt(y + h)}"
+            f"H{fmt(x + r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x)} {fmt(y + h - r)}V{fmt(y + r)}"
+            f"A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + r)} {fmt(y)}Z")
+
+
+def smooth_closed(points: Sequence[tuple[float, float]], tension: float = 1.0) -> str:
+    """A closed curve through the points (Catmull-Rom turned into cubic Beziers)."""
+    n = len(points)
+    d = [f"M{fmt(points[0][0])} {fmt(points[0][1])}"]
+    for i in range(n):
+        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
+        d.append(f"C{fmt(c1[0])} {fmt(c1[1])} {fmt(c2[0])} {fmt(c2[1])} {fmt(p2[0])} {fmt(p2[1])}")
+    return "".join(d) + "Z"
+
+
+def smooth_open(points: Sequence[tuple[float, float]]) -> str:
+    n = len(points)
+    d = [f"M{fmt(points[0][0])} {fmt(points[0][1])}"]
+    for i in range(n - 1):
+        p0, p1 = points[max(0, i - 1)], points[i]
+        p2, p3 = points[i + 1], points[min(n - 1, i + 2)]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d.append(f"C{fmt(c1[0])} {fmt(c1[1])} {fmt(c2[0])} {fmt(c2[1])} {fmt(p2[0])} {fmt(p2[1])}")
+    return "".join(d)
+
+
+def blob(cx, cy, rx, ry, wobble: Sequence[float], turn: float = 0.0) -> str:
+    """A soft lumpy round shape: radii scaled by `wobble` around the circle."""
+    n = len(wobble)
+    pts = []
+    for i, w in enumerate(wobble):
+        a = math.radians(turn + 360 * i / n)
+        pts.append((cx + rx * w * math.cos(a), cy + ry * w * math.sin(a)))
+    return smooth_closed(pts)
+
+
+def star_d(cx, cy, outer, inner, points=5, turn=-90.0) -> str:
+    pts = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(turn + i * 180 / points)
+        pts.append(f"{fmt(cx + r * math.cos(a))} {fmt(cy + r * math.sin(a))}")
+    return "M" + "L".join(pts) + "Z"
+
+
+def heart_d(cx, cy, s) -> str:
+    k = s / 52
+    return (f"M{fmt(cx)} {fmt(cy + 20 * k)}C{fmt(cx - 20 * k)} {fmt(cy + 6 * k)} "
+            f"{fmt(cx - 26 * k)} {fmt(cy - 4 * k)} {fmt(cx - 26 * k)} {fmt(cy - 12 * k)}"
+            f"C{fmt(cx - 26 * k)} {fmt(cy - 24 * k)} {fmt(cx - 10 * k)} {fmt(cy - 30 * k)} "
+            f"{fmt(cx)} {fmt(cy - 16 * k)}C{fmt(cx + 10 * k)} {fmt(cy - 30 * k)} "
+            f"{fmt(cx + 26 * k)} {fmt(cy - 24 * k)} {fmt(cx + 26 * k)} {fmt(cy - 12 * k)}"
+            f"C{fmt(cx + 26 * k)} {fmt(cy - 4 * k)} {fmt(cx + 20 * k)} {fmt(cy + 6 * k)} "
+            f"{fmt(cx)} {fmt(cy + 20 * k)}Z")
+
+
+def rotate_point(p, degrees, about=(0.0, 0.0)):
+    """Turns p about `about` by `degrees` (clockwise on screen, y down)."""
+    a = math.radians(degrees)
+    x, y = p[0] - about[0], p[1] - about[1]
+    return (about[0] + x * math.cos(a) - y * math.sin(a), about[1] + x * math.sin(a) + y * math.cos(a))
