@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "activities/bath_care/bath_view.h"
+#include "activities/bath_care/care_view.h"
+#include "activities/dress_sleep_lost/lost_found_view.h"
 #include "platform/system/log.h"
 
 namespace {
@@ -14,11 +16,11 @@ using SceneMaker = pf::Handle<pf::Scene> (*)();
 constexpr SceneMaker ActivityScenes[] = {
     /* 0: no activity */ nullptr,
     /* 1 bath */ Bath_View::createScene,
-    /* 2 care */ nullptr,
+    /* 2 care */ Care_View::createScene,
     /* 3 dress-up */ nullptr,
     /* 4 feeding */ nullptr,
     /* 5 sleep */ nullptr,
-    /* 6 lost-and-found */ nullptr,
+    /* 6 lost-and-found */ Lost_Found_View::createScene,
 };
 constexpr int LastActivity = int(std::size(ActivityScenes)) - 1;
 

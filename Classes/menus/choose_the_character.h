@@ -21,17 +21,17 @@ extern int rndmPopup;
 extern int whichPopup1;
 extern int whichPopup2;
 
-// Entries 1 to N, so that an index is the number the game gives the thing.
-template <class T, int N>
-struct NumberedFromOne {
-  T entries[N + 1]{};
-  T& operator[](int i) { return entries[i]; }
-  const T& operator[](int i) const { return entries[i]; }
-  static constexpr int size() { return N; }
-};
-
 class ChooseTheCharacter : public pf::Layer {
  public:
+  // Entries 1 to N, so that an index is the number the game gives the thing.
+  template <class T, int N>
+  struct NumberedFromOne {
+    T entries[N + 1]{};
+    T& operator[](int i) { return entries[i]; }
+    const T& operator[](int i) const { return entries[i]; }
+    static constexpr int size() { return N; }
+  };
+
   static pf::Handle<pf::Scene> createScene();
   // nullptr when the layer cannot be set up.
   static pf::Handle<ChooseTheCharacter> create();

@@ -72,16 +72,25 @@ constexpr float FloorToyRest = 2.0f;  // seconds
 constexpr float JellyTime = 0.12f;
 constexpr float SmartJellyRise = 0.18f;
 
+// The jellies settle on the fit scale, which would leave these toys, shown
+// at their natural size, a fifth flatter after every tap: they get their
+// natural size back as the jelly ends.
+void settleAtNaturalSize(pf::Sprite* toy, float jellySeconds) {
+  toy->run(pf::sequence(pf::delay(jellySeconds), pf::scaleTo(0, 1.0f)));
+}
+
 void jiggleBoxToy(pf::Sprite* toy) {
   switch (C::drawAmong(3)) {
     case 1:
       MyEffect::ShakingJelly(toy, JellyTime, 0);
+      settleAtNaturalSize(toy, 5 * JellyTime);
       break;
     case 2:
       MyEffect::SmartJelly(toy, SmartJellyRise, 0);
+      settleAtNaturalSize(toy, SmartJellyRise);
       break;
     default:
-      MyEffect::BouncingJelly(toy, JellyTime, 0);
+      MyEffect::BouncingJelly(toy, JellyTime, 0);  // it ends at the natural size
   }
 }
 
@@ -89,6 +98,7 @@ void shakeFloorToy(pf::Sprite* toy) {
   toy->setOpacity(Resting);
   toy->run(pf::sequence(pf::delay(FloorToyRest), pf::fadeTo(0, Ready)));
   MyEffect::ShakingJelly(toy, JellyTime, 0);
+  settleAtNaturalSize(toy, 5 * JellyTime);
 }
 
 void replaceThroughIris(pf::Scene* scene) {

@@ -111,7 +111,9 @@ void ProgressBar::draw(DrawList& list, const Affine& world) {
   if (!sprite_ || !sprite_->picture() || percent_ <= 0 || opacity() == 0) return;
   sprite_->setColor(color());
   sprite_->setOpacity(opacity());
-  list.addQuad(sprite_->picture()->id(), Blend::Normal, sprite_->quad(world, 0, percent_ / 100));
+  float part = percent_ / 100;
+  list.addQuad(sprite_->picture()->id(), Blend::Normal,
+               vertical_ ? sprite_->quad(world, 0, 1, 0, part) : sprite_->quad(world, 0, part));
 }
 
 }  // namespace pf

@@ -60,13 +60,15 @@ class Sprite : public Node {
 };
 
 // A bar that shows the part of a sprite's picture from its left edge up to
-// the percentage.
+// the percentage (a vertical one: from its bottom edge).
 class ProgressBar : public Node {
  public:
   static Handle<ProgressBar> create(Sprite* sprite);
   ProgressBar();
   float percentage() const { return percent_; }
   void setPercentage(float percent);
+  void setVertical(bool vertical) { vertical_ = vertical; }
+  bool isVertical() const { return vertical_; }
   Sprite* sprite() const { return sprite_; }
   void setOpacity(uint8_t o) override;
   void draw(DrawList& list, const Affine& world) override;
@@ -74,6 +76,7 @@ class ProgressBar : public Node {
  private:
   Handle<Sprite> sprite_;
   float percent_ = 0;
+  bool vertical_ = false;
 };
 
 }  // namespace pf

@@ -480,6 +480,21 @@ TEST_F(ChoiceToysTest, EachTappableToyPlaysItsSoundThenRests) {
   }
 }
 
+// Whichever jelly a tap draws, the toy ends at the size it is drawn at.
+TEST_F(ChoiceToysTest, ToysKeepTheirNaturalSizeAfterTheirJelly) {
+  for (int entry : {0, 7, 1, 2, 4, 6}) {
+    for (int tapNumber = 0; tapNumber < 4; ++tapNumber) {
+      pf::Sprite* sprite = toy(entry);
+      tap(sprite->position());
+      frames(framesIn(0.6) + 1);
+      EXPECT_EQ(sprite->numberOfRunningActions() == 0, entry == 0 || entry == 7);
+      EXPECT_EQ(sprite->scaleX(), 1.0f) << entry;
+      EXPECT_EQ(sprite->scaleY(), 1.0f) << entry;
+      frames(framesIn(1.5));
+    }
+  }
+}
+
 TEST_F(ChoiceToysTest, TheOtherToysStayStill) {
   for (pf::Sprite* sprite : {toy(3), toy(5), choice->toy3, choice->toy5}) {
     EXPECT_EQ(tapAndListen(sprite), std::vector<std::string>{});

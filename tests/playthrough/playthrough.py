@@ -13,22 +13,45 @@ replay. A thing is a picture file (`Soap_thumb.png`), a skeleton file
 FX FY are fractions of its box (0 0 lower left, 1 1 upper right).
 
     tap THING [FX FY]           touch down and up on it
+    tap-own THING               touch down and up on the middle of the largest
+                                part of its box that no other drawn box meets
+                                (but those that hold the whole screen); fails
+                                when that is under 24 x 24 pixels of the shot
+    pick THING K                $PICK is from now on the number that stands
+                                for `*` in the name of the K-th such thing
+                                from the left
     press THING [FX FY]         touch down on it
     carry HELD to THING [FX FY] move the finger in small steps until the
                                 held thing's middle reaches that point
     carry HELD over THING       sweep so that the held thing's middle goes
                                 over all of the thing's box
+    carry HELD FX FY to|over .. the same with that point of the held thing
     rub THING [STROKES]         sweep the finger itself over the thing
+    walk THING [FX FY]          move the finger in small steps to that point
+                                of the thing
+    rub-each THING              sweep the finger over each such thing in turn
+                                until none is drawn; each sweep must rub one away
     stroke-each THING COUNTER   put the finger on each such thing in turn,
                                 twice; the logged number COUNTER must grow
     release                     touch up where the finger is
+    drag DX DY [STEPS [PAUSE]]  move the finger DX DY from where it is, in STEPS
+                                even moves (one per 8 points if not given),
+                                waiting PAUSE seconds after each
     expect TEXT                 some output line so far holds TEXT
+    expect-count TEXT N         at least N output lines so far hold TEXT
+    expect-look TEXT            a look now holds TEXT
+    expect-times TEXT N         exactly N output lines so far hold TEXT
+    expect-at THING X Y         such a thing is drawn with its box over X Y
     expect-number TEXT AT_LEAST the last number logged after TEXT is at least
                                 AT_LEAST
     wait-for TEXT [SECONDS]     wait until some output line holds TEXT
     repeat N until TEXT AT_LEAST
       ...                       the lines up to `end` again, at most N times,
     end                         until the last number after TEXT is reached
+
+A line `seeds S1 S2 ...` plays the script once for each seed instead (with
+the first baby), for scenes that are drawn at random; a line that begins
+`seed S:` is played only with that seed.
 
 At the end of each play no line may report a missing name, and input must
 be on. Exit status 0 when every play passes.
@@ -43,6 +66,8 @@ END = re.compile(r"^\S+ (ok|error)( .*)?$")
 MISSING = re.compile(r"^\S+ missing ")
 FRAME = 1.0 / 60
 SWEEP_STEP = 16  # points between the rows and columns of a sweep
+SHOT_STRETCH = 1.25  # the shot shows the 1024 points of the frame's height as 1280 pixels
+OWN_PATCH = 24  # pixels of the shot on each side
 
 
 class Failure(Exception):
@@ -73,6 +98,8 @@ class Game:
         self.output = []
         self.finger = None
         self.notes = []  # what took more than one try
+        self.label = f"baby{seed}"  # names the play's shots and transcript
+        self.pick = None
 
     def send(self, command):
         self.proc.stdin.write(command + "\n")
@@ -143,11 +170,12 @@ class Game:
         for k in range(1, n + 1):
             self.move((x + (to[0] - x) * k / n, y + (to[1] - y) * k / n))
 
-    def held_offset(self, held):
-        """Where the held thing's middle is from the finger, once it rides on it."""
+    def held_offset(self, held, at=(0.5, 0.5)):
+        """Where a point of the held thing (its middle) is from the finger, once
+        it rides on it."""
         self.move((self.finger[0], self.finger[1] + 1))
         item = self.find(held, near=self.finger)
-        mx, my = item.middle()
+        mx, my = item.point(*at)
         return (mx - self.finger[0], my - self.finger[1])
 
     def sweep(self, box, offset=(0.0, 0.0)):
@@ -209,34 +237,141 @@ def stroke_each(game, thing, counter):
     raise Failure(f"{thing} never all went")
 
 
+def rub_each(game, thing):
+    """The finger sweeps over the thing drawn on top, then over the next, until
+    none is left. Three sweeps in a row that take none away fail."""
+    in_vain = 0
+    for _ in range(200):
+        left = drawn(game, thing)
+        if not left:
+            return
+        target = left[-1]
+        game.sweep(target.box)
+        if len(drawn(game, thing)) < len(left):
+            in_vain = 0
+            continue
+        in_vain += 1
+        if in_vain == 3:
+            x, y = target.middle()
+            raise Failure(f"three sweeps over {thing} at {x:.0f} {y:.0f} left it there")
+    raise Failure(f"{thing} never all went")
+
+
+def drag(game, dx, dy, steps, pause):
+    """The finger moves by (dx, dy) in even steps, resting after each."""
+    if game.finger is None:
+        raise Failure("drag with no finger down")
+    x, y = game.finger
+    for k in range(1, steps + 1):
+        game.move((x + dx * k / steps, y + dy * k / steps))
+        if pause > 0:
+            game.send(f"wait {pause}")
+
+
+def own_middle(game, thing):
+    """The point of the thing's box farthest (in pixels of the shot) from its
+    edges, the screen's and every other drawn box."""
+    items = game.look()
+    found = [i for i in items if i.name in thing.split("|")]
+    if not found:
+        raise Failure(f"{thing} is not drawn")
+    own = found[-1]
+    screen = (0, 0, 768, 1024)
+    others = [i.box for i in items if i is not own and i.kind == "sprite"
+              and not (i.box[0] <= 0 and i.box[1] <= 0 and i.box[2] >= 768 and i.box[3] >= 1024)]
+    x0, y0 = max(own.box[0], screen[0]), max(own.box[1], screen[1])
+    x1, y1 = min(own.box[2], screen[2]), min(own.box[3], screen[3])
+    best, clearance = None, 0.0
+    for gx in range(int(x0), int(x1) + 1, 2):
+        for gy in range(int(y0), int(y1) + 1, 2):
+            room = min(gx - x0, x1 - gx, (gy - y0) * SHOT_STRETCH, (y1 - gy) * SHOT_STRETCH)
+            for b in others:
+                gap_x = max(b[0] - gx, gx - b[2], 0)
+                gap_y = max(b[1] - gy, gy - b[3], 0) * SHOT_STRETCH
+                room = min(room, max(gap_x, gap_y))
+            if room > clearance:
+                best, clearance = (gx, gy), room
+    if clearance < OWN_PATCH / 2:
+        raise Failure(f"{thing} has no {OWN_PATCH} x {OWN_PATCH} patch of its own")
+    return best
+
+
+def pick(game, thing, k):
+    """$PICK := the number in the name of the k-th such thing from the left."""
+    pattern = re.compile(re.escape(thing).replace(r"\*", r"(\d+)") + "$")
+    found = sorted((i.box[0], int(m.group(1))) for i in game.look() if (m := pattern.match(i.name)))
+    if len(found) < k:
+        raise Failure(f"{len(found)} of {thing} drawn, not {k}")
+    game.pick = found[k - 1][1]
+
+
 def run_line(game, line, shots, baby):
+    if game.pick is not None:
+        line = line.replace("$PICK", str(game.pick))
     words = line.split()
     verb = words[0]
     rest = line.split(None, 1)[1] if len(words) > 1 else ""
     if verb == "shot":
         if shots:
-            game.send(f"shot {os.path.join(shots, f'baby{baby}-{words[1]}')}")
+            game.send(f"shot {os.path.join(shots, f'{game.label}-{words[1]}')}")
     elif verb == "tap":
         p = game.find(words[1]).point(*fractions(words, 2))
         game.down(p)
         game.up()
+    elif verb == "tap-own":
+        game.down(own_middle(game, words[1]))
+        game.up()
+    elif verb == "pick":
+        pick(game, words[1], int(words[2]))
     elif verb == "press":
         game.down(game.find(words[1]).point(*fractions(words, 2)))
-    elif verb == "carry" and words[2] == "to":
-        offset = game.held_offset(words[1])
-        tx, ty = game.find(words[3]).point(*fractions(words, 4))
-        game.walk((tx - offset[0], ty - offset[1]))
-    elif verb == "carry" and words[2] == "over":
-        offset = game.held_offset(words[1])
-        game.sweep(game.find(words[3]).box, offset)
+    elif verb == "carry":
+        # carry HELD [FX FY] to|over THING ...: FX FY name the point of the
+        # held thing that goes there (its middle if not given).
+        at, words = (0.5, 0.5), list(words)
+        if words[2] not in ("to", "over"):
+            at, words = (float(words[2]), float(words[3])), words[:2] + words[4:]
+        offset = game.held_offset(words[1], at)
+        if words[2] == "to":
+            tx, ty = game.find(words[3]).point(*fractions(words, 4))
+            game.walk((tx - offset[0], ty - offset[1]))
+        else:
+            game.sweep(game.find(words[3]).box, offset)
+    elif verb == "walk":
+        game.walk(game.find(words[1]).point(*fractions(words, 2)))
     elif verb == "rub":
         box = game.find(words[1]).box
         for _ in range(int(words[2]) if len(words) > 2 else 1):
             game.sweep(box)
+    elif verb == "rub-each":
+        rub_each(game, words[1])
     elif verb == "stroke-each":
         stroke_each(game, words[1], rest.split(None, 1)[1])
     elif verb == "release":
         game.up()
+    elif verb == "drag":
+        dx, dy = float(words[1]), float(words[2])
+        steps = int(words[3]) if len(words) > 3 else max(1, int(distance((0, 0), (dx, dy)) / 8))
+        pause = float(words[4]) if len(words) > 4 else 0.0
+        drag(game, dx, dy, steps, pause)
+    elif verb == "expect-look":
+        if not any(rest in line for line in game.send("look")):
+            raise Failure(f"not on screen now: {rest}")
+    elif verb == "expect-count":
+        text, least = rest.rsplit(None, 1)[0], int(words[-1])
+        got = sum(text in line for line in game.output)
+        if got < least:
+            raise Failure(f"seen {got} times, not {least}: {text}")
+    elif verb == "expect-times":
+        text, times = rest.rsplit(None, 1)[0], int(words[-1])
+        got = sum(text in line for line in game.output)
+        if got != times:
+            raise Failure(f"seen {got} times, not {times}: {text}")
+    elif verb == "expect-at":
+        x, y = float(words[2]), float(words[3])
+        if not any(i.box[0] <= x <= i.box[2] and i.box[1] <= y <= i.box[3]
+                   for i in drawn(game, words[1])):
+            raise Failure(f"{words[1]} is not drawn over {x:.0f} {y:.0f}")
     elif verb == "expect":
         text = rest
         if not game.seen(text):
@@ -260,15 +395,26 @@ def run_line(game, line, shots, baby):
         game.send(line)
 
 
-def lines_of(script, baby):
+def lines_of(script, baby, seed):
     """(number, line) of each command, comments gone, names filled in."""
     skeleton = "Baby.json" if baby == 1 else f"Baby_{baby}.json"
     out = []
     for number, raw in enumerate(script, 1):
         line = raw.split("#", 1)[0].replace("$BABY", str(baby)).replace("@baby", skeleton).strip()
-        if line:
+        only = re.match(r"seed (\d+):\s*", line)
+        if only:
+            line = line[only.end():] if int(only.group(1)) == seed else ""
+        if line and not line.startswith("seeds "):
             out.append((number, line))
     return out
+
+
+def seeds_of(script):
+    for raw in script:
+        words = raw.split("#", 1)[0].split()
+        if words[:1] == ["seeds"]:
+            return [int(w) for w in words[1:]]
+    return None
 
 
 def run_block(game, lines, shots, baby):
@@ -301,17 +447,18 @@ def repeat(game, line, body, shots, baby):
     raise Failure(f"{line}: {text} came to {game.last_number(text)} after {times} tries")
 
 
-def play(args, script, baby):
-    game = Game(args.replay, args.resources, baby)
+def play(args, script, baby, seed, label):
+    game = Game(args.replay, args.resources, seed)
+    game.label = label
     try:
-        run_block(game, lines_of(script, baby), args.shots, baby)
+        run_block(game, lines_of(script, baby, seed), args.shots, baby)
         if not game.send("look")[-2].endswith("input on"):
             raise Failure("input is off at the end")
     finally:
         game.close()
         if args.transcript:
             os.makedirs(args.transcript, exist_ok=True)
-            with open(os.path.join(args.transcript, f"baby{baby}.txt"), "w") as f:
+            with open(os.path.join(args.transcript, f"{label}.txt"), "w") as f:
                 f.write("\n".join(game.output) + "\n")
     missing = sorted({line.split(" ", 2)[2] for line in game.output if MISSING.match(line)})
     if missing:
@@ -333,14 +480,19 @@ def main():
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
     failed = 0
-    for baby in [int(b) for b in args.babies.split(",")]:
+    babies = [int(b) for b in args.babies.split(",")]
+    seeds = seeds_of(script)
+    plays = ([(babies[0], s, "seed") for s in seeds] if seeds
+             else [(b, b, "baby") for b in babies])
+    for baby, seed, by in plays:
+        title = f"{by} {seed if by == 'seed' else baby}"
         try:
-            game = play(args, script, baby)
+            game = play(args, script, baby, seed, title.replace(" ", ""))
             notes = "".join(f"; {note}" for note in game.notes)
-            print(f"baby {baby}: played through in {game.output[-1].split()[0]} s{notes}")
+            print(f"{title}: played through in {game.output[-1].split()[0]} s{notes}")
         except Failure as failure:
             failed += 1
-            print(f"baby {baby}: {failure}")
+            print(f"{title}: {failure}")
     return 1 if failed else 0
 
 

@@ -1,0 +1,76 @@
+#pragma once
+// Where the care scene's things stand, the spots on the baby and the touch
+// areas of the nose and the mouth. Points are of the design frame; offsets
+// on a bone are skeleton units. The same for all four babies.
+#include "activities/bath_care/care_view.h"
+
+namespace care_layout {
+
+// A spot rides on its bone at the offset; its cream blob flies to (x, y)
+// less a multiple of I5_Height: `squashed_lift` while an ad banner squashed
+// the scene that started the activity, else one.
+struct Spot {
+  const char* bone;
+  pf::Vec2 offset;
+  float x, y;
+  float squashed_lift;
+};
+
+inline constexpr Spot Spots[Care_View::SpotCount + 1] = {
+    {},
+    {"Angry_Eye_Brow2", {0, 30}, 326, 591, 2.5f},
+    {"bone19", {0, 30}, 463, 611, 2.5f},
+    {"bone10", {0, 0}, 387, 496, 1.5f},
+    {"bone9", {0, 0}, 484, 444, 1.5f},
+    {"L_Hand_2", {-18, -5}, 305, 343, 1.5f},
+    {"L_Hand_1", {0, -30}, 368, 355, 1.5f},
+    {"R_Hand_2", {13, -5}, 471, 345, 1.5f},
+    {"bone2", {0, 0}, 387, 309, 1.5f},
+    {"bone17", {8, 10}, 279, 229, 0},
+    {"bone18", {-8, 10}, 507, 229, 0},
+};
+
+inline constexpr pf::Vec2 BabyAt{398, 151};
+inline constexpr float CopyLarger = 1.01f;  // the grey copy behind, in both directions
+inline constexpr pf::Color3B CopyGrey{130, 130, 130};
+
+// The diaper bar: five cards a page, 115 apart from the first.
+inline constexpr pf::Vec2 FirstDiaperAt{152, 60};
+inline constexpr float DiaperSpacing = 115;
+inline constexpr float DiaperScale = 0.7f;
+inline constexpr pf::Vec2 PageNextAt{715, 60};
+inline constexpr pf::Vec2 PagePreviousAt{50, 60};
+inline constexpr uint8_t InactiveButtonOpacity = 160;  // the button of the page on show
+
+inline constexpr pf::Vec2 ToyAt[Care_View::ToyCount + 1] = {{}, {51, 472}, {157, 767}};
+inline constexpr const char* ToySounds[Care_View::ToyCount + 1] = {"", "girl toy tap.mp3",
+                                                                   "green toy.mp3"};
+
+// The tools wait off screen to the right and slide onto the shelf.
+struct ToolSlide {
+  float delay;
+  pf::Vec2 on_shelf;
+};
+inline constexpr float OffShelf = 1000;  // how far right of the shelf they wait
+inline constexpr ToolSlide TissueSlide{0.4f, {724, 536}};
+inline constexpr ToolSlide BrushSlide{0.5f, {743, 412}};
+inline constexpr ToolSlide TubeSlide{0.6f, {720, 330}};
+inline constexpr float SlideSeconds = 0.25f;
+inline constexpr float TissueThumbScale = 0.78f;  // of the design scale average
+
+inline constexpr pf::Vec2 CreamBlobsStart{664, 339};  // the tube's nozzle
+
+// Touch areas: lower-left corner less a share of I5_Height (I5_Height / 2),
+// and a size that is not scaled.
+inline constexpr pf::Vec2 NoseArea{380, 450};
+inline constexpr float NoseAreaSize = 30;
+inline constexpr pf::Vec2 MouthArea{360, 380};
+inline constexpr float MouthAreaSize = 50;
+
+// What rides with the finger, from the touch.
+inline constexpr pf::Vec2 TissueAboveFinger{0, 50};
+inline constexpr pf::Vec2 BrushFromFinger{-50, 20};
+inline constexpr pf::Vec2 BrushHitBoxFromFinger{-130, 30};
+inline constexpr float BrushHitBoxScale = 0.3f;
+
+}  // namespace care_layout

@@ -1,0 +1,143 @@
+// The teeth, which come last, and the end of the care scene.
+#include "activities/bath_care/care_view.h"
+#include "activities/bath_care/care_view_layout.h"
+#include "platform/scene/actions.h"
+#include "platform/scene/platform.h"
+#include "platform/system/log.h"
+#include "shell/globals.h"
+#include "toolkit/builders.h"
+#include "toolkit/hint_animation.h"
+#include "toolkit/particle_setup.h"
+#include "toolkit/timed_actions.h"
+
+namespace {
+
+constexpr uint8_t Marked = 254;
+constexpr float BrushingShare = 6.25f;  // percent at each milestone, over 0.1 s
+constexpr float BrushSoundSeconds = 1.07f;
+constexpr float ReactEvery = 7.0f;
+constexpr const char* BrushingVoice = "Baby_Brush_Cleaing_Step_2 & 2_EB Combined.mp3";
+
+// A milestone of the count: a line before its share, the count it jumps to,
+// and a line after ("" none).
+struct Milestone {
+  int at;
+  const char* before;
+  int jump_to;
+  const char* after;
+};
+constexpr Milestone Milestones[] = {{1, "", 2, ""},
+                                    {40, "Haaah.mp3", 41, BrushingVoice},
+                                    {80, "", 81, BrushingVoice},
+                                    {Care_View::TeethDone, "", 121, ""}};
+
+pf::Vec2 fromFinger(pf::Vec2 touch, pf::Vec2 offset) {
+  return touch + pf::Vec2{offset.x * POSX(), offset.y * POSY()};
+}
+
+}  // namespace
+
+bool Care_View::pickBrush() {
+  if (!brush_tool->boundingBox().containsPoint(touch_point) ||
+      brush_in_hand->numberOfRunningActions() != 0)
+    return false;
+  brush_tool->stopAllActions();  // its pulses end
+  Care_Hint->HideHint();
+  TapButtonSound();
+  speakOnce(brush_voice_done, "Brushing Time.mp3");
+  if (tasksBeforeTeethDone() && !teeth_done) {
+    cancelSadMode();
+    unschedule(&Care_View::Sad_Play);
+  }
+  brush_tool->setOpacity(0);
+  brush_in_hand->setPosition(fromFinger(touch_point, care_layout::BrushFromFinger));
+  tool_in_hand = BrushTool;
+  return true;
+}
+
+// The hit box rides under the bristles; only it has to meet the mouth.
+void Care_View::moveBrush() {
+  brush_in_hand->setPosition(fromFinger(touch_point, care_layout::BrushFromFinger));
+  brush_hit_box->setPosition(fromFinger(touch_point, care_layout::BrushHitBoxFromFinger));
+  pf::Vec2 corner = design(care_layout::MouthArea.x, care_layout::MouthArea.y) -
+                    pf::Vec2{0, float(I5_Height / 2)};
+  pf::Rect mouth(corner, {care_layout::MouthAreaSize, care_layout::MouthAreaSize});
+  if (tasksBeforeTeethDone() && brush_hit_box->boundingBox().intersectsRect(mouth)) {
+    brushTeeth();
+  } else {
+    brush_bubbles->stopSystem();
+  }
+}
+
+// Every move over the mouth counts; the sound plays once in 1.07 s.
+void Care_View::brushTeeth() {
+  Care_Hint->HideRoundHint();
+  if (!teeth_done) {
+    if (backgroundIsIdle()) {
+      pf::sound().playEffect("Teeth brush.mp3");
+      background->run(pf::delay(BrushSoundSeconds));
+      brush_bubbles->resetSystem();
+    }
+    ++clean_teeth;
+    pf::log("clean_teeth => %d", clean_teeth);
+    cancelCry();
+    stopReacting();
+  }
+  countBrushing();
+}
+
+// The count passes each milestone once; the last one completes the scene.
+void Care_View::countBrushing() {
+  for (const Milestone& m : Milestones) {
+    if (clean_teeth != m.at) continue;
+    if (*m.before) pf::sound().playEffect(m.before);
+    addProgress(BrushingShare, 0.1f);
+    clean_teeth = m.jump_to;
+    if (*m.after) pf::sound().playEffect(m.after);
+    if (m.at != TeethDone) return;
+    background->run(pf::sequence(SoundAction::create("Sparkling Teeth.mp3", 1.48f, 0),
+                                 SoundAction::create("Baby_Laugh.mp3", 1.52f, 0)));
+    teeth_done = true;
+    cancelCry();
+    brush_bubbles->stopSystem();
+    completeCare();
+    return;
+  }
+}
+
+void Care_View::startBrushingAnimation() {
+  clearBody();
+  setBody("Brush_Cleaing_Step_1", false);
+  queueBody({"Brush_Cleaing_Step_2"}, true);
+}
+
+// The brush goes back to its mug; unless a diaper tap set the brushing
+// animation going, the baby is sad again.
+void Care_View::releaseBrush() {
+  Care_Hint->HideRoundHint();
+  if (brush_armed != 1) Sad_Play();
+  brush_tool->run(pf::sequence(pf::delay(0.3f), pf::fadeIn(0)));
+  brush_in_hand->run(
+      pf::sequence(pf::moveTo(0.3f, brush_tool->position()), pf::place(ParkedPosition)));
+  brush_bubbles->stopSystem();
+  tool_in_hand = NoTool;
+}
+
+// The baby claps and then reacts every 7 s; the thank-you and the burst come
+// 3 s after the last brushing move.
+void Care_View::completeCare() {
+  pf::sound().playEffect("Baby_Clap & Clap_EB.mp3");
+  setBody("Clap_EB", false);
+  queueBody({"Clap"});
+  unschedule(&Care_View::Sad_Play);
+  cancelSadMode();
+  cancelCry();
+  reactEvery(ReactEvery);
+  background->setOpacity(Marked);
+  background->run(
+      pf::sequence(pf::delay(1.2f), pf::call([this] { Random_Json_Animation(); }), pf::delay(1.8f),
+                   SoundAction::create("Thank you for helping the baby.mp3", 1.69f, 0)));
+  Care_Particle->ResetParticle(true, design(384, 512), 3.0f);
+  showNextArrow();
+  markDone();
+}

@@ -1,0 +1,233 @@
+// The care tasks, played by touches: the nose, the tube and the ten spots,
+// the diaper pages and the diaper, the teeth that come last, and the end.
+#include <string>
+
+#include "activities/activity_scenes.h"
+#include "activities/care_test_fixture.h"
+#include "platform/skeleton/skeleton.h"
+
+namespace {
+
+using testing_support::CareTest;
+
+float slotAlpha(SkeletonAnimation* body, const std::string& slot) {
+  return body->findSlot(slot)->colour.a;
+}
+
+struct SpotTableCase {
+  float running_scale_y;  // of the scene that starts the activity
+  pf::Vec2 spot1, spot9;
+};
+const SpotTableCase SpotTables[] = {
+    {1.0f, {326, 547}, {279, 185}},
+    {0.9f, {326, 481}, {279, 229}},
+};
+
+TEST_F(CareTest, TheSpotTableFollowsTheSquashOfTheSceneThatStartsTheCare) {
+  for (const SpotTableCase& c : SpotTables) {
+    SCOPED_TRACE(c.running_scale_y);
+    pf::Handle<pf::Scene> choice = pf::Scene::create();
+    choice->setScaleY(c.running_scale_y);
+    enter(choice);
+    pf::Handle<pf::Scene> scene = Care_View::createScene();
+    enter(scene);
+    care = runningLayer<Care_View>();
+    scene->setScaleY(1.0f / c.running_scale_y);  // a later squash changes nothing
+    EXPECT_EQ(care->spot_positions[1], c.spot1);
+    EXPECT_EQ(care->spot_positions[9], c.spot9);
+    EXPECT_EQ(care->spot_positions[10].y, c.spot9.y);
+    pf::sceneManager().end();
+  }
+}
+
+// The wipe: input rests 2 s, the tissue flies off and waits unseen at its
+// box, the bar takes 25 % and the tube's demonstration follows.
+TEST_F(CareTest, TheTissueOverTheNoseWipesItOnce) {
+  openCare();
+  down(on(care->tissue_thumb));
+  EXPECT_TRUE(heard("sound Wipe the mucus.mp3"));
+  move({395, 393});
+  EXPECT_TRUE(care->nose_done);
+  EXPECT_TRUE(heard("sound Mucus.mp3"));
+  EXPECT_FALSE(care->nose_bubble->isVisible());
+  EXPECT_FALSE(pf::events().isEnabled());
+  seconds(1.5);
+  EXPECT_LT(care->hint_hand->positionX(), 768) << "the hand shows the tube's way";
+  EXPECT_FALSE(pf::events().isEnabled());
+  seconds(0.55);
+  EXPECT_TRUE(pf::events().isEnabled());
+  EXPECT_TRUE(started("Nose_Cleaing_Step_1"));
+  EXPECT_FLOAT_EQ(bar(), 25);
+  seconds(0.5);  // the tissue rubs for 1.9 s, then flies off
+  EXPECT_EQ(care->tissue_in_hand->opacity(), 0);
+  EXPECT_EQ(care->tissue_in_hand->scaleX(), 0);
+  EXPECT_EQ(care->tissue_in_hand->position(), care->tissue_thumb->position());
+
+  down(on(care->tissue_thumb));
+  move({395, 393});
+  up({395, 393});
+  seconds(1.1);
+  EXPECT_EQ(countOf("sound Mucus.mp3"), 1);
+  EXPECT_FLOAT_EQ(bar(), 25);
+}
+
+// Rubbing does nothing until the tube is tapped, and the tube acts once; a
+// spot goes after its fifth rub.
+TEST_F(CareTest, TheTubeMustComeFirstAndFiveRubsTakeASpotAway) {
+  openCare();
+  down(care->spot_positions[9]);
+  for (int k = 0; k < 6; ++k) move(care->spot_positions[9]);
+  up(care->spot_positions[9]);
+  EXPECT_EQ(care->spot_sprites[9]->opacity(), 255);
+  EXPECT_EQ(care->spots_rubbed, 0);
+
+  tapTube();
+  EXPECT_EQ(care->ointment_tube->opacity(), 254);
+  EXPECT_EQ(care->ointment_tube->fileName(), "CareView_Tube_Open.png");
+  tap(on(care->ointment_tube));
+  EXPECT_EQ(countOf("sound cream put.mp3"), 1);
+  EXPECT_EQ(care->spot_creams[9]->opacity(), 255);
+
+  down(care->spot_positions[9]);
+  for (int k = 0; k < 4; ++k) move(care->spot_positions[9]);
+  EXPECT_EQ(care->spot_sprites[9]->opacity(), 55);
+  EXPECT_EQ(care->spots_rubbed, 0);
+  move(care->spot_positions[9]);
+  EXPECT_EQ(care->spot_sprites[9]->opacity(), 0);
+  EXPECT_EQ(care->spot_creams[9]->opacity(), 0);
+  EXPECT_EQ(care->spots_rubbed, 1);
+  seconds(0.2);
+  EXPECT_FLOAT_EQ(bar(), 2.5f);
+}
+
+// The two shares of one move both count: the bar aims at the total earned.
+TEST_F(CareTest, TwoSpotsRubbedInOneMoveBothCountAndTheTenthEndsTheSpots) {
+  openCare();
+  tapTube();
+  pf::Vec2 onSpots5And6{320, 300};
+  down(onSpots5And6);
+  for (int k = 0; k < 5; ++k) move(onSpots5And6);
+  EXPECT_EQ(care->spots_rubbed, 2);
+  seconds(0.2);
+  EXPECT_FLOAT_EQ(bar(), 5);
+  up(onSpots5And6);
+
+  rubAllSpots();
+  EXPECT_TRUE(care->spots_done);
+  EXPECT_TRUE(heard("sound Wow they are Gone.mp3"));
+  seconds(0.2);
+  EXPECT_FLOAT_EQ(bar(), 25);
+  EXPECT_FALSE(heard("sound Feeling good.mp3"));
+  seconds(2.4);
+  EXPECT_TRUE(heard("sound Feeling good.mp3"));
+}
+
+// Two pages, no wrap-around; the hidden page's cards hold no touch.
+TEST_F(CareTest, TheDiaperBarTurnsBetweenItsTwoPages) {
+  openCare();
+  EXPECT_EQ(care->diaper_thumbs[1]->scaleX(), 0.7f);
+  EXPECT_EQ(care->diaper_thumbs[6]->scaleX(), 0);
+  tap(on(care->diaper_page_previous));
+  EXPECT_TRUE(pf::events().isEnabled()) << "the page on show: its button is ignored";
+
+  tap(on(care->diaper_page_next));
+  EXPECT_FALSE(pf::events().isEnabled());
+  EXPECT_EQ(care->diaper_page_next->opacity(), 160);
+  EXPECT_EQ(care->diaper_page_previous->opacity(), 255);
+  EXPECT_EQ(care->diaper_thumbs[1]->scaleX(), 0);
+  seconds(1.0);
+  EXPECT_TRUE(pf::events().isEnabled());
+  EXPECT_FLOAT_EQ(care->diaper_thumbs[6]->scaleX(), 0.7f);
+  EXPECT_FLOAT_EQ(care->diaper_thumbs[6]->scaleY(), 0.7f * 0.8f);
+  tap(on(care->diaper_page_next));
+  EXPECT_TRUE(pf::events().isEnabled());
+
+  chooseDiaper(7);
+  EXPECT_EQ(slotAlpha(care->baby_skeleton, "7_diaper"), 1);
+  tap(on(care->diaper_page_previous));
+  seconds(1.0);
+  EXPECT_EQ(care->diaper_thumbs[7]->scaleX(), 0);
+  EXPECT_FLOAT_EQ(care->diaper_thumbs[2]->scaleX(), 0.7f);
+}
+
+// Every tap changes the baby's diaper; only the first counts, speaks and
+// ends the smell. The copy keeps what it wore.
+TEST_F(CareTest, EachDiaperTapPutsItOnAndTheFirstCounts) {
+  openCare();
+  float copyDiaper = slotAlpha(care->copy_skeleton, "diaper");
+  tap(on(care->diaper_thumbs[3]));
+  EXPECT_FALSE(pf::events().isEnabled());
+  EXPECT_FALSE(care->smell_particles[0]->isActive());
+  EXPECT_FALSE(care->smell_particles[1]->isActive());
+  seconds(1.6);
+  EXPECT_TRUE(pf::events().isEnabled());
+  EXPECT_FLOAT_EQ(bar(), 25);
+  EXPECT_EQ(slotAlpha(care->baby_skeleton, "diaper"), 0);
+  EXPECT_EQ(slotAlpha(care->baby_skeleton, "3_diaper"), 1);
+
+  chooseDiaper(5);
+  EXPECT_EQ(slotAlpha(care->baby_skeleton, "3_diaper"), 0);
+  EXPECT_EQ(slotAlpha(care->baby_skeleton, "5_diaper"), 1);
+  EXPECT_FLOAT_EQ(bar(), 25);
+  EXPECT_EQ(countOf("sound Select a Diaper.mp3"), 1);
+  EXPECT_EQ(slotAlpha(care->copy_skeleton, "diaper"), copyDiaper);
+  EXPECT_EQ(slotAlpha(care->copy_skeleton, "5_diaper"), 0);
+}
+
+// The brush counts only once the nose, the spots and the diaper are done;
+// then 6.25 % at counts 1, 40, 80 and 120, and the 117th counted move
+// completes the scene.
+TEST_F(CareTest, TheTeethComeLastAndTheirLastMoveCompletesTheScene) {
+  openCare();
+  down(on(care->brush_tool));
+  EXPECT_TRUE(heard("sound Brushing Time.mp3"));
+  brushMoves(5);
+  EXPECT_EQ(care->clean_teeth, 0);
+  EXPECT_FALSE(care->brush_bubbles->isActive());
+  up(BrushingFinger);
+  seconds(0.4);
+
+  doEverythingButTheTeeth();
+  EXPECT_TRUE(started("Brush_Cleaing_Step_1")) << "the diaper tap opens the mouth";
+  seconds(6.0);  // the spots' lines keep the background busy
+  size_t mark = sounds.size();
+  down(on(care->brush_tool));
+  brushMoves(1);
+  EXPECT_EQ(care->clean_teeth, 2);
+  EXPECT_TRUE(care->brush_bubbles->isActive());
+  brushMoves(115);
+  EXPECT_EQ(care->clean_teeth, 119);
+  seconds(0.2);
+  EXPECT_FLOAT_EQ(bar(), 93.75f);
+  EXPECT_FALSE(care->teeth_done);
+
+  brushMoves(1);
+  EXPECT_TRUE(care->teeth_done);
+  EXPECT_EQ(care->clean_teeth, 121);
+  EXPECT_TRUE(care->next_button->isVisible());
+  EXPECT_TRUE(isViewComplete[2]);
+  EXPECT_TRUE(heard("sound Baby_Clap & Clap_EB.mp3"));
+  EXPECT_TRUE(started("Clap_EB"));
+  EXPECT_EQ(care->background->opacity(), 254);
+  int teethSounds = 0;
+  for (size_t i = mark; i < sounds.size(); ++i) teethSounds += sounds[i] == "sound Teeth brush.mp3";
+  EXPECT_EQ(teethSounds, 2) << "once in 1.07 s over 117 moves";
+  brushMoves(3);
+  EXPECT_EQ(care->clean_teeth, 121);
+  up(BrushingFinger);
+  seconds(0.2);
+  EXPECT_FLOAT_EQ(bar(), 100);
+  EXPECT_FALSE(heard("sound Thank you for helping the baby.mp3"));
+  seconds(2.9);
+  EXPECT_TRUE(heard("sound Thank you for helping the baby.mp3"));
+  EXPECT_TRUE(heard("sound phase_particle.mp3"));
+  EXPECT_TRUE(pf::events().isEnabled());
+}
+
+TEST_F(CareTest, TheChoiceSceneStartsTheCareForTheSecondNeed) {
+  Which_Level = 2;
+  enter(createActivityScene(2));
+  EXPECT_NE(runningLayer<Care_View>(), nullptr);
+}
+
+}  // namespace

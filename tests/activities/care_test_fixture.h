@@ -1,0 +1,119 @@
+#pragma once
+// The care scene for tests, with its pictures at their drawn sizes and the
+// touches that play each task: the nose, the spots, a diaper and the teeth.
+#include <set>
+#include <string>
+
+#include "activities/activity_fixture.h"
+#include "activities/bath_care/care_view.h"
+
+namespace testing_support {
+
+struct PictureSize {
+  const char* name;
+  int width, height;
+};
+
+// The canvases of the care scene's pictures, so that boxes meet as in play.
+inline constexpr PictureSize CarePictures[] = {
+    {"CareView_Tools.png", 180, 490},
+    {"Eating_tissue_thumb.png", 124, 100},
+    {"Eating_tissue_use.png", 110, 110},
+    {"CareView_Brush.png", 120, 136},
+    {"CareView_Brush_Paste_Use.png", 240, 100},
+    {"CareView_Tube.png", 150, 66},
+    {"CareView_Tube_Open.png", 150, 66},
+    {"CareView_Body_Dirt.png", 120, 132},
+    {"careView_warts.png", 44, 44},
+    {"Playarea_Nose_Bubble.png", 72, 64},
+    {"CareView_Toys_1.png", 104, 124},
+    {"CareView_Toys_2.png", 120, 120},
+    {"common_next.png", 92, 92},
+    {"common_previouse.png", 92, 92},
+    {"LF_Penal.png", 470, 140},
+    {"LF_BabyButton.png", 104, 104},
+    {"Common_back.png", 104, 104},
+    {"Common_Indication_Hand.png", 146, 142},
+};
+
+class CareTest : public ActivityTest {
+ protected:
+  void SetUp() override {
+    ActivityTest::SetUp();
+    for (const PictureSize& p : CarePictures) pictureOfSize(p.name, p.width, p.height);
+    for (int i = 1; i <= Care_View::DiaperCount; ++i)
+      pictureOfSize("diaper_thumb_" + std::to_string(i) + ".png", 140, 120);
+    pf::setMissingObserver([this](const std::string& name) { missing.insert(name); });
+  }
+  void TearDown() override {
+    pf::setMissingObserver(nullptr);
+    ActivityTest::TearDown();
+  }
+
+  // The scene as it stands once input is on (3 s after it starts).
+  Care_View* openCare(int baby = 1) {
+    WhichBaby = baby;
+    Which_Level = 2;
+    enter(Care_View::createScene());
+    care = runningLayer<Care_View>();
+    seconds(3.0);
+    return care;
+  }
+
+  static pf::Vec2 on(pf::Node* node) {
+    pf::Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+  }
+
+  // The tissue rides 50 above the finger; held there it covers the nose's
+  // touch area, 40 above the nose.
+  void wipeNose() {
+    down(on(care->tissue_thumb));
+    move({395, 380});
+    move({395, 393});
+    seconds(2.1);  // input rests while the tissue wipes
+  }
+
+  void tapTube() {
+    tap(on(care->ointment_tube));
+    seconds(0.5);  // the cream is on the spots
+  }
+
+  // The finger goes to each spot's place until its cream is gone.
+  void rubAllSpots() {
+    down(care->spot_positions[1]);
+    for (int i = 1; i <= Care_View::SpotCount; ++i)
+      for (int tries = 0; tries < 10 && care->spot_creams[i]->opacity() != 0; ++tries)
+        move(care->spot_positions[i]);
+    up(care->spot_positions[Care_View::SpotCount]);
+  }
+
+  void chooseDiaper(int k) {
+    tap(on(care->diaper_thumbs[k]));
+    seconds(1.6);  // input rests after a diaper tap
+  }
+
+  void doEverythingButTheTeeth() {
+    wipeNose();
+    tapTube();
+    rubAllSpots();
+    chooseDiaper(3);
+  }
+
+  // With the brush in the finger: its hit box, 130 left of the finger,
+  // on the mouth's touch area; one move a frame, as a window delivers them.
+  static constexpr pf::Vec2 BrushingFinger{515, 353};
+  void brushMoves(int n) {
+    for (int k = 0; k < n; ++k) {
+      move(BrushingFinger + pf::Vec2{float(k % 2), 0});
+      frames(1);
+    }
+  }
+
+  float bar() const { return care->progress_bar->percentage(); }
+
+  Care_View* care = nullptr;
+  std::set<std::string> missing;
+};
+
+}  // namespace testing_support
