@@ -4,7 +4,9 @@
 
 #include "activities/bath_care/bath_view.h"
 #include "activities/bath_care/care_view.h"
+#include "activities/dress_sleep_lost/dressup_view.h"
 #include "activities/dress_sleep_lost/lost_found_view.h"
+#include "activities/dress_sleep_lost/sleep_view.h"
 #include "platform/system/log.h"
 
 namespace {
@@ -17,9 +19,9 @@ constexpr SceneMaker ActivityScenes[] = {
     /* 0: no activity */ nullptr,
     /* 1 bath */ Bath_View::createScene,
     /* 2 care */ Care_View::createScene,
-    /* 3 dress-up */ nullptr,
+    /* 3 dress-up */ Dressup_View::createScene,
     /* 4 feeding */ nullptr,
-    /* 5 sleep */ nullptr,
+    /* 5 sleep */ Sleep_View::createScene,
     /* 6 lost-and-found */ Lost_Found_View::createScene,
 };
 constexpr int LastActivity = int(std::size(ActivityScenes)) - 1;

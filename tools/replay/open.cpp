@@ -4,7 +4,9 @@
 
 #include "activities/bath_care/bath_view.h"
 #include "activities/bath_care/care_view.h"
+#include "activities/dress_sleep_lost/dressup_view.h"
 #include "activities/dress_sleep_lost/lost_found_view.h"
+#include "activities/dress_sleep_lost/sleep_view.h"
 #include "menus/choose_the_character.h"
 #include "menus/main_screen.h"
 #include "platform/scene/platform.h"
@@ -28,7 +30,9 @@ const std::map<std::string, Destination>& destinations() {
       {"home", {0, 0, [] { return MainScreen::createScene(); }}},
       {"choice", {0, 0, [] { return ChooseTheCharacter::createScene(); }}},
       {"bath", {1, 0, [] { return Bath_View::createScene(); }}},
+      {"sleep", {5, 0, [] { return Sleep_View::createScene(); }}},
       {"care", {2, 0, [] { return Care_View::createScene(); }}},
+      {"dressup", {3, 0, [] { return Dressup_View::createScene(); }}},
       {"lost", {6, 0, [] { return Lost_Found_View::createScene(); }}},
   };
   return table;

@@ -1,0 +1,140 @@
+// The bedroom as the child finds it: the light on, the blanket open, the
+// baby lying sad in its cradle (its grey copy behind it), the pull cord by
+// the curtain and the panel of toys and pacifiers.
+#include "activities/dress_sleep_lost/sleep_view.h"
+#include "activities/dress_sleep_lost/sleep_view_layout.h"
+#include "platform/scene/actions.h"
+#include "platform/scene/platform.h"
+#include "shell/globals.h"
+#include "toolkit/builders.h"
+#include "toolkit/hint_animation.h"
+#include "toolkit/particle_setup.h"
+
+ParticleSetup* Sleep_Particle = nullptr;
+
+namespace {
+
+using namespace sleep_layout;
+
+constexpr int SleepViewCode = 7;  // which_view of the bedroom
+constexpr int HintZ = 1000;
+constexpr int SupportZ = 100;
+constexpr int BedRailZ = 1;  // the cradle's front rail and the toy, over the baby
+constexpr int PageButtonZ = 1;
+constexpr float InputAfter = 3.0f;
+
+}  // namespace
+
+pf::Handle<pf::Scene> Sleep_View::createScene() { return createSceneOf<Sleep_View>(); }
+
+pf::Handle<Sleep_View> Sleep_View::create() { return createLayer<Sleep_View>(); }
+
+Sleep_View::~Sleep_View() {
+  if (Sleep_Particle && Sleep_Particle->parent() == this) Sleep_Particle = nullptr;
+}
+
+bool Sleep_View::init() {
+  if (!Layer::init()) return false;
+  which_view = SleepViewCode;
+  blanket_open = true;
+  addSupportLayers();
+  addBackground("Sleep_BG.png");
+  addBed();
+  addRoom();
+  addBabies();
+  addBlanketAndDark();
+  Sad_Json_Animation();  // the baby is tired and sad from the start
+  addPanel();
+  addHomeAndNext();
+  addThumbs();
+  addProgressBar();
+  startTimersAndListeners();
+  return true;
+}
+
+pf::Sprite* Sleep_View::onBed(const char* picture, pf::Vec2 bedPoint, int z) {
+  return createSprite(Bed, picture, design(bedPoint.x, bedPoint.y), z);
+}
+
+// The hint layer first, then the tables, the screen's name and the praise
+// layer (which starts the music).
+void Sleep_View::addSupportLayers() {
+  pf::Handle<HintAnimation> hint = HintAnimation::create();
+  addChild(hint.get(), HintZ);
+  hint_layer = hint.get();
+  fillSleepReactions();
+  for (int i = 1; i <= ThumbCount; ++i) thumb_names[i] = Thumbs[i].name;
+  announce("Sleep_View");
+  pf::Handle<ParticleSetup> particles = ParticleSetup::create();
+  addChild(particles.get(), SupportZ);
+  Sleep_Particle = particles.get();
+}
+
+// The Zs wait over the pillow, unseen until the baby sleeps.
+void Sleep_View::addBed() {
+  Bed = createSprite(this, "Sleep_BED.png", BedAt.x * POSX(), BedAt.y * POSY());
+  Bed->setAnchorPoint(BedAnchor);
+  pf::Handle<pf::ParticleSystem> zzzz = pf::ParticleSystem::create("zzzz.plist");
+  zzzz->setPosition(design(ZzzzOnBed.x, ZzzzOnBed.y));
+  zzzz->setScale(ZzzzScale);
+  zzzz->setVisible(false);
+  Bed->addChild(zzzz.get(), ZzzzZ);
+  zzzz_particle = zzzz.get();
+  bed_top = onBed("sleep_bed_upar.png", BedTopOnBed, BedRailZ);
+}
+
+void Sleep_View::addRoom() {
+  curtain = createSprite(this, "Sleep_curtain.png", CurtainAt.x * POSX(), CurtainAt.y * POSY(), 0);
+  curtain->setScaleY(POSY());
+  toy_in_bed = onBed("SleepView_Toythumb_1_Use.png", ToyHiddenOnBed, BedRailZ);
+  toy_in_bed->setVisible(false);
+  light_switch =
+      createSprite(this, "Sleep_light_switch.png", SwitchAt.x * POSX(), SwitchAt.y * POSY(), 0);
+}
+
+// The copy first, so that the baby lies in front of it; neither wears
+// anything of the wardrobe, nor a bubble at the nose.
+void Sleep_View::addBabies() {
+  addCopy(Bed, "Sad", BabyOnBed, {CopyScale * POSX(), CopyScale * POSY()}, CopyTint);
+  addBaby(Bed, "Sad", BabyOnBed, {POSX(), POSY()});
+}
+
+// The dark comes after the cradle, the curtain and the cord, so that it
+// darkens all of them and nothing of the panel or the bar.
+void Sleep_View::addBlanketAndDark() {
+  blanket = onBed("Sleep_blanket_1.png", BlanketOnBed, 0);
+  dark_overlay = createSprite(this, "Sleep_LightOFF.png", DarkAt.x * POSX(), DarkAt.y * POSY(), 0);
+  dark_overlay->setOpacity(0);
+  dark_overlay->setScale(POSX(), DarkScaleY * POSY());
+  for (SkeletonAnimation* body : {baby_skeleton, copy_skeleton}) {
+    Sleep_Particle->Hide_Common_Slots(body);
+    HideSlot(body, "Nose_Bubble");
+  }
+}
+
+void Sleep_View::addPanel() {
+  panel = createSprite(this, "LF_Penal.png", PanelAt.x * POSX(), PanelAt.y * POSY(), 0);
+  panel->setScale(2 * POSX(), POSY());
+  page_forward = createSprite(this, "common_next.png", PageForwardAt.x * POSX(),
+                              PageForwardAt.y * POSY(), PageButtonZ);
+  page_back = createSprite(this, "common_previouse.png", PageBackAt.x * POSX(),
+                           PageBackAt.y * POSY(), PageButtonZ);
+  page_back->setOpacity(InactiveButtonOpacity);
+}
+
+// The first page is shown; the others wait at scale 0, where nothing hits them.
+void Sleep_View::addThumbs() {
+  for (int i = 1; i <= ThumbCount; ++i) {
+    thumb_positions[i] = Thumbs[i].at;
+    thumbs[i] = createSprite(this, thumb_names[i] + ".png", thumb_positions[i]);
+    if (i > ThumbsOnAPage) thumbs[i]->setScale(0);
+  }
+}
+
+void Sleep_View::startTimersAndListeners() {
+  scheduleOnce(&ActivityView::Start_Vocal, OpeningAfter);
+  scheduleOnce(&ActivityView::EnableTouch, InputAfter);
+  addKeyListener();
+  addTouchListener();
+  scheduleUpdate();
+}
