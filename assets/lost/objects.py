@@ -73,17 +73,17 @@ def place_of(n: int, where: tuple[float, float] | None = None) -> tuple[float, f
 def fit(n: int) -> Placed:
     """Where object n's drawing goes: placed for its fixed place, or for a spot (the same picture
     serves every spot, so a layout object is fitted about (0, drop) of its spot)."""
-    spec = layout.FITS[n]
+    rule = layout.FITS[n]
     (u0, v0, u1, v1), solid = measure(n)
-    k = min(spec.box[0] / (u1 - u0), spec.box[1] / (v1 - v0), MAX_GROWTH)
+    k = min(rule.box[0] / (u1 - u0), rule.box[1] / (v1 - v0), MAX_GROWTH)
     px, pt = place_of(n) if n in layout.FIXED else (0.0, 0.0)
-    if spec.left is not None:
-        ax = spec.left - k * u0
-    elif spec.right is not None:
-        ax = spec.right - k * u1
+    if rule.left is not None:
+        ax = rule.left - k * u0
+    elif rule.right is not None:
+        ax = rule.right - k * u1
     else:
         ax = px - k * (u0 + u1) / 2
-    ay = pt + spec.drop - k * (solid[3] if spec.kind == "stand" else v0)
+    ay = pt + rule.drop - k * (solid[3] if rule.kind == "stand" else v0)
     x0, x1 = ax + k * u0, ax + k * u1
     t0, t1 = ay + k * v0, ay + k * v1
     half_w = math.ceil(max(px - x0, x1 - px) + 1)
