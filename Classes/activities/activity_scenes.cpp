@@ -7,6 +7,7 @@
 #include "activities/dress_sleep_lost/dressup_view.h"
 #include "activities/dress_sleep_lost/lost_found_view.h"
 #include "activities/dress_sleep_lost/sleep_view.h"
+#include "activities/feeding/eating_view.h"
 #include "platform/system/log.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr SceneMaker ActivityScenes[] = {
     /* 1 bath */ Bath_View::createScene,
     /* 2 care */ Care_View::createScene,
     /* 3 dress-up */ Dressup_View::createScene,
-    /* 4 feeding */ nullptr,
+    /* 4 feeding */ Eating_Milk_Fruite_View::createScene,
     /* 5 sleep */ Sleep_View::createScene,
     /* 6 lost-and-found */ Lost_Found_View::createScene,
 };

@@ -7,6 +7,7 @@
 #include "activities/dress_sleep_lost/dressup_view.h"
 #include "activities/dress_sleep_lost/lost_found_view.h"
 #include "activities/dress_sleep_lost/sleep_view.h"
+#include "activities/feeding/eating_view.h"
 #include "menus/choose_the_character.h"
 #include "menus/main_screen.h"
 #include "platform/scene/platform.h"
@@ -30,6 +31,9 @@ const std::map<std::string, Destination>& destinations() {
       {"home", {0, 0, [] { return MainScreen::createScene(); }}},
       {"choice", {0, 0, [] { return ChooseTheCharacter::createScene(); }}},
       {"bath", {1, 0, [] { return Bath_View::createScene(); }}},
+      {"fruit", {4, 1, [] { return Eating_Milk_Fruite_View::createScene(); }}},
+      {"milk", {4, 2, [] { return Eating_Milk_Fruite_View::createScene(); }}},
+      {"cereal", {4, 3, [] { return Eating_Milk_Fruite_View::createScene(); }}},
       {"sleep", {5, 0, [] { return Sleep_View::createScene(); }}},
       {"care", {2, 0, [] { return Care_View::createScene(); }}},
       {"dressup", {3, 0, [] { return Dressup_View::createScene(); }}},

@@ -1,0 +1,228 @@
+#pragma once
+// Where the feeding scene puts things and what each meal says, as tables.
+// Points are design points (x * POSX, y * POSY) unless called raw; tables of
+// fruits, layers and flakes are numbered from 1, as their picture names are.
+#include "platform/scene/particles.h"
+#include "platform/system/geometry.h"
+
+namespace eating_layout {
+
+// --- the frame ----------------------------------------------------------------------------
+
+inline constexpr pf::Vec2 Chair{384, 420};
+inline constexpr pf::Vec2 Baby{387, 139};
+inline constexpr pf::Vec2 Shadow{387, 134};  // the black copy, 5 below the baby
+inline constexpr uint8_t ShadowOpacity = 150;
+inline constexpr pf::Vec2 Shelf{384, 140};
+inline constexpr pf::Vec2 TissueOffScreen{-186, 236};
+inline constexpr pf::Vec2 TissueBox{86, 236};
+inline constexpr pf::Vec2 BarBackOffScreen{-584, 960};
+inline constexpr pf::Vec2 BarBack{384, 960};
+inline constexpr pf::Vec2 LeftDecoration{54, 164};
+inline constexpr pf::Vec2 RightDecoration{728, 162};
+inline constexpr float DecorationScale = 1.3f;
+inline constexpr int DecorationZ = 4;
+inline constexpr int SupportZ = 100;     // the praise and hint layers, the particles
+inline constexpr double HintDrop = 1.2;  // the hint layer sits this many I5_Height lower
+
+// What each meal says, by eating_select (entry 0 for any other value).
+struct MealVoices {
+  const char* opening;
+  const char* wipe;
+  float wipe_seconds;
+  const char* closing;
+};
+inline constexpr MealVoices Voices[] = {
+    {"", "Wipe the mouth.mp3", 1.55f, "You are great thanks for your help.mp3"},
+    {"It's time to feed  the baby with some fresh fruits.mp3", "Wipe the mouth.mp3", 1.55f,
+     "Fruits are babys favorite,Thank you for helping the baby.mp3"},
+    {"Baby loves milk,let's make some.mp3", "Wipe the face.mp3", 1.8f,
+     "Babys tummy is full,Thank you so much for your help.mp3"},
+    {"It's time to feed the baby,Can you help.mp3", "Wipe the baby.mp3", 1.87f,
+     "You are great thanks for your help.mp3"},
+};
+
+// --- the face wipe ---------------------------------------------------------------------------
+
+inline constexpr pf::Vec2 FaceHint{375, 390};
+inline constexpr pf::Vec2 FaceCorner{380, 450};  // the rub's rectangle, 30 by 30 layer units
+inline constexpr float FaceSide = 30;
+inline constexpr float TissueLift = 50;  // the tissue rides this far above the finger
+inline constexpr double RubStep = 0.01;  // smear taken off by one rub move
+inline constexpr float RubSoundEvery = 0.55f;
+inline constexpr pf::Vec2 CompletionBurst{382, 399};  // raw
+inline constexpr pf::Vec2 PhaseBurst{384, 512};
+
+// --- fruit -------------------------------------------------------------------------------------
+
+inline constexpr int FruitCount = 7;
+inline constexpr int FruitPopupTag = 2000;
+inline constexpr int PopupZ = 100;
+
+struct Fruit {
+  int pieces;
+  uint8_t smear[3];    // the tint of "Food_Drt", of 255
+  pf::Color4F crumbs;  // the bite's particles (alpha set at the bite)
+};
+inline constexpr Fruit Fruits[FruitCount + 1] = {
+    {},
+    {5, {210, 60, 50}, {1.0f, 0, 0}},
+    {6, {227, 147, 61}, {0.94f, 0.76f, 0}},
+    {7, {195, 165, 97}, {0.62f, 0.39f, 0.03f}},
+    {5, {218, 208, 81}, {0.9f, 0.84f, 0}},
+    {5, {246, 255, 200}, {0.54f, 0.82f, 0}},
+    {7, {210, 60, 50}, {0.84f, 0.25f, 0.078f}},
+    {7, {220, 200, 140}, {0.94f, 0.72f, 0}},
+};
+
+// A piece on the plate; pieces past the fruit's count stay parked.
+struct PiecePlace {
+  pf::Vec2 at;
+  float rotation;
+  bool mirrored;
+};
+using PlateRow = PiecePlace[FruitCount + 1];
+inline constexpr PlateRow Fan = {{},
+                                 {{362, 252}, 0, false},
+                                 {{323, 244}, -35, false},
+                                 {{293, 228}, -60, false},
+                                 {{400, 244}, 35, false},
+                                 {{430, 228}, 60, false}};
+inline constexpr PlateRow Rows = {{},
+                                  {{275, 250}, 0, false},
+                                  {{344, 230}, 0, false},
+                                  {{425, 230}, 0, false},
+                                  {{314, 274}, 0, false},
+                                  {{383, 264}, 0, false},
+                                  {{444, 262}, 0, false}};
+inline constexpr PlateRow Heap = {{},
+                                  {{381, 215}, 0, false},
+                                  {{309, 220}, 0, false},
+                                  {{433, 235}, 0, false},
+                                  {{364, 241}, 0, false},
+                                  {{283, 242}, 0, false},
+                                  {{416, 264}, 0, false},
+                                  {{335, 267}, 0, false}};
+inline constexpr PlateRow Fanned = {{},
+                                    {{285, 231}, 0, false},
+                                    {{314, 238}, 30, false},
+                                    {{337, 241}, 80, false},
+                                    {{352, 235}, 104.5f, true},
+                                    {{362, 243}, 288.3f, true},
+                                    {{387, 241}, 333.4f, true},
+                                    {{418, 234}, 0, true}};
+// By fruit (fruit 4 takes the first five of the rows).
+inline constexpr const PlateRow* PlateLayout[FruitCount + 1] = {nullptr, &Fan, &Rows,   &Heap,
+                                                                &Rows,   &Fan, &Fanned, &Heap};
+
+inline constexpr pf::Vec2 PanelBackdrop{384, 68};
+inline constexpr pf::Vec2 FirstPageStart{170, 65};
+inline constexpr pf::Vec2 SecondPageStart{180, 65};
+inline constexpr float FirstPageStep = 140, SecondPageStep = 180;
+inline constexpr int FirstPageLast = 4;
+inline constexpr pf::Vec2 NextPage{715, 65};
+inline constexpr pf::Vec2 PreviousPage{50, 65};
+inline constexpr pf::Vec2 Preview{375, 250};
+inline constexpr pf::Vec2 Plate{365, 220};
+inline constexpr float PieceLift = 80;
+inline constexpr pf::Vec2 FruitMouth{362, 395};  // 30 by 30, less I5_Height / 2
+inline constexpr float FruitMouthSide = 30;
+inline constexpr pf::Vec2 Swallowed{378, 368};   // less 40 layer units
+inline constexpr pf::Vec2 BiteCrumbs{380, 400};  // less 1.2 I5_Height
+inline constexpr double SmearPerPiece = 0.15;
+
+// --- milk bottle --------------------------------------------------------------------------------
+
+enum MilkLayer { BottleShadow = 1, Bottle, Milk, Powder, Water, BottleTop, Cap, MilkLayers = 7 };
+struct BottleLayer {
+  const char* name;
+  int z;
+};
+inline constexpr BottleLayer BottleLayers[MilkLayers + 1] = {
+    {},
+    {"MilkBottle_Sedow", 3},
+    {"Milk_Bottel", 3},
+    {"Milk_milk", 3},
+    {"Milk_powder", 3},
+    {"Milk_water", 3},
+    {"Milk_Bottel_Uppart", 5},
+    {"Milk_close", 5},
+};
+inline constexpr pf::Vec2 BottlePoint{252, 282};
+inline constexpr pf::Vec2 BottleGrip{252, 285};  // raw
+inline constexpr pf::Vec2 CapHome{406, 126};
+inline constexpr pf::Vec2 CapShadow{406, 285 + 10};  // less I5_Height
+inline constexpr pf::Vec2 ToolEntry{1050, 350};
+inline constexpr pf::Vec2 PowderHome{656, 275};
+inline constexpr pf::Vec2 JugHome{656, 257};
+inline constexpr pf::Vec2 JugPour{374, 483};
+inline constexpr pf::Vec2 WaterFlow{259, 377};
+inline constexpr pf::Vec2 BottleHint{253, 324};
+inline constexpr pf::Vec2 BottleMouth{240, 360};       // a 1 by 1 drop point
+inline constexpr pf::Rect CapPick{360, 160, 90, 100};  // origin scaled, size not
+inline constexpr float CapSnap = 20;
+inline constexpr float ShakeReach = 150;     // the layer must be farther than this from (0, 0)
+inline constexpr float ShakeShare = 0.393f;  // percent of the bar per counted move
+inline constexpr uint8_t ClapAt = 180;       // milk opacity of the clap
+inline constexpr float FeedFrom = 95;        // percent
+inline constexpr pf::Rect FeedWindow{110, -15, 30, 30};  // the layer's place, POSX and POSY
+inline constexpr pf::Vec2 PowderPour{380, 390};
+inline constexpr pf::Vec2 FlourAt{295, 400};  // plus I5_Height / 6
+inline constexpr pf::Vec2 JugTipped{373, 482};
+inline constexpr pf::Vec2 OffScreenLeft{-1250, 800};
+inline constexpr pf::Vec2 DrinkStand{350, 0};  // raw: the layer's place after the drink
+inline constexpr pf::Vec2 HintFrom{235, 250};
+inline constexpr pf::Vec2 ReadyHintTo{370, 405};
+inline constexpr pf::Vec2 ReleaseHintTo{379, 417};
+inline constexpr pf::Vec2 CapBurst{260, 364};
+
+// --- cereal -------------------------------------------------------------------------------------
+
+inline constexpr int FlakeCount = 8;
+inline constexpr pf::Vec2 Bowl{384, 236};
+inline constexpr pf::Vec2 FlakePlaces[FlakeCount + 1] = {{},         {396, 269}, {335, 269},
+                                                         {365, 278}, {446, 271}, {325, 282},
+                                                         {348, 295}, {396, 287}, {438, 289}};
+inline constexpr pf::Vec2 SpoonHome{270, 156};
+inline constexpr pf::Vec2 PackHome{656, 285};
+inline constexpr pf::Vec2 CherryHome{640, 220};
+inline constexpr pf::Vec2 CherryLayerOffScreen{550, 700};  // raw
+inline constexpr pf::Vec2 BowlHint{387, 298};
+inline constexpr pf::Vec2 BowlDrop{380, 310};  // a 1 by 1 drop point
+inline constexpr float PackLift = 65, CherryLift = 40;
+inline constexpr float SmearColour[3] = {1.0f, 241 / 255.0f, 182 / 255.0f};
+
+// A pour: where the container tips, how long it holds, where it flies off.
+struct Pour {
+  pf::Vec2 tip;
+  float hold;
+  pf::Vec2 away;
+};
+inline constexpr Pour BabyFoodPour{{480, 390}, 3.0f, {-1250, 800}};
+inline constexpr Pour FlakesPour{{480, 440}, 2.5f, {-500, 600}};
+inline constexpr Pour CherryPour{{460, 420}, 2.8f, {-500, 600}};
+inline constexpr float TipSeconds = 0.15f, TipTurn = -60;
+inline constexpr pf::Vec2 MilkFlowAt{400, 355};  // plus I5_Height / 2
+inline constexpr pf::Vec2 FlakeFlowAt{400, 400};
+inline constexpr pf::Vec2 CherryFlowAt{410, 422};
+inline constexpr float PourBurstAfter = 3.6f;
+
+// The spoon.
+inline constexpr pf::Rect StirZone{400, 364, 170, 71};  // raw, of the spoon's place, edges in
+inline constexpr float StirTurn = 268.27f;
+inline constexpr float StirHang = 40;  // the stirring spoon hangs this far below the finger
+inline constexpr uint8_t StirStep = 5;
+inline constexpr float StirShare = 1.95f;
+inline constexpr float StirSoundEvery = 2.02f;
+inline constexpr pf::Vec2 FeedingSpoon{-70, 20};  // from the finger
+inline constexpr pf::Vec2 FeedingScoop{-75, 20};
+inline constexpr pf::Vec2 CerealMouth{362, 380};  // less 1.3 I5_Height; 50 by 40
+inline constexpr pf::Size CerealMouthSize{50, 40};
+inline constexpr int Spoonfuls = 8;
+inline constexpr int InnerFlakesFrom = 4;  // the scoop that opens flakes 1 to 4
+inline constexpr int InnerFlakesLast = 4;
+inline constexpr double SmearPerSpoonful = 0.125;
+inline constexpr pf::Color4F SpoonCrumbs{0.95f, 0.8f, 0.2f, 0.5f};
+inline constexpr pf::Vec2 MealOverBurst{384, 410};
+
+}  // namespace eating_layout

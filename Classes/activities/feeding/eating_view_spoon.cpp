@@ -1,0 +1,184 @@
+// The cereal spoon: stirring blends the three layers into eight dollops and
+// fills the bar (51 moves in the bowl); then eight spoonfuls, one dollop at a
+// time, the four on top first, carried to the baby's mouth.
+#include "activities/feeding/eating_view.h"
+#include "platform/scene/actions.h"
+#include "platform/scene/platform.h"
+#include "platform/system/log.h"
+#include "platform/system/random.h"
+#include "shell/globals.h"
+#include "toolkit/builders.h"
+#include "toolkit/effects.h"
+#include "toolkit/hint_animation.h"
+#include "toolkit/particle_setup.h"
+#include "toolkit/timed_actions.h"
+
+namespace L = eating_layout;
+
+namespace {
+
+constexpr uint8_t Ready = 255;
+constexpr uint8_t Used = 253;
+
+pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
+
+uint8_t lower(uint8_t opacity, uint8_t by) { return opacity > by ? uint8_t(opacity - by) : 0; }
+uint8_t raise(uint8_t opacity, uint8_t by) {
+  return opacity < 255 - by ? uint8_t(opacity + by) : 255;
+}
+
+}  // namespace
+
+// Stirring while there is something to stir, feeding after; a spoon that
+// was just put back is still busy.
+bool Eating_Milk_Fruite_View::pickSpoon() {
+  CerealBowl& c = cereal;
+  if (c.meal_over != 0 || c.spoon->opacity() != Ready ||
+      !c.spoon->boundingBox().containsPoint(touch_point) || c.spoon->numberOfRunningActions() != 1)
+    return false;
+  TapButtonSound();
+  if (c.bowl_flakes->opacity() != 0) {
+    c.spoon->stopAllActions();
+    c.spoon->setScale(1.0f);
+    c.spoon->run(ImageChange::create("food_spoon_on_use.png", 0));
+    which_tool = StirSpoon;
+    if (c.stir_voice_done == 0) {
+      pf::sound().playEffect("Stear it well with the spoon.mp3");
+      c.stir_voice_done = 1;
+    }
+    return true;
+  }
+  // Feeding: the spoon goes on pulsing in the hand.
+  c.spoon->run(ImageChange::create("food_spoon_on_use.png", 0));
+  which_tool = FeedSpoon;
+  return true;
+}
+
+// The spoon is drawn over the praise layer from its first move on.
+void Eating_Milk_Fruite_View::dragSpoon() {
+  CerealBowl& c = cereal;
+  if (c.meal_over != 0) return;
+  c.spoon->setLocalZOrder(Eating_Particle->localZOrder() + 1);
+  c.spoon->setPosition(touch_point.x, touch_point.y - L::StirHang * POSY());
+  c.spoon->setRotation(L::StirTurn);
+  if (which_tool == StirSpoon && c.Food_Trim_Parts[1]->opacity() != Ready) {
+    stirBowl();
+  } else if (which_tool == FeedSpoon) {
+    feedMove();
+  }
+}
+
+// One step while the spoon is in the bowl; the sound at most every 2.02 s.
+void Eating_Milk_Fruite_View::stirBowl() {
+  CerealBowl& c = cereal;
+  pf::Vec2 p = c.spoon->position();
+  const pf::Rect& zone = L::StirZone;
+  if (p.x < zone.minX() || p.x > zone.maxX() || p.y < zone.minY() || p.y > zone.maxY()) return;
+  Eating_Hint->HideRoundHint();
+  if (background->numberOfRunningActions() == 0) {
+    background->run(pf::delay(L::StirSoundEvery));
+    pf::sound().playEffect("stir in.mp3");
+  }
+  for (pf::Sprite* layer : {c.bowl_cherries, c.bowl_flakes, c.bowl_milk})
+    layer->setOpacity(lower(layer->opacity(), L::StirStep));
+  pf::log("Food_Trim_Parts[1] -> %d", int(c.Food_Trim_Parts[1]->opacity()));
+  addProgress(L::StirShare);
+  for (int k = 1; k <= FlakeCount; ++k)
+    c.Food_Trim_Parts[k]->setOpacity(raise(c.Food_Trim_Parts[k]->opacity(), L::StirStep));
+  if (c.Food_Trim_Parts[1]->opacity() == Ready) finishStirring();
+}
+
+// The same drag goes on as feeding from the next move.
+void Eating_Milk_Fruite_View::finishStirring() {
+  pf::sound().playEffect("Time to feed.mp3");
+  setBody("Laugh", false);
+  queueBody({"Laugh"});
+  left_decoration->run(pf::sequence(SoundAction::create("Baby_Laugh.mp3", 1.41f, 0),
+                                    SoundAction::create("Baby_Laugh.mp3", 1.41f, 0)));
+  Idle_After_Play();
+  which_tool = FeedSpoon;
+  pf::Vec2 offLeft{-500 * POSX(), progress_bar->positionY()};
+  progress_bar->run(pf::easeBackOut(pf::moveTo(0.5f, offLeft)));
+  progress_back->run(pf::easeBackOut(pf::moveTo(0.5f, offLeft)));
+  Eating_Particle->ResetParticle(false, cereal.bowl_milk->position(), L::PourBurstAfter);
+}
+
+// An empty spoon scoops the first dollop it meets that may be taken; a
+// full one feeds at the mouth.
+void Eating_Milk_Fruite_View::feedMove() {
+  CerealBowl& c = cereal;
+  c.spoon->setPosition(touch_point.x + L::FeedingSpoon.x * POSX(),
+                       touch_point.y + L::FeedingSpoon.y * POSY());
+  c.spoon->setRotation(0);
+  c.spoon_scoop->setPosition(touch_point.x + L::FeedingScoop.x * POSX(),
+                             touch_point.y + L::FeedingScoop.y * POSY());
+  pf::Rect scoop = c.spoon_scoop->boundingBox();
+  if (c.spoon_food->isVisible()) {
+    pf::Rect mouth({L::CerealMouth.x * POSX(),
+                    float(double(L::CerealMouth.y * POSY()) - 1.3 * double(I5_Height))},
+                   L::CerealMouthSize);
+    if (scoop.intersectsRect(mouth)) biteSpoonful();
+    return;
+  }
+  for (int k = 1; k <= FlakeCount; ++k) {
+    if (!scoop.intersectsRect(c.Food_Trim_Parts[k]->boundingBox())) continue;
+    if (k > L::InnerFlakesLast || c.inner_flakes_open == 1) {
+      scoopFlake(k);
+      return;
+    }
+  }
+}
+
+void Eating_Milk_Fruite_View::scoopFlake(int k) {
+  CerealBowl& c = cereal;
+  pf::sound().playEffect("Spoon put in Cereal Bowl.mp3");
+  c.Food_Trim_Parts[k]->setPosition(ParkedPosition);
+  c.spoon_food->setVisible(true);
+  c.tissue_flag += 1;
+  if (c.tissue_flag == L::InnerFlakesFrom) c.inner_flakes_open = 1;
+}
+
+// About every second bite is praised.
+void Eating_Milk_Fruite_View::biteSpoonful() {
+  CerealBowl& c = cereal;
+  c.spoon_food->setVisible(false);
+  puffCrumbs(L::SpoonCrumbs);
+  pf::log("tissue_flag %d", c.tissue_flag);
+  if ((pf::gameRandom().next() & 1) == 0) Eating_Particle->Appreciation_Sound();
+  setBody("Eating", false);
+  queueBody({"Idle_Happy"});
+  Idle_After_Play();
+  pf::sound().stopEffect(eating_sound_id);
+  eating_sound_id = pf::sound().playEffect("Baby_Eating.mp3");
+  drt_opacity = float(double(drt_opacity) + L::SmearPerSpoonful);
+  setSmearAlpha(drt_opacity);
+  if (c.tissue_flag == L::Spoonfuls) finishCereal();
+}
+
+// The spoon goes home for good; no touch until the tissue comes.
+void Eating_Milk_Fruite_View::finishCereal() {
+  CerealBowl& c = cereal;
+  c.meal_over = 1;
+  c.spoon->stopAllActions();
+  c.spoon->setScale(POSX(), POSY() * I5_scale_y);
+  setSmearAlpha(1.0f);
+  c.spoon->setOpacity(Used);
+  c.spoon->run(pf::moveTo(0.3f, at(L::SpoonHome)));
+  c.spoon->run(ImageChange::create("food_spoon_on_thumb.png", 0.3f));
+  DisableTouch();
+  scheduleOnce(&Eating_Milk_Fruite_View::Tissue_Come, 1.1f);
+  Eating_Particle->ResetParticle(false, at(L::MealOverBurst), 0.5f);
+}
+
+// A full spoon goes back full.
+void Eating_Milk_Fruite_View::releaseSpoon() {
+  CerealBowl& c = cereal;
+  c.spoon->stopAllActions();
+  c.spoon->setRotation(0);
+  c.spoon->run(pf::sequence(pf::delay(0.3f), SoundAction::create("Put Sound.mp3", 0.2f, 0)));
+  c.spoon->run(pf::moveTo(0.3f, at(L::SpoonHome)));
+  c.spoon->run(ImageChange::create("food_spoon_on_thumb.png", 0));
+  which_tool = NoTool;
+  ScaleInOutEffect(c.spoon, 0.3f);
+  Eating_Hint->HideRoundHint();
+}
