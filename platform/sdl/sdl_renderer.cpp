@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/system/log.h"
 
@@ -60,6 +61,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Owned owned) : renderer_(render
   }
   textures_.reserve(256);
   vertices_.reserve(4096);
+  if (owned_.window) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -146,14 +148,18 @@ void SdlRenderer::beginFrame() {
   SDL_RenderClear(renderer_);  // the whole output, bars included
 }
 
-void SdlRenderer::endFrame() { lastDrawCalls_ = drawCalls_; }
+// Nobody shows a headless frame, so it ends here. A hidden window's swap does nothing,
+// and a GL driver may then keep every command of every frame (Mesa's threaded software
+// rasteriser held over a gigabyte after 30 s of the home room): each frame is flushed.
+void SdlRenderer::endFrame() {
+  lastDrawCalls_ = drawCalls_;
+  if (!owned_.window && !owned_.surface) return;
+  SDL_RenderFlush(renderer_);
+  if (glFlush_) glFlush_();
+}
 
 void SdlRenderer::present() {
-  if (owned_.window || owned_.surface) {  // headless: nobody looks
-    SDL_RenderFlush(renderer_);
-  } else {
-    SDL_RenderPresent(renderer_);
-  }
+  if (!owned_.window && !owned_.surface) SDL_RenderPresent(renderer_);
 }
 
 // --- drawing -----------------------------------------------------------------------
@@ -178,12 +184,60 @@ void SdlRenderer::convert(const Vertex* in, int count) {
   }
 }
 
+namespace {
+
+const SDL_Vertex* cornerAt(const std::vector<SDL_Vertex>& quad, float x, float y) {
+  for (const SDL_Vertex& v : quad) {
+    if (v.position.x == x && v.position.y == y) return &v;
+  }
+  return nullptr;
+}
+
+SDL_FPoint along(SDL_FPoint from, SDL_FPoint to, float t) {
+  return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+}
+
+}  // namespace
+
+// SDL's software renderer scales a quad that crosses the edge through a buffer the size of
+// the whole quad (a zooming fade reaches 13056 x 21760 px: over a gigabyte), so an upright
+// quad of one colour is cut to the output first; its picture coordinates follow the cut.
+// False when such a quad misses the output altogether.
+bool SdlRenderer::clipUprightQuad() {
+  if (vertices_.size() != 4) return true;
+  auto [lo, hi] = std::minmax_element(vertices_.begin(), vertices_.end(), [](auto& p, auto& q) {
+    return p.position.x + p.position.y < q.position.x + q.position.y;
+  });
+  SDL_FPoint a = lo->position, b = hi->position;
+  const SDL_Vertex* o = cornerAt(vertices_, a.x, a.y);
+  const SDL_Vertex* across = cornerAt(vertices_, b.x, a.y);
+  const SDL_Vertex* down = cornerAt(vertices_, a.x, b.y);
+  if (a.x == b.x || a.y == b.y || !across || !down || !cornerAt(vertices_, b.x, b.y)) return true;
+  for (const SDL_Vertex& v : vertices_) {
+    if (std::memcmp(&v.color, &o->color, sizeof v.color) != 0) return true;
+  }
+  // Positions are in the viewport, which is the game's surface (or the capture).
+  float x0 = 0, y0 = 0, x1 = DesignWidth * scaleX_, y1 = DesignHeight * scaleY_;
+  if (a.x >= x0 && a.y >= y0 && b.x <= x1 && b.y <= y1) return true;
+  if (a.x >= x1 || a.y >= y1 || b.x <= x0 || b.y <= y0) return false;
+  SDL_FPoint uv = o->tex_coord, uvAcross = across->tex_coord, uvDown = down->tex_coord;
+  for (SDL_Vertex& v : vertices_) {
+    SDL_FPoint p{std::clamp(v.position.x, x0, x1), std::clamp(v.position.y, y0, y1)};
+    SDL_FPoint x = along(uv, uvAcross, (p.x - a.x) / (b.x - a.x));
+    SDL_FPoint y = along(uv, uvDown, (p.y - a.y) / (b.y - a.y));
+    v.position = p;
+    v.tex_coord = {x.x + y.x - uv.x, x.y + y.y - uv.y};
+  }
+  return true;
+}
+
 void SdlRenderer::drawTriangles(TextureId id, Blend blend, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
   SDL_Texture* t = texture(id);
   if (vertexCount <= 0 || indexCount <= 0 || (id != 0 && !t)) return;
   useBlend(t, blend);
   convert(vertices, vertexCount);
+  if (!clipUprightQuad()) return;
   if (SDL_RenderGeometry(renderer_, t, vertices_.data(), vertexCount, indices, indexCount) != 0) {
     logTagged(LogPriority::Error, Tag, "draw failed: %s", SDL_GetError());
   }

@@ -54,8 +54,9 @@ class SdlRenderer final : public Renderer {
 
   int drawCallsLastFrame() const override { return lastDrawCalls_; }
 
-  // Shows the frame drawn last (endFrame does not, so that a host may step
-  // and draw several times before one refresh).
+  // Shows the frame drawn last in a host's window (endFrame does not, so that
+  // a host may step and draw several times before one refresh). A headless
+  // renderer hands each frame to the driver in endFrame.
   void present();
   // The game's surface in output pixels, as of now.
   PixelRect surfaceRect() const;
@@ -69,6 +70,7 @@ class SdlRenderer final : public Renderer {
   void useSurfaceViewport();
   void useBlend(SDL_Texture* texture, Blend blend);
   void convert(const Vertex* vertices, int count);
+  bool clipUprightQuad();
   const uint8_t* uploadPixels(const Image& image);
   bool makeTarget(int width, int height);
 
@@ -84,6 +86,7 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* target_ = nullptr;
   int targetWidth_ = 0, targetHeight_ = 0;
   bool capturing_ = false;
+  void (*glFlush_)() = nullptr;  // a headless GL renderer's
 };
 
 enum class HeadlessKind { Any, OpenGl, Software };

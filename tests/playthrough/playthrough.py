@@ -45,9 +45,13 @@ FX FY are fractions of its box (0 0 lower left, 1 1 upper right).
     expect-number TEXT AT_LEAST the last number logged after TEXT is at least
                                 AT_LEAST
     wait-for TEXT [SECONDS]     wait until some output line holds TEXT
+    wait-for-next TEXT [SECONDS] wait until a line from now on holds TEXT
     repeat N until TEXT AT_LEAST
       ...                       the lines up to `end` again, at most N times,
     end                         until the last number after TEXT is reached
+    repeat N ... end            the lines up to `end` N times
+    memory NAME                 note the game's resident memory now as NAME
+    expect-memory A B KB        memory B is at most KB kilobytes above memory A
 
 A line `seeds S1 S2 ...` plays the script once for each seed instead (with
 the first baby), for scenes that are drawn at random; a line that begins
@@ -100,6 +104,7 @@ class Game:
         self.notes = []  # what took more than one try
         self.label = f"baby{seed}"  # names the play's shots and transcript
         self.pick = None
+        self.memory = {}  # name: resident kilobytes
 
     def send(self, command):
         self.proc.stdin.write(command + "\n")
@@ -196,8 +201,15 @@ class Game:
                     return int(m.group(1))
         return None
 
-    def seen(self, text):
-        return any(text in line for line in self.output)
+    def seen(self, text, since=0):
+        return any(text in line for line in self.output[since:])
+
+    def resident_kb(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        raise Failure("no resident memory reported")
 
 
 def distance(a, b):
@@ -381,16 +393,24 @@ def run_line(game, line, shots, baby):
         got = game.last_number(text)
         if got is None or got < least:
             raise Failure(f"{text} came to {got}, not {least}")
-    elif verb == "wait-for":
+    elif verb in ("wait-for", "wait-for-next"):
         text, limit = rest, 5.0
         if len(words) > 2 and re.fullmatch(r"\d+(\.\d+)?", words[-1]):
             text, limit = rest.rsplit(None, 1)[0], float(words[-1])
+        since = len(game.output) if verb == "wait-for-next" else 0
         waited = 0.0
-        while not game.seen(text):
+        while not game.seen(text, since):
             if waited > limit:
                 raise Failure(f"waited {limit} s for: {text}")
             game.send("wait 0.1")
             waited += 0.1
+    elif verb == "memory":
+        game.memory[words[1]] = game.resident_kb()
+    elif verb == "expect-memory":
+        a, b, most = game.memory[words[1]], game.memory[words[2]], int(words[3])
+        game.notes.append(f"memory {words[1]} {a} KB, {words[2]} {b} KB")
+        if b - a > most:
+            raise Failure(f"{words[2]} holds {b - a} KB more than {words[1]}")
     else:
         game.send(line)
 
@@ -434,8 +454,13 @@ def run_block(game, lines, shots, baby):
 
 
 def repeat(game, line, body, shots, baby):
-    """repeat N until TEXT AT_LEAST: the body again until the number is reached."""
+    """repeat N until TEXT AT_LEAST: the body again until the number is reached;
+    repeat N: the body N times."""
     words = line.split()
+    if len(words) == 2:
+        for _ in range(int(words[1])):
+            run_block(game, body, shots, baby)
+        return
     times, text, least = int(words[1]), line.split(None, 3)[3].rsplit(None, 1)[0], int(words[-1])
     for attempt in range(1, times + 1):
         run_block(game, body, shots, baby)

@@ -153,6 +153,32 @@ TEST_P(RendererTest, APictureThatIsGoneOrEmptyDrawsNothing) {
   EXPECT_EQ(renderer_->drawCallsLastFrame(), 0);
 }
 
+// A zooming fade draws its picture many times the size of the output. The
+// part that shows is drawn from the right part of the picture, and a quad
+// wholly outside draws nothing.
+TEST_P(RendererTest, AQuadFarLargerThanTheOutputShowsItsMiddle) {
+  constexpr int Side = 20;  // quarters of 10 x 10: red, green above; blue, white below
+  pf::Image quarters{Side, Side, std::vector<uint8_t>(Side * Side * 4)};
+  constexpr Rgba Colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
+                               {255, 255, 255, 255}};
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      const Rgba& c = Colours[(y < Side / 2 ? 0 : 2) + (x < Side / 2 ? 0 : 1)];
+      std::copy(c.begin(), c.end(), &quarters.pixels[size_t(y * Side + x) * 4]);
+    }
+  }
+  pf::TextureId picture = renderer_->createTexture(quarters);
+  pf::Image image = capture([&] {
+    draw(picture, {-30, -40, 60, 80}, {255, 255, 255, 255});  // three times the capture
+    draw(picture, {31, 0, 61, 40}, {255, 255, 255, 255});     // beside it
+  });
+  expectNear(at(image, 2, 2), Colours[0], "top left");
+  expectNear(at(image, 27, 2), Colours[1], "top right");
+  expectNear(at(image, 2, 37), Colours[2], "bottom left");
+  expectNear(at(image, 27, 37), Colours[3], "bottom right");
+  EXPECT_EQ(renderer_->drawCallsLastFrame(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RendererTest,
                          ::testing::Values(HeadlessKind::OpenGl, HeadlessKind::Software),
                          [](const auto& info) {
