@@ -159,8 +159,8 @@ TEST_P(RendererTest, APictureThatIsGoneOrEmptyDrawsNothing) {
 TEST_P(RendererTest, AQuadFarLargerThanTheOutputShowsItsMiddle) {
   constexpr int Side = 20;  // quarters of 10 x 10: red, green above; blue, white below
   pf::Image quarters{Side, Side, std::vector<uint8_t>(Side * Side * 4)};
-  constexpr Rgba Colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
-                               {255, 255, 255, 255}};
+  constexpr Rgba Colours[4] = {
+      {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
   for (int y = 0; y < Side; ++y) {
     for (int x = 0; x < Side; ++x) {
       const Rgba& c = Colours[(y < Side / 2 ? 0 : 2) + (x < Side / 2 ? 0 : 1)];
