@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "activities/activity_fixture.h"
 #include "activities/activity_scenes.h"
@@ -351,6 +352,23 @@ TEST_F(BathTest, TheBathBabyDrawsWideOnTheTenthStepAndEveryNinthAfter) {
   EXPECT_EQ(indexes.front(), 1);
   EXPECT_EQ(std::vector<int>(counters.begin(), counters.begin() + 20),
             (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1}));
+}
+
+// Whatever a reaction step draws (an extra, or an index with no animation),
+// the track ends in three idles, a blink and three idles.
+TEST_F(BathTest, EveryReactionEndsInThreeIdlesEachSideOfABlink) {
+  openBath();
+  const std::vector<std::string> tail{"Idle", "Idle", "Idle", "Idle_EB", "Idle", "Idle", "Idle"};
+  for (int step = 1; step <= 30; ++step) {
+    bath->Random_Json_Animation();
+    std::vector<std::string> queue;
+    for (pf::TrackEntry* e = bath->baby_skeleton->getState().current(BodyAnimationTrack); e;
+         e = e->next.get())
+      queue.push_back(e->animation ? e->animation->name : "");
+    ASSERT_GE(queue.size(), tail.size()) << "step " << step;
+    EXPECT_EQ(std::vector<std::string>(queue.end() - long(tail.size()), queue.end()), tail)
+        << "step " << step;
+  }
 }
 
 // A voice that was still to come when the child left is not heard.

@@ -19,6 +19,9 @@ constexpr Reaction BathReactions[] = {
     {"Up", "Baby_Up.mp3"},
 };
 
+// Three idles on each side of the blink.
+constexpr const char* BathIdle[] = {"Idle", "Idle", "Idle", "Idle_EB", "Idle", "Idle", "Idle"};
+
 constexpr ReactionExtra BathExtras[] = {
     {1, 5, "Idle_2", "Baby_Idle_2.mp3"},
     {3, 5, "Lookarround", "Baby_Lookarroundd.mp3"},
@@ -34,6 +37,7 @@ constexpr BabyBehaviour BathBaby{
     .reaction_cancels = SadModeTimer | CryTimer,
     .extras = BathExtras,
     .idle_stops_cry = true,
+    .idle_queue = BathIdle,
     .sad_sets_first = false,
     .sad_reactions_every = 100,
 };
