@@ -13,6 +13,8 @@ import colorsys
 import math
 from typing import Iterable, Sequence
 
+PLUM = "#5a3d5c"  # the game's shadow colour, and what outlines deepen towards
+
 TRUE_HEIGHT = 1280
 STRETCH = 1.25  # the screen shows the frame this much taller
 
@@ -34,13 +36,14 @@ def _hex(rgb: Iterable[float]) -> str:
 
 
 def shade(colour: str, amount: float) -> str:
-    """Darker (amount > 0) or lighter (amount < 0) in lightness, a little richer when darker: the
-    outline of a fill is shade(fill, 0.28)."""
+    """Darker (amount > 0) or lighter (amount < 0) in lightness. Darker deepens towards plum, as
+    every outline of the house does, so a saturated fill never gets a neon edge: the outline of a
+    fill is shade(fill, 0.3)."""
     h, l, s = colorsys.rgb_to_hls(*_rgb(colour))
     if amount >= 0:
-        l, s = l * (1 - amount), min(1.0, s * (1 + amount * 0.35))
-    else:
-        l = l + (1 - l) * -amount
+        deep = _hex(colorsys.hls_to_rgb(h, max(0.0, l - 0.5 * amount), min(1.0, s * 1.02)))
+        return mix(deep, PLUM, amount * 0.9)
+    l = l + (1 - l) * -amount
     return _hex(colorsys.hls_to_rgb(h, l, s))
 
 

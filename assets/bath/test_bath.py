@@ -105,6 +105,17 @@ class Canvases(unittest.TestCase):
                 self.assertGreaterEqual(max(x1 - x0, (t1 - t0) * 0.8 * STRETCH), 80)
                 self.assertGreater((x1 - x0) * (t1 - t0), 0.45 * w * h)
 
+    def test_no_toy_is_cut_by_its_canvas(self):
+        # A floating toy's ripples may run into the water at the bottom, which hides them.
+        for n in range(1, 6):
+            for name, edges in ((f"BathViewToy_{n}.png", "left right top bottom"),
+                                (f"BathViewToy_Use{n}.png", "left right top")):
+                a = picture(name)[:, :, 3]
+                strips = {"left": a[:, 0], "right": a[:, -1], "top": a[0], "bottom": a[-1]}
+                for edge in edges.split():
+                    with self.subTest(name, edge=edge):
+                        self.assertLess(strips[edge].max(), 24)
+
 
 class Touches(unittest.TestCase):
     def test_the_shower_knob_is_drawn_on_its_touch_rectangle(self):

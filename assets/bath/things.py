@@ -223,29 +223,37 @@ def duck(s: Svg, cx: float, ct: float, k: float = 1.0, shadowed: bool = True) ->
 
 
 def boat(s: Svg, cx: float, ct: float) -> None:
-    """A little tugboat (toy 2, its horn): red hull, white cabin, a yellow funnel."""
+    """A little tugboat (toy 2, its horn), bow to the left: a red hull with a tyre fender, a white
+    wheelhouse with round windows, a yellow funnel with a red band and a puff of its toot."""
     s.add(shadow(cx + 4, ct + 52, 60, 8))
     red = "#ff6b6b"
-    hull = (f"M{cx - 64} {ct + 6}H{cx + 64}C{cx + 60} {ct + 30} {cx + 44} {ct + 52} {cx + 20} "
-            f"{ct + 52}H{cx - 34}C{cx - 52} {ct + 52} {cx - 62} {ct + 30} {cx - 64} {ct + 6}Z")
-    s.add(rect(cx - 44, ct - 34, 58, 44, rx=10, fill=s.linear([(0, "#ffffff"), (1, "#e6ecf7")]),
-               stroke="#93a6c6", width=5))
-    for x in (cx - 30, cx - 4):
-        s.add(circle(x, ct - 13, 8, fill="#bfe4fb", stroke="#6d9cc7", width=3.5))
-        s.add(path(f"M{x - 4} {ct - 15}q2 -4 6 -4", stroke="#ffffff", width=2.5))
-    funnel = s.linear([(0, "#ffe07a"), (1, "#ffb930")], 0, 0, 1, 0)
-    s.add(rect(cx + 22, ct - 52, 24, 62, rx=6, fill=funnel, stroke=outline("#ffc43d"), width=5))
-    s.add(rect(cx + 22, ct - 52, 24, 12, rx=5, fill="#ff6b6b", stroke=outline("#ffc43d"), width=4))
-    # the horn's puff
-    for dx, dt, r in ((58, -62, 9), (70, -74, 6)):
-        s.add(circle(cx + dx, ct + dt, r, fill="#ffffff", stroke="#c9d3e6", width=3))
-    fill = s.linear([(0, "#ff8f8f"), (1, "#e84f5e")])
-    s.add(path(hull, fill=fill, stroke=outline(red), width=5))
-    s.add(path(f"M{cx - 60} {ct + 18}H{cx + 60}", stroke="#ffffff", width=6))
-    s.add(circle(cx + 6, ct + 32, 9, fill="#ffffff", stroke=outline(red), width=4))
-    s.add(circle(cx + 6, ct + 32, 4, fill="#ff8f8f"))
-    s.add(highlight(f"M{cx - 50} {ct + 30}q6 10 18 14", width=4.5, opacity=0.75))
-    s.add(highlight(f"M{cx - 38} {ct - 26}h14", width=4, opacity=0.9))
+    yellow = "#ffc43d"
+    white = s.linear([(0, "#ffffff"), (1, "#e3ebf6")])
+    funnel = s.linear([(0, "#ffe58a"), (1, "#ffb52e")], 0, 0, 1, 0)
+    s.add(path(f"M{cx + 14} {ct - 46}L{cx + 18} {ct - 10}H{cx + 40}L{cx + 44} {ct - 46}Z",
+               fill=funnel, stroke=outline(yellow), width=5))
+    s.add(path(f"M{cx + 15} {ct - 36}H{cx + 43}L{cx + 42} {ct - 27}H{cx + 16}Z", fill=red,
+               stroke=outline(yellow), width=3))
+    s.add(path(f"M{cx + 20} {ct - 41}V{ct - 16}", stroke="#ffffff", width=3.5, stroke_opacity=0.8))
+    for dx, dt, r in ((42, -54, 8), (54, -58, 6)):
+        s.add(circle(cx + dx, ct + dt, r, fill="#ffffff", stroke="#b8c6dc", width=3))
+    s.add(rect(cx - 34, ct - 40, 48, 46, rx=12, fill=white, stroke="#8fa3c4", width=5))
+    s.add(rect(cx - 38, ct - 46, 56, 12, rx=6, fill="#6cb8f0", stroke=outline("#6cb8f0"), width=4))
+    for x in (cx - 20, cx + 1):
+        s.add(circle(x, ct - 14, 8.5, fill="#bfe4fb", stroke="#6d9cc7", width=3.5))
+        s.add(path(f"M{x - 4} {ct - 16}q2 -4 6 -4", stroke="#ffffff", width=2.5))
+    hull = (f"M{cx - 62} {ct - 2}C{cx - 40} {ct + 4} {cx + 30} {ct + 4} {cx + 58} {ct + 2}"
+            f"C{cx + 58} {ct + 30} {cx + 44} {ct + 50} {cx + 20} {ct + 50}H{cx - 26}"
+            f"C{cx - 46} {ct + 50} {cx - 56} {ct + 26} {cx - 62} {ct - 2}Z")
+    s.add(path(hull, fill=s.linear([(0, "#ff9090"), (1, "#e9505f")]), stroke=outline(red),
+               width=5))
+    s.add(path(f"M{cx - 57} {ct + 16}C{cx - 30} {ct + 21} {cx + 30} {ct + 21} {cx + 56} {ct + 17}",
+               stroke="#ffffff", width=6))
+    s.add(circle(cx + 14, ct + 32, 10, fill="#ffffff", stroke=outline(red), width=4))
+    s.add(circle(cx + 14, ct + 32, 4.5, fill="#ff8f8f"))
+    s.add(circle(cx - 42, ct + 28, 8, stroke="#5b5a6e", width=5))   # the tyre on the bow
+    s.add(highlight(f"M{cx - 50} {ct + 32}q6 10 18 12", width=4.5, opacity=0.75))
+    s.add(highlight(f"M{cx - 26} {ct - 30}h12", width=4, opacity=0.9))
 
 
 def fish(s: Svg, cx: float, ct: float) -> None:
@@ -342,20 +350,29 @@ def frog(s: Svg, cx: float, ct: float) -> None:
 
 
 TOYS = {1: duck, 2: boat, 3: fish, 4: whale, 5: frog}
+# Each toy is drawn 130 to 150 wide with its puffs, tail and bubbles: the scale and the shift (px)
+# that bring its ink inside the 132 x 124 canvas, centred.
+TOY_FIT = {1: (0.9, 1), 2: (0.93, 0), 3: (0.85, 6), 4: (0.88, -6), 5: (0.95, 0)}
 
 
 def toy(s: Svg, number: int, floating: bool) -> None:
     """Toy 1 to 5 about (0, 0); floating, it sits in a ring of ripples (its lower part is in the
     water)."""
     if floating:
-        s.add(ellipse(2, 50, 66, 11, fill="#ffffff", opacity=0.35))
-        s.add(ellipse(2, 50, 66, 11, stroke="#ffffff", width=3.5, opacity=0.9))
-        s.add(ellipse(2, 52, 50, 7, stroke="#8fd3f0", width=2.5, opacity=0.8))
+        s.add(ellipse(2, 50, 60, 10, fill="#ffffff", opacity=0.35))
+        s.add(ellipse(2, 50, 60, 10, stroke="#ffffff", width=3.5, opacity=0.9))
+        s.add(ellipse(2, 52, 46, 6.5, stroke="#8fd3f0", width=2.5, opacity=0.8))
+    first = len(s.body)
     draw_toy = TOYS[number]
     if number == 1:
         draw_toy(s, 0, -2, 1.0, shadowed=not floating)
     else:
         draw_toy(s, 0, -2)
+    # Shrunk about the waterline, so that a floating toy still sits in its ripples.
+    k, dx = TOY_FIT[number]
+    drawn = s.body[first:]
+    del s.body[first:]
+    s.add(group(*drawn, transform=f"translate({dx} 50) scale({k}) translate(0 -50)"))
 
 
 # --- The frame's buttons, bar and panel -----------------------------------------------------------------

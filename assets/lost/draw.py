@@ -10,7 +10,7 @@ import colorsys
 import math
 from typing import Iterable, Sequence
 
-INK = "#5a3d5c"  # the house's shadow colour
+INK = "#5a3d5c"  # the house's shadow colour, and what outlines deepen towards
 
 
 # --- Colours ------------------------------------------------------------------------------------
@@ -24,13 +24,18 @@ def _hex(rgb: Iterable[float]) -> str:
     return "#" + "".join(f"{round(max(0.0, min(1.0, v)) * 255):02x}" for v in rgb)
 
 
+def _mix(a: str, b: str, t: float) -> str:
+    return _hex(x + (y - x) * t for x, y in zip(_rgb(a), _rgb(b)))
+
+
 def shade(colour: str, amount: float) -> str:
-    """Darker (amount > 0) or lighter (amount < 0), a little richer when darker."""
+    """Darker (amount > 0) or lighter (amount < 0). Darker deepens towards plum, as every outline
+    of the house does, so a saturated fill never gets a neon edge."""
     h, l, s = colorsys.rgb_to_hls(*_rgb(colour))
     if amount >= 0:
-        l, s = l * (1 - amount), min(1.0, s * (1 + amount * 0.35))
-    else:
-        l = l + (1 - l) * -amount
+        deep = _hex(colorsys.hls_to_rgb(h, max(0.0, l - 0.5 * amount), min(1.0, s * 1.02)))
+        return _mix(deep, INK, amount * 0.9)
+    l = l + (1 - l) * -amount
     return _hex(colorsys.hls_to_rgb(h, l, s))
 
 

@@ -356,10 +356,14 @@ def balloon(s: Svg) -> None:
 
 def backpack(s: Svg) -> None:
     """8: an orange backpack hanging by its loop (hangs from y 0)."""
+    teal = "#5fd0c0"  # the straps, so that they stand apart from the bag
     s.add(tube("M-8 18Q-8 2 0 2Q8 2 8 18", shade(ORANGE, 0.15), 5))
+    # the shoulder straps, looping out at both sides from behind: what says "backpack"
     for sx in (-1, 1):
-        s.add(rect(sx * 30 - 5, 24, 10, 70, rx=5, fill=shade(ORANGE, 0.22),
-                   stroke=outline(ORANGE), width=3.5))
+        strap = f"M{sx * 16} 20C{sx * 42} 26 {sx * 42} 74 {sx * 28} 112"
+        s.add(path(strap, stroke=outline(teal), width=13))
+        s.add(path(strap, stroke=teal, width=7))
+        s.add(rect(sx * 36 - 5, 60, 10, 12, rx=3, fill=YELLOW, stroke=outline(YELLOW), width=2.5))
     body = "M-32 40C-32 22 -18 14 0 14C18 14 32 22 32 40V110Q32 120 22 120H-22Q-32 120 -32 110Z"
     s.add(path(body, fill=s.gloss(ORANGE), stroke=outline(ORANGE), width=W))
     s.add(path("M-30 44C-20 54 20 54 30 44", stroke=outline(ORANGE), width=3.5))

@@ -28,12 +28,13 @@ def _hex(rgb: Iterable[float]) -> str:
 
 
 def shade(colour: str, amount: float) -> str:
-    """Darker (amount > 0, a little richer) or lighter (amount < 0) in lightness."""
+    """Darker (amount > 0) or lighter (amount < 0). Darker deepens towards plum, as every outline
+    of the house does, so a saturated fill never gets a neon edge."""
     h, l, s = colorsys.rgb_to_hls(*_rgb(colour))
     if amount >= 0:
-        l, s = l * (1 - amount), min(1.0, s * (1 + amount * 0.4))
-    else:
-        l = l + (1 - l) * -amount
+        deep = _hex(colorsys.hls_to_rgb(h, max(0.0, l - 0.5 * amount), min(1.0, s * 1.02)))
+        return mix(deep, PLUM, amount * 0.9)
+    l = l + (1 - l) * -amount
     return _hex(colorsys.hls_to_rgb(h, l, s))
 
 
