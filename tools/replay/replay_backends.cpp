@@ -26,6 +26,40 @@ class RecordingJava final : public pf::JavaBridge {
   }
 };
 
+// Nobody sees the replay's frames: only a shot is drawn. The game still builds
+// every frame's draw list; the pixels are left undone, which is where nearly all
+// of a headless frame's time went (about 33 ms in Mesa's software rasteriser).
+class ShotsOnlyRenderer final : public pf::Renderer {
+ public:
+  explicit ShotsOnlyRenderer(std::unique_ptr<pf::Renderer> drawing)
+      : drawing_(std::move(drawing)) {}
+
+  pf::TextureId createTexture(const pf::Image& image) override {
+    return drawing_->createTexture(image);
+  }
+  void destroyTexture(pf::TextureId texture) override { drawing_->destroyTexture(texture); }
+  void beginFrame() override {}
+  void drawTriangles(pf::TextureId texture, pf::Blend blend, const pf::Vertex* vertices,
+                     int vertexCount, const int* indices, int indexCount) override {
+    if (capturing_)
+      drawing_->drawTriangles(texture, blend, vertices, vertexCount, indices, indexCount);
+  }
+  void endFrame() override {}
+  bool beginCapture(int width, int height) override {
+    capturing_ = drawing_->beginCapture(width, height);
+    return capturing_;
+  }
+  bool endCapture(pf::Image& out) override {
+    capturing_ = false;
+    return drawing_->endCapture(out);
+  }
+  int drawCallsLastFrame() const override { return drawing_->drawCallsLastFrame(); }
+
+ private:
+  std::unique_ptr<pf::Renderer> drawing_;
+  bool capturing_ = false;
+};
+
 bool isFolder(const fs::path& p) {
   std::error_code ec;
   return fs::is_directory(p, ec);
@@ -52,7 +86,7 @@ std::string freshFolder() {
 
 void installBackends(const std::string& resources, const std::string& data) {
   pf::Backends b;
-  b.renderer = pf::sdl::createHeadlessRenderer();
+  b.renderer = std::make_unique<ShotsOnlyRenderer>(pf::sdl::createHeadlessRenderer());
   b.images = pf::sdl::createImageCodec();
   b.audio = std::make_unique<pf::SilentAudio>();
   b.java = std::make_unique<RecordingJava>();
