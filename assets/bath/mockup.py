@@ -22,7 +22,8 @@ from pathlib import Path
 from PIL import Image
 
 HERE = Path(__file__).resolve().parent
-sys.path[:0] = [str(HERE), str(HERE.parents[1] / "assets" / "babies")]
+sys.path[:0] = [str(HERE), str(HERE.parents[1] / "assets" / "babies"),
+                str(HERE.parents[1] / "tools" / "assets")]
 
 import layout  # noqa: E402
 import on_baby  # noqa: E402

@@ -13,8 +13,7 @@ times are seconds, angles degrees (90 is up). A system emits maxParticles over o
 
 from __future__ import annotations
 
-from pathlib import Path
-from xml.sax.saxutils import escape
+from particle_plist import writer  # noqa: F401 (the exporter writes each system with it)
 
 from draw import blob, circle, highlight, path
 
@@ -63,51 +62,6 @@ FOAM_AT_SOAP = dict(maxParticles=36, duration=-1, particleLifespan=0.9, particle
 
 SYSTEMS = {"tapWater.plist": TAP_WATER, "shower_view1_particle.plist": SHOWER,
            "bubblesSoap.plist": TUB_BUBBLES, "plateFoam.plist": FOAM_AT_SOAP}
-
-_CHANNELS = ("Red", "Green", "Blue", "Alpha")
-
-
-def _entries(system: dict) -> list[tuple[str, object]]:
-    """Keys and values in the editors' spelling."""
-    entries: list[tuple[str, object]] = [("emitterType", 0)]
-    for key, value in system.items():
-        if key == "texture":
-            continue
-        if key in ("gravity", "sourcePositionVariance"):
-            entries += [(key + "x", value[0]), (key + "y", value[1])]
-        elif key.endswith(("Color", "ColorVariance")):
-            entries += [(key + c, v) for c, v in zip(_CHANNELS, value)]
-        else:
-            entries.append((key, value))
-    # Normal blending (source alpha, one minus source alpha) keeps the drops' and bubbles' rims.
-    entries += [("blendFuncSource", 770), ("blendFuncDestination", 771),
-                ("textureFileName", system["texture"])]
-    return entries
-
-
-def _value(value: object) -> str:
-    if isinstance(value, str):
-        return f"<string>{escape(value)}</string>"
-    if isinstance(value, int):
-        return f"<integer>{value}</integer>"
-    return f"<real>{value:g}</real>"
-
-
-def plist_text(system: dict) -> str:
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
-             '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">', "<dict>"]
-    for key, value in _entries(system):
-        lines += [f"\t<key>{key}</key>", f"\t{_value(value)}"]
-    lines += ["</dict>", "</plist>", ""]
-    return "\n".join(lines)
-
-
-def writer(system: dict):
-    def write(path: Path) -> None:
-        path.write_text(plist_text(system))
-    return write
 
 
 # --- Their pictures, in white and greys: each particle tints them --------------------------------------

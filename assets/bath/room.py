@@ -323,7 +323,7 @@ def decoration(s: Svg) -> None:
     s.add(path(band, stroke="#c8e7f7", width=9))
     s.add(path(band, stroke="#ffffff", width=3, transform="translate(0 -2)"))
     # starfish
-    star = star_path(246, 1088, 24, 11, round_=True)
+    star = star_path(246, 1088, 24, 11, rounded=True)
     s.add(path(star, fill="#ffd3b0", stroke="#efb48d", width=3.5))
     for dx, dt in ((0, -8), (6, -1), (-6, -1), (3, 6), (-3, 6)):
         s.add(circle(246 + dx, 1088 + dt, 1.8, fill="#f3b48a"))

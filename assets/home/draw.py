@@ -1,4 +1,5 @@
-"""Small helpers for writing the home room's SVG: colours, gradients, plump shapes, shadows.
+"""Small helpers for writing the home room's SVG: colours (the house's, from tools/assets/svg.py),
+gradients, plump shapes, shadows.
 
 Everything in the room is drawn in screen pixels of the 768 x 1280 screen, y down, the way the
 scene shows it (home sprites are shown at their true size). A `Drawing` collects the gradients that
@@ -7,40 +8,14 @@ its shapes ask for, so each picture is one self-contained SVG text.
 
 from __future__ import annotations
 
-import colorsys
+from svg import PLUM, deepen, lighter, mix  # noqa: F401
 
-PLUM = "#5a3d5c"        # the game's shadow colour, and what outlines darken towards
 INK_SHADOW = 0.16       # opacity of a contact shadow
-
-
-# --- Colours --------------------------------------------------------------------------------------
-
-def _rgb(colour: str) -> tuple[float, float, float]:
-    c = colour.lstrip("#")
-    if len(c) == 3:
-        c = "".join(ch * 2 for ch in c)
-    return tuple(int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
-
-
-def _hex(rgb) -> str:
-    return "#" + "".join(f"{max(0, min(255, round(v * 255))):02x}" for v in rgb)
-
-
-def mix(a: str, b: str, t: float) -> str:
-    """`a` moved the fraction `t` towards `b`."""
-    ra, rb = _rgb(a), _rgb(b)
-    return _hex([x + (y - x) * t for x, y in zip(ra, rb)])
 
 
 def darker(colour: str, t: float = 0.36) -> str:
     """The outline of a fill: a deeper shade of it, towards plum, never black."""
-    h, l, s = colorsys.rgb_to_hls(*_rgb(colour))
-    deep = _hex(colorsys.hls_to_rgb(h, max(0.0, l - 0.18 * t / 0.36), min(1.0, s * 1.02)))
-    return mix(deep, PLUM, t * 0.9)
-
-
-def lighter(colour: str, t: float = 0.4) -> str:
-    return mix(colour, "#ffffff", t)
+    return deepen(colour, t)
 
 
 def pale(colour: str, t: float = 0.45) -> str:

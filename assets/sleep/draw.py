@@ -1,6 +1,6 @@
-"""SVG helpers for the bedroom's drawings: a document that collects its own gradients, masks and
-filters, the house outline (about 5 px in a darker shade of the fill, round joins), colour shades and
-a few shapes (smooth closed curves, stars, crescents, contact shadows).
+"""The bedroom's drawing helpers: the house's shared SVG helpers (tools/assets/svg.py), the
+bedroom's outline (about 5 px in a darker shade of the fill, round joins), a document that also
+takes luminance masks, and the bedroom's own shapes (crescents, hearts).
 
 Coordinates are those of the drawing that calls them: the room is drawn in true screen pixels (x
 from the left, t from the top of the 768 x 1280 screen), the cradle in its own canvas, a toy about its
@@ -9,37 +9,11 @@ centre. `layout.py` converts between them.
 
 from __future__ import annotations
 
-import colorsys
 import math
-from typing import Iterable, Sequence
 
-PLUM = "#5a3d5c"  # contact shadows and the darkest lines of the house
-
-
-# --- Colours ------------------------------------------------------------------------------------
-
-def _rgb(colour: str) -> tuple[float, float, float]:
-    c = colour.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
-
-
-def _hex(rgb: Iterable[float]) -> str:
-    return "#" + "".join(f"{round(max(0.0, min(1.0, v)) * 255):02x}" for v in rgb)
-
-
-def shade(colour: str, amount: float) -> str:
-    """Darker (amount > 0) or lighter (amount < 0). Darker deepens towards plum, as every outline
-    of the house does, so a saturated fill never gets a neon edge."""
-    h, l, s = colorsys.rgb_to_hls(*_rgb(colour))
-    if amount >= 0:
-        deep = _hex(colorsys.hls_to_rgb(h, max(0.0, l - 0.5 * amount), min(1.0, s * 1.02)))
-        return mix(deep, PLUM, amount * 0.9)
-    l = l + (1 - l) * -amount
-    return _hex(colorsys.hls_to_rgb(h, l, s))
-
-
-def mix(a: str, b: str, t: float) -> str:
-    return _hex(x + (y - x) * t for x, y in zip(_rgb(a), _rgb(b)))
+import svg
+from svg import (blob, circle, ellipse, fmt, group, highlight, path, rect,  # noqa: F401
+                 rounded_rect, shade, shadow, smooth_closed, star_path)
 
 
 def outline(fill: str) -> str:
@@ -47,65 +21,8 @@ def outline(fill: str) -> str:
     return shade(fill, 0.32)
 
 
-# --- Documents ----------------------------------------------------------------------------------
-
-def fmt(v: float) -> str:
-    text = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
-
-
-class Svg:
-    """One drawing: elements in painting order, gradients, clips, masks and filters in defs."""
-
-    def __init__(self, prefix: str = "g"):
-        self.defs: list[str] = []
-        self.body: list[str] = []
-        self._count = 0
-        self._prefix = prefix
-
-    def uid(self, kind: str) -> str:
-        self._count += 1
-        return f"{self._prefix}{kind}{self._count}"
-
-    def add(self, *elements: str) -> None:
-        self.body.extend(elements)
-
-    @staticmethod
-    def _stops(stops: Sequence) -> str:
-        out = []
-        for offset, colour, *alpha in stops:
-            opacity = f' stop-opacity="{fmt(alpha[0])}"' if alpha else ""
-            out.append(f'<stop offset="{fmt(offset)}" stop-color="{colour}"{opacity}/>')
-        return "".join(out)
-
-    def linear(self, stops: Sequence, x1=0.0, y1=0.0, x2=0.0, y2=1.0, user=False) -> str:
-        """A linear gradient, by default from the top of the shape to its bottom."""
-        gid = self.uid("L")
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        self.defs.append(f'<linearGradient id="{gid}"{units} x1="{fmt(x1)}" y1="{fmt(y1)}" '
-                         f'x2="{fmt(x2)}" y2="{fmt(y2)}">{self._stops(stops)}</linearGradient>')
-        return f"url(#{gid})"
-
-    def radial(self, stops: Sequence, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False,
-               transform: str | None = None) -> str:
-        gid = self.uid("R")
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        focus = f' fx="{fmt(fx)}" fy="{fmt(fy)}"' if fx is not None else ""
-        turn = f' gradientTransform="{transform}"' if transform else ""
-        self.defs.append(f'<radialGradient id="{gid}"{units}{turn} cx="{fmt(cx)}" cy="{fmt(cy)}" '
-                         f'r="{fmt(r)}"{focus}>{self._stops(stops)}</radialGradient>')
-        return f"url(#{gid})"
-
-    def blur(self, deviation: float) -> str:
-        fid = self.uid("F")
-        self.defs.append(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
-                         f'<feGaussianBlur stdDeviation="{fmt(deviation)}"/></filter>')
-        return f"url(#{fid})"
-
-    def clip(self, *shapes: str) -> str:
-        cid = self.uid("C")
-        self.defs.append(f'<clipPath id="{cid}">{"".join(shapes)}</clipPath>')
-        return f"url(#{cid})"
+class Svg(svg.Svg):
+    """One drawing, whose defs may also hold masks."""
 
     def mask(self, *elements: str) -> str:
         """A luminance mask over the whole document: white keeps, black removes."""
@@ -113,106 +30,6 @@ class Svg:
         self.defs.append(f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="-4000" y="-4000" '
                          f'width="8000" height="8000">{"".join(elements)}</mask>')
         return f"url(#{mid})"
-
-    def document(self, view: tuple[float, float, float, float], size: tuple[int, int]) -> str:
-        x, y, w, h = view
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}" '
-                f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}" preserveAspectRatio="none">'
-                f'<defs>{"".join(self.defs)}</defs>{"".join(self.body)}</svg>')
-
-
-# --- Shapes -------------------------------------------------------------------------------------
-
-def attrs(**kw) -> str:
-    out = []
-    for key, value in kw.items():
-        if value is None:
-            continue
-        name = key.rstrip("_").replace("_", "-")
-        out.append(f'{name}="{fmt(value) if isinstance(value, (int, float)) else value}"')
-    return " ".join(out)
-
-
-def path(d: str, fill="none", stroke=None, width=5.0, **kw) -> str:
-    """A path with the house's round joins and caps."""
-    line = (f' stroke="{stroke}" stroke-width="{fmt(width)}" stroke-linejoin="round" '
-            f'stroke-linecap="round"' if stroke else "")
-    return f'<path d="{d}" fill="{fill}"{line} {attrs(**kw)}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=5.0, **kw) -> str:
-    line = f' stroke="{stroke}" stroke-width="{fmt(width)}"' if stroke else ""
-    return (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}"'
-            f'{line} {attrs(**kw)}/>')
-
-
-def circle(cx, cy, r, fill="none", stroke=None, width=5.0, **kw) -> str:
-    return ellipse(cx, cy, r, r, fill, stroke, width, **kw)
-
-
-def rect(x, y, w, h, rx=0.0, fill="none", stroke=None, width=5.0, **kw) -> str:
-    line = f' stroke="{stroke}" stroke-width="{fmt(width)}" stroke-linejoin="round"' if stroke else ""
-    return (f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(rx)}" '
-            f'fill="{fill}"{line} {attrs(**kw)}/>')
-
-
-def group(*elements: str, transform: str | None = None, **kw) -> str:
-    return f'<g {attrs(transform=transform, **kw)}>{"".join(elements)}</g>'
-
-
-def highlight(d: str, width=6.0, opacity=0.75) -> str:
-    """The one highlight of a shape: a soft white stroke."""
-    return path(d, stroke="#ffffff", width=width, stroke_opacity=opacity)
-
-
-def shadow(cx, cy, rx, ry, opacity=0.16) -> str:
-    """The contact shadow under a thing."""
-    return ellipse(cx, cy, rx, ry, fill=PLUM, opacity=opacity)
-
-
-def smooth_closed(points: Sequence[tuple[float, float]]) -> str:
-    """A closed Catmull-Rom curve through the points."""
-    n = len(points)
-    d = [f"M{fmt(points[0][0])} {fmt(points[0][1])}"]
-    for i in range(n):
-        p0, p1, p2, p3 = (points[(i + k) % n] for k in (-1, 0, 1, 2))
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C{fmt(c1[0])} {fmt(c1[1])} {fmt(c2[0])} {fmt(c2[1])} {fmt(p2[0])} {fmt(p2[1])}")
-    return "".join(d) + "Z"
-
-
-def smooth_open(points: Sequence[tuple[float, float]]) -> str:
-    """An open Catmull-Rom curve through the points (the ends repeat)."""
-    pts = [points[0], *points, points[-1]]
-    d = [f"M{fmt(points[0][0])} {fmt(points[0][1])}"]
-    for i in range(1, len(pts) - 2):
-        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C{fmt(c1[0])} {fmt(c1[1])} {fmt(c2[0])} {fmt(c2[1])} {fmt(p2[0])} {fmt(p2[1])}")
-    return "".join(d)
-
-
-def blob(cx: float, cy: float, rx: float, ry: float, wobble: Sequence[float], turn=0.0) -> str:
-    """A lumpy closed shape (a cloud, a puff): one radius factor per lobe."""
-    n = len(wobble)
-    points = []
-    for i, k in enumerate(wobble):
-        a = turn + 2 * math.pi * i / n
-        points.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
-    return smooth_closed(points)
-
-
-def star_path(cx, cy, outer, inner, points=5, turn=-90.0, rounded=False) -> str:
-    out = []
-    for i in range(points * 2):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(turn + 180 * i / points)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    if rounded:
-        return smooth_closed(out)
-    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in out) + "Z"
 
 
 def crescent(cx, cy, r, turn=0.0, bite=0.62) -> str:
@@ -227,14 +44,6 @@ def crescent(cx, cy, r, turn=0.0, bite=0.62) -> str:
     inner = r * bite
     return (f"M{fmt(x1)} {fmt(y1)}A{fmt(r)} {fmt(r)} 0 1 0 {fmt(x2)} {fmt(y2)}"
             f"A{fmt(inner * 1.25)} {fmt(inner * 1.25)} 0 0 1 {fmt(x1)} {fmt(y1)}Z")
-
-
-def rounded_rect(x, y, w, h, r) -> str:
-    r = min(r, w / 2, h / 2)
-    return (f"M{fmt(x + r)} {fmt(y)}H{fmt(x + w - r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + w)} "
-            f"{fmt(y + r)}V{fmt(y + h - r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + w - r)} {fmt(y + h)}"
-            f"H{fmt(x + r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x)} {fmt(y + h - r)}V{fmt(y + r)}"
-            f"A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + r)} {fmt(y)}Z")
 
 
 def heart(cx, cy, size) -> str:

@@ -11,8 +11,7 @@ particles.h): times in seconds, angles in degrees (90 is up), sizes are full wid
 
 from __future__ import annotations
 
-from pathlib import Path
-from xml.sax.saxutils import escape
+from particle_plist import writer  # noqa: F401 (the exporter writes each system with it)
 
 from draw import Svg, highlight, path
 
@@ -29,50 +28,6 @@ ZZZZ = dict(maxParticles=4, duration=-1, particleLifespan=3.2, particleLifespanV
             texture=TEXTURE)
 
 SYSTEMS = {"zzzz.plist": ZZZZ}
-
-_CHANNELS = ("Red", "Green", "Blue", "Alpha")
-
-
-def _entries(system: dict) -> list[tuple[str, object]]:
-    entries: list[tuple[str, object]] = [("emitterType", 0)]
-    for key, value in system.items():
-        if key == "texture":
-            continue
-        if key in ("gravity", "sourcePositionVariance"):
-            entries += [(key + "x", value[0]), (key + "y", value[1])]
-        elif key.endswith(("Color", "ColorVariance")):
-            entries += [(key + c, v) for c, v in zip(_CHANNELS, value)]
-        else:
-            entries.append((key, value))
-    # normal blending keeps the letters' outline
-    entries += [("blendFuncSource", 770), ("blendFuncDestination", 771),
-                ("textureFileName", system["texture"])]
-    return entries
-
-
-def _value(value: object) -> str:
-    if isinstance(value, str):
-        return f"<string>{escape(value)}</string>"
-    if isinstance(value, int):
-        return f"<integer>{value}</integer>"
-    return f"<real>{value:g}</real>"
-
-
-def plist_text(system: dict) -> str:
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
-             '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">', "<dict>"]
-    for key, value in _entries(system):
-        lines += [f"\t<key>{key}</key>", f"\t{_value(value)}"]
-    lines += ["</dict>", "</plist>", ""]
-    return "\n".join(lines)
-
-
-def writer(system: dict):
-    def write(out: Path) -> None:
-        out.write_text(plist_text(system))
-    return write
 
 
 def z_texture(s: Svg) -> None:

@@ -6,8 +6,7 @@ larger than the particles it shows: about maxParticles * duration / particleLife
 Both bursts have an end, so a spent one costs nothing while it waits in its layer.
 """
 
-from pathlib import Path
-from xml.sax.saxutils import escape
+from particle_plist import writer  # noqa: F401 (the exporter writes each burst with it)
 
 STAR = "Toolkit_Burst_Star.png"
 
@@ -21,7 +20,7 @@ TOOL = dict(maxParticles=270, duration=0.15, particleLifespan=0.9, particleLifes
             radialAcceleration=-40, startParticleSize=44, startParticleSizeVariance=14,
             finishParticleSize=18, finishParticleSizeVariance=6, rotationStart=0,
             rotationStartVariance=15, rotationEnd=0, rotationEndVariance=25,
-            sourcePositionVariance=(12, 12), **_WARM)
+            sourcePositionVariance=(12, 12), texture=STAR, **_WARM)
 
 # A fan of larger stars from the top centre of the screen that rains over the whole scene.
 PHASE = dict(maxParticles=780, duration=0.5, particleLifespan=2.6, particleLifespanVariance=0.5,
@@ -29,49 +28,6 @@ PHASE = dict(maxParticles=780, duration=0.5, particleLifespan=2.6, particleLifes
              radialAcceleration=30, startParticleSize=56, startParticleSizeVariance=18,
              finishParticleSize=22, finishParticleSizeVariance=8, rotationStart=0,
              rotationStartVariance=20, rotationEnd=0, rotationEndVariance=40,
-             sourcePositionVariance=(60, 8), **_WARM)
+             sourcePositionVariance=(60, 8), texture=STAR, **_WARM)
 
 BURSTS = {"ToolCompleteParticle.plist": TOOL, "PhaseCompleteParticle.plist": PHASE}
-
-_CHANNELS = ("Red", "Green", "Blue", "Alpha")
-
-
-def _entries(burst: dict) -> list[tuple[str, object]]:
-    """Keys and values in the editors' spelling."""
-    entries: list[tuple[str, object]] = [("emitterType", 0)]
-    for key, value in burst.items():
-        if key in ("gravity", "sourcePositionVariance"):
-            entries += [(key + "x", value[0]), (key + "y", value[1])]
-        elif key.endswith(("Color", "ColorVariance")):
-            entries += [(key + c, v) for c, v in zip(_CHANNELS, value)]
-        else:
-            entries.append((key, value))
-    # Normal blending (source alpha, one minus source alpha) keeps the stars' outlines.
-    entries += [("blendFuncSource", 770), ("blendFuncDestination", 771),
-                ("textureFileName", STAR)]
-    return entries
-
-
-def _value(value: object) -> str:
-    if isinstance(value, str):
-        return f"<string>{escape(value)}</string>"
-    if isinstance(value, int):
-        return f"<integer>{value}</integer>"
-    return f"<real>{value:g}</real>"
-
-
-def plist_text(burst: dict) -> str:
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
-             '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">', "<dict>"]
-    for key, value in _entries(burst):
-        lines += [f"\t<key>{key}</key>", f"\t{_value(value)}"]
-    lines += ["</dict>", "</plist>", ""]
-    return "\n".join(lines)
-
-
-def writer(burst: dict):
-    def write(path: Path) -> None:
-        path.write_text(plist_text(burst))
-    return write
