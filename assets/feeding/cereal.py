@@ -70,12 +70,15 @@ def bowl_flakes(s: Svg) -> None:
         s.add(_flake(s, x, y, 1.0 + (i % 3) * 0.12, (i * 47) % 180 - 90))
 
 
-def _cherry(s: Svg, x, y, r=11, stem=True, turn=0.0) -> str:
+def _cherry(s: Svg, x, y, r=11, stem=True, turn=0.0, rise=20.0) -> str:
+    """A cherry of radius `r`; its stem curves up `rise` above the fruit and to the right."""
     parts = [circle(x, y, r, fill=s.body_fill(CHERRY, 0.35, 0.2, "radial"), stroke=outline(CHERRY),
                     width=3)]
     if stem:
-        parts.append(path(f"M{x} {y - r + 2}C{x + 2} {y - r - 10} {x + 8} {y - r - 16} "
-                          f"{x + 14} {y - r - 20}", stroke="#5f9a4a", width=3))
+        q = rise / 20
+        parts.append(path(f"M{x} {y - r + 2}C{x + 2 * q} {y - r - 10 * q} {x + 8 * q} "
+                          f"{y - r - 16 * q} {x + 14 * q} {y - r - rise}", stroke="#5f9a4a",
+                          width=3))
     parts.append(circle(x - r * 0.35, y - r * 0.35, r * 0.25, fill="#ffffff", opacity=0.8))
     return group(*parts, transform=f"rotate({turn:.0f} {x} {y})")
 
@@ -135,7 +138,7 @@ def dollop(s: Svg, k: int) -> None:
     """`food_trim_part_k.png`: a dollop of the stirred porridge (cream, with a flake or a cherry);
     the eight together cover the bowl once the milk, flakes and cherries are stirred away."""
     wobble, flakes, cherry = DOLLOPS[k]
-    d = smooth_closed([(math.cos(math.radians(a)) * 27 * w, 2 + math.sin(math.radians(a)) * 20 * w)
+    d = smooth_closed([(math.cos(math.radians(a)) * 25 * w, 1 + math.sin(math.radians(a)) * 18 * w)
                        for a, w in zip(range(0, 360, 45), wobble)])
     s.add(path(d, fill=s.body_fill(PORRIDGE, 0.5, 0.14, "radial"), stroke=deeper(PORRIDGE, 0.22),
                width=3.5))
@@ -168,12 +171,14 @@ def food_in_spoon(s: Svg) -> None:
     """`Food_mix.png`: a spoonful of the porridge, drawn where it lies in the spoon's scoop."""
     x, y = _scoop_in_thumb()
     y *= STRETCH   # this picture is exported at 0.8 of its height
-    d = smooth_closed([(x - 26, y + 2), (x - 12, y - 12), (x + 6, y - 14), (x + 24, y - 6),
-                       (x + 26, y + 6), (x + 6, y + 12), (x - 16, y + 10)])
+    # The scoop lies 25 from the canvas's right edge: the dollop is 40 across.
+    x -= 2
+    d = smooth_closed([(x - 20, y + 2), (x - 10, y - 12), (x + 5, y - 14), (x + 18, y - 6),
+                       (x + 20, y + 6), (x + 5, y + 12), (x - 12, y + 10)])
     s.add(path(d, fill=s.body_fill(PORRIDGE, 0.5, 0.14, "radial"), stroke=deeper(PORRIDGE, 0.22),
                width=3))
-    s.add(_flake(s, x - 6, y - 4, 0.55, 20))
-    s.add(_cherry(s, x + 10, y - 2, 6, False))
+    s.add(_flake(s, x - 5, y - 4, 0.5, 20))
+    s.add(_cherry(s, x + 8, y - 2, 5.5, False))
 
 
 SPOON = "#7fd1c7"
@@ -203,9 +208,9 @@ def _spoon(s: Svg, scoop: tuple[float, float], handle_end: tuple[float, float], 
 def spoon_at_rest(s: Svg) -> None:
     """`food_spoon_on_thumb.png`: the spoon lying on the table, its scoop towards the bowl."""
     x, y = _scoop_in_thumb()
-    s.add(group(path(f"M{x + 40} {y + 18}L-104 40", stroke="#5a3d5c", width=20),
+    s.add(group(path(f"M{x + 40} {y + 18}L-100 36", stroke="#5a3d5c", width=16),
                 ellipse(x, y + 12, 54, 22, fill="#5a3d5c"), opacity=0.12))
-    _spoon(s, (x, y), (-104, 30), 164)
+    _spoon(s, (x, y), (-100, 30), 164)
 
 
 def spoon_in_hand(s: Svg) -> None:
@@ -220,7 +225,7 @@ def spoon_in_hand(s: Svg) -> None:
 
 def pack(s: Svg, k: int, resting: bool) -> None:
     if resting:
-        s.add(shadow(0, 100, 66, 9))
+        s.add(shadow(0, 99, 66, 7))
     (milk_carton if k == 1 else flakes_box)(s)
 
 
@@ -305,10 +310,12 @@ def cherry_bowl(s: Svg, resting: bool = False) -> None:
 def cherry_inside(s: Svg) -> None:
     """`Red_Fruite_Inside.png`: a heap of cherries in the little bowl."""
     cx, cy, rx, ry = _cherry_bowl_geometry()
-    spots = [(-34, 2, -20), (-12, -4, 10), (12, 0, -10), (34, 2, 20), (-22, -20, 30), (2, -24, -15),
-             (24, -18, 5), (-8, -40, 25), (14, -42, -30)]
-    for x, y, t in spots:
-        s.add(_cherry(s, cx + x, cy + y, 13, True, t))
+    # A low heap (front row, middle row, two on top): the rim lies only 45 below the canvas's top.
+    spots = [(-36, 2, -20, 12), (-12, -2, 10, 12), (12, 0, -10, 12), (36, 2, 20, 12),
+             (-24, -12, 30, 12), (0, -14, -15, 12), (24, -11, 5, 12), (-10, -24, 40, 11),
+             (13, -25, 10, 11)]
+    for x, y, t, r in spots:
+        s.add(_cherry(s, cx + x, cy + y + 3, r, True, t, rise=12))
 
 
 def cherry_rim(s: Svg) -> None:
@@ -339,9 +346,9 @@ CHERRY_LAYERS = {
 
 def flake_texture(s: Svg) -> None:
     """`flake1.png`: one golden flake."""
-    s.add(_flake(s, 0, 0, 1.4, -10))
+    s.add(_flake(s, 0, 1, 1.25, -10))
 
 
 def cherry_texture(s: Svg) -> None:
     """`Red_Fruite_Texture.png`: one cherry with its stem."""
-    s.add(_cherry(s, -2, 8, 13, True, 0))
+    s.add(_cherry(s, -3, 7, 12, True, 0, rise=13))

@@ -264,3 +264,17 @@ def rotate_point(p, degrees, about=(0.0, 0.0)):
     a = math.radians(degrees)
     x, y = p[0] - about[0], p[1] - about[1]
     return (about[0] + x * math.cos(a) - y * math.sin(a), about[1] + x * math.sin(a) + y * math.cos(a))
+
+
+def fitted(s: Svg, draw, k: float | tuple[float, float] = 1.0, about=(0.0, 0.0),
+           shift=(0.0, 0.0)) -> None:
+    """Paints `draw` scaled by `k` (one factor, or across and up) about the point `about`, then
+    moved by `shift`: how a drawing is made to fit inside its canvas without moving its axis."""
+    kx, ky = (k, k) if isinstance(k, (int, float)) else k
+    inner = Svg(s.uid("z"))
+    draw(inner)
+    s.defs.extend(inner.defs)
+    ax, ay = about
+    move = f"translate({fmt(ax + shift[0])} {fmt(ay + shift[1])})"
+    s.add(group(*inner.body,
+                transform=f"{move} scale({fmt(kx)} {fmt(ky)}) translate({fmt(-ax)} {fmt(-ay)})"))

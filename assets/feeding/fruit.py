@@ -16,8 +16,8 @@ from __future__ import annotations
 import math
 
 import layout
-from draw import (Svg, circle, deeper, ellipse, ellipse_d, group, lighter, mix, outline, path,
-                  rect, round_rect_d, shadow, shine, smooth_closed)
+from draw import (Svg, circle, deeper, ellipse, ellipse_d, fitted, group, lighter, mix, outline,
+                  path, rect, round_rect_d, shadow, shine, smooth_closed)
 
 # --- Silhouettes --------------------------------------------------------------------------------
 
@@ -71,8 +71,14 @@ class Fruit:
     def piece(self, s: Svg) -> None:
         raise NotImplementedError
 
+    shift = 0.0           # the whole fruit's axis, from its canvas centre (x)
     half_shift = 0.0      # the halves' drawing, from their canvas centre (x)
     slices = 3            # how many slices a sliced half shows
+    # How the board's pictures are scaled (about the fruit's axis) and moved down, so that the
+    # tallest of them, crown and all, stays inside the 340 x 340 canvas.
+    board_fit = (1.0, 0.0)
+    # The plate piece's scale across and up and its move up, inside the 104 x 88 canvas.
+    piece_fit = ((1.0, 1.0), 0.0)
 
     def back(self, s: Svg, side: int) -> None:
         """The skin's back behind a cut face: a crescent on the outer side."""
@@ -84,6 +90,7 @@ class Fruit:
 class Watermelon(Fruit):
     number, skin, flesh = 1, "#4fae5a", "#f2545b"
     rx, ry = 132, 104
+    piece_fit = ((0.95, 0.95), 4.5)
 
     def silhouette(self, k=1.0):
         return ellipse_d(0, 0, self.rx * k, self.ry * k)
@@ -190,6 +197,7 @@ class Orange(Fruit):
 class Pear(Fruit):
     number, skin, flesh = 3, "#d9a64e", "#fbf1d6"
     half_shift = -8.0
+    piece_fit = ((1.0, 0.86), 1.7)
 
     def silhouette(self, k=1.0, dx=0.0):
         return _pear_d(k, dx)
@@ -247,6 +255,7 @@ class Pear(Fruit):
 class Pineapple(Fruit):
     number, skin, flesh = 4, "#e6a93a", "#ffe36e"
     shift = 15.0   # the whole fruit's axis, right of its canvas centre (the guide's place)
+    board_fit = (0.9, 13.0)
 
     def silhouette(self, k=1.0, dx=0.0):
         return _pineapple_body_d(k, dx)
@@ -381,6 +390,8 @@ class GreenApple(Fruit):
 class Strawberry(Fruit):
     number, skin, flesh = 6, "#ef4b5a", "#ffb3b8"
     slices = 4
+    board_fit = (0.95, 0.0)   # the four slices part widest
+    piece_fit = ((1.0, 0.9), -0.5)
 
     def silhouette(self, k=1.0):
         return _strawberry_d(k)
@@ -443,6 +454,7 @@ class Strawberry(Fruit):
 
 class Banana(Fruit):
     number, skin, flesh = 7, "#ffd84a", "#fff3c6"
+    board_fit = (0.95, 0.0)   # stem to tip inside the 600 x 220 canvas
 
     def silhouette(self, k=1.0):
         pts = [(-284, -44), (-200, -10), (-80, 12), (40, 12), (160, -14), (258, -64), (288, -80),
@@ -496,7 +508,7 @@ class Banana(Fruit):
         right, left = seams[index - 1], seams[index]
         clip = s.clip(rect(left, -300, right - left, 600))
         inner = Svg(s.prefix + "w")
-        self.whole(inner)
+        fitted(inner, self.whole, self.board_fit[0])
         s.defs.extend(inner.defs)
         s.add(group(*inner.body, clip_path=clip))
 
@@ -507,17 +519,28 @@ FRUITS = {f.number: f for f in (Watermelon(), Orange(), Pear(), Pineapple(), Gre
 
 # --- Derived pictures -------------------------------------------------------------------------
 
+def _on_board(fruit: Fruit, s: Svg, draw, axis: float = 0.0) -> None:
+    k, down = fruit.board_fit
+    fitted(s, draw, k, (axis, 0.0), (0.0, down))
+
+
 def whole(n: int, s: Svg) -> None:
-    FRUITS[n].whole(s)
+    fruit = FRUITS[n]
+    _on_board(fruit, s, fruit.whole, fruit.shift)
 
 
 def half(n: int, side: int, s: Svg) -> None:
-    FRUITS[n].face(s, side)
+    fruit = FRUITS[n]
+    _on_board(fruit, s, lambda inner: fruit.face(inner, side), fruit.half_shift)
 
 
 def sliced_half(n: int, s: Svg) -> None:
-    """The half cut into slices: the cut face in bands that part a little, the outer ones tilted."""
     fruit = FRUITS[n]
+    _on_board(fruit, s, lambda inner: _sliced(fruit, inner), fruit.half_shift)
+
+
+def _sliced(fruit: Fruit, s: Svg) -> None:
+    """The half cut into slices: the cut face in bands that part a little, the outer ones tilted."""
     inner = Svg(s.prefix + "f")
     fruit.face_body(inner, 0)
     s.defs.extend(inner.defs)
@@ -537,7 +560,9 @@ def sliced_half(n: int, s: Svg) -> None:
 
 
 def piece(n: int, s: Svg) -> None:
-    FRUITS[n].piece(s)
+    fruit = FRUITS[n]
+    k, up = fruit.piece_fit
+    fitted(s, fruit.piece, k, shift=(0.0, -up))
 
 
 def thumb(n: int, s: Svg) -> None:

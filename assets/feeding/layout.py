@@ -31,6 +31,7 @@ SHELF_CANVAS = (768, 350)    # drawn true, exported 768 x 280
 
 # The baby, in true pixels (skeleton units on a baby at (387, 139) with scale (1, 0.8)).
 MOUTH_TRUE = (387, 843)
+NOSE_TRUE = (387, 801)
 
 # --- Fruit ------------------------------------------------------------------------------------------
 PANEL = (384, 68)            # "LF_Penal.png" at (2, 1)
@@ -86,12 +87,21 @@ BANANA_ZONES = [((550, 580, 20, 150), (550, 420, 20, 230)), ((390, 580, 20, 150)
 BOTTLE = (252, 282)          # the seven layers and the water level (layer 1 at the raw (252, 285))
 BOTTLE_SHADOW = (252, 285)
 BOTTLE_CANVAS = (140, 340)
-BOTTLE_NECK = -98            # true y of the neck's top, from the canvas centre
+# True y from the canvas centre of the neck's top, the base, and the cap's foot. The cap at rest
+# must be drawn inside CAP_PICK (its foot no lower than 42.5 above its centre), and on the bottle
+# at the mouth its teat lies just above the lips, so the neck is as low as the cap allows.
+BOTTLE_NECK = -56
 BOTTLE_BASE = 115
+CAP_FOOT = -46
 CAP_REST = (406, 126)        # on the bottle's layer
 CAP_SHADOW = (406, 285 - 44 + 10)
 CAP_PICK = (360, 160, 90, 100)
 BOTTLE_MOUTH = (240, 360)    # the powder's and the water's drop point
+CAP_ON_BOTTLE = (252, 280)   # the cap's place once it is on
+# Picked, the bottle's layer is scaled FIT about the frame's middle, and the baby drinks while the
+# layer stands in this window (x, y, w, h of its place).
+LAYER_PIVOT = (384, 512)
+FEED_WINDOW = (110, -15, 30, 30)
 POWDER_HOME = (656, 275)
 POWDER_CANVAS = (150, 196)
 POWDER_POUR = (380, 390, -60)

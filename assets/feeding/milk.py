@@ -22,13 +22,17 @@ MILK = "#fffdf6"
 
 NECK_TOP = layout.BOTTLE_NECK
 BASE = layout.BOTTLE_BASE
+CAP_FOOT = layout.CAP_FOOT
 LEVEL = -30          # the full water and milk level
 
-OUTER = (f"M-33 {NECK_TOP}H33V-70C33 -58 54 -54 54 -36V{BASE - 14}C54 {BASE - 4} 46 {BASE} 36 {BASE}"
-         f"H-36C-46 {BASE} -54 {BASE - 4} -54 {BASE - 14}V-36C-54 -54 -33 -58 -33 -70Z")
-INNER = (f"M-27 {NECK_TOP + 4}H27V-68C27 -52 48 -50 48 -34V{BASE - 16}C48 {BASE - 10} 42 {BASE - 6} "
-         f"34 {BASE - 6}H-34C-42 {BASE - 6} -48 {BASE - 10} -48 {BASE - 16}V-34C-48 -50 -27 -52 "
-         f"-27 -68Z")
+SHOULDER = NECK_TOP + 12   # where the neck widens, just under the cap's collar; straight from +34
+OUTER = (f"M-33 {NECK_TOP}H33V{SHOULDER}C33 {SHOULDER + 12} 54 {SHOULDER + 16} 54 {SHOULDER + 34}"
+         f"V{BASE - 14}C54 {BASE - 4} 46 {BASE} 36 {BASE}H-36C-46 {BASE} -54 {BASE - 4} -54 "
+         f"{BASE - 14}V{SHOULDER + 34}C-54 {SHOULDER + 16} -33 {SHOULDER + 12} -33 {SHOULDER}Z")
+INNER = (f"M-27 {NECK_TOP + 4}H27V{SHOULDER + 2}C27 {SHOULDER + 18} 48 {SHOULDER + 20} 48 "
+         f"{SHOULDER + 36}V{BASE - 16}C48 {BASE - 10} 42 {BASE - 6} 34 {BASE - 6}H-34"
+         f"C-42 {BASE - 6} -48 {BASE - 10} -48 {BASE - 16}V{SHOULDER + 36}C-48 {SHOULDER + 20} -27 "
+         f"{SHOULDER + 18} -27 {SHOULDER + 2}Z")
 
 
 def _inside(s: Svg) -> str:
@@ -45,7 +49,7 @@ def bottle_back(s: Svg) -> None:
     s.add(path(OUTER, fill=s.linear([(0, lighter(PLASTIC, 0.45)), (0.55, PLASTIC),
                                      (1, mix(PLASTIC, PLASTIC_LINE, 0.35))], x1=0, y1=0, x2=1, y2=0),
                stroke=PLASTIC_LINE, width=5, fill_opacity=0.94))
-    s.add(path(f"M-27 {NECK_TOP + 10}H27M-27 {NECK_TOP + 22}H27", stroke=PLASTIC_LINE, width=3,
+    s.add(path(f"M-27 {NECK_TOP + 5}H27M-27 {NECK_TOP + 10}H27", stroke=PLASTIC_LINE, width=3,
                opacity=0.5))
 
 
@@ -81,30 +85,33 @@ def water_layer(s: Svg) -> None:
 def bottle_front(s: Svg) -> None:
     """Layer 6: the front of the bottle, over its contents: the neck's threads, the scale of
     marks, a heart and the shine, and the outline again so that it stays crisp."""
-    s.add(path(f"M-33 {NECK_TOP + 6}H33M-33 {NECK_TOP + 18}H33M-33 {NECK_TOP + 30}H33",
+    s.add(path(f"M-33 {NECK_TOP + 4}H33M-33 {NECK_TOP + 9}H33",
                stroke=PLASTIC_LINE, width=3.5))
-    for i, y in enumerate(range(-16, 96, 18)):
+    for i, y in enumerate(range(SHOULDER + 50, 96, 16)):
         s.add(path(f"M34 {y}H{22 if i % 2 else 14}", stroke=PLASTIC_LINE, width=3))
     s.add(path(heart_d(-8, 60, 30), fill="#ffb3c9", stroke="#f28fb0", width=2.5, opacity=0.9))
     s.add(path(OUTER, stroke=deeper(PLASTIC_LINE, 0.12), width=5.5))
-    s.add(shine(f"M-40 -24V{BASE - 20}", width=7, opacity=0.8))
-    s.add(shine(f"M40 -20V{BASE - 40}", width=3, opacity=0.5))
-    s.add(shine("M-22 -86V-74", width=4, opacity=0.7))
+    s.add(shine(f"M-40 {SHOULDER + 40}V{BASE - 20}", width=7, opacity=0.8))
+    s.add(shine(f"M40 {SHOULDER + 44}V{BASE - 40}", width=3, opacity=0.5))
+    s.add(shine(f"M-30 {SHOULDER + 8}C-36 {SHOULDER + 12} -40 {SHOULDER + 16} -42 {SHOULDER + 24}",
+                width=4, opacity=0.7))
 
 
 def cap(s: Svg) -> None:
-    """Layer 7: the teat on its screw collar, sitting over the neck (the bottle's cap)."""
-    s.add(path(f"M-26 {NECK_TOP - 4}C-26 -130 -12 -136 -12 -146C-12 -160 12 -160 12 -146"
-               f"C12 -136 26 -130 26 {NECK_TOP - 4}Z", fill=s.body_fill(TEAT, 0.35, 0.12),
-               stroke=outline(TEAT), width=4.5))
-    s.add(shine("M-18 -108C-18 -120 -8 -128 -6 -140", width=4, opacity=0.7))
-    collar = round_rect_d(-39, NECK_TOP - 6, 78, 50, 12)
+    """Layer 7: a short round teat on a low screw collar, over the neck (the bottle's cap). At rest
+    the collar's foot must stay in the pick rectangle, and on the bottle the teat must come as
+    near the baby's lips as that allows, so the collar is low and the teat squat."""
+    foot, top = CAP_FOOT, CAP_FOOT - 15
+    s.add(path(f"M-27 {top}C-27 {top - 11} -13 {top - 13} -12 {top - 20}C-12 {top - 33} 12 "
+               f"{top - 33} 12 {top - 20}C13 {top - 13} 27 {top - 11} 27 {top}Z",
+               fill=s.body_fill(TEAT, 0.35, 0.12), stroke=outline(TEAT), width=4.5))
+    s.add(shine(f"M-17 {top - 4}C-15 {top - 10} -8 {top - 13} -7 {top - 21}", width=4, opacity=0.7))
+    collar = round_rect_d(-39, top, 78, foot - top, 7)
     s.add(path(collar, fill=s.body_fill(COLLAR, 0.35, 0.14), stroke=outline(COLLAR), width=5))
     for x in range(-28, 32, 10):
-        s.add(path(f"M{x} {NECK_TOP + 4}V{NECK_TOP + 34}", stroke=outline(COLLAR), width=2.5,
-                   opacity=0.5))
-    s.add(path(f"M-40 {NECK_TOP - 2}H40", stroke=outline(COLLAR), width=4))
-    s.add(shine(f"M-30 {NECK_TOP + 8}V{NECK_TOP + 30}", width=4, opacity=0.75))
+        s.add(path(f"M{x} {top + 5}V{foot - 4}", stroke=outline(COLLAR), width=2.5, opacity=0.5))
+    s.add(path(f"M-40 {top + 1}H40", stroke=outline(COLLAR), width=4))
+    s.add(shine(f"M-31 {top + 5}V{foot - 5}", width=3.5, opacity=0.75))
 
 
 BOTTLE_LAYERS = {
@@ -128,7 +135,7 @@ def powder_box(s: Svg, resting: bool) -> None:
     the powder leaves it when it is tipped over the bottle); resting, with its shadow."""
     spout_x, spout_y = layout.spout_in_picture(layout.POWDER_POUR, layout.FLOUR_AT)
     if resting:
-        s.add(shadow(0, 88, 62, 9))
+        s.add(shadow(0, 88, 62, 7))
     body = round_rect_d(-56, -56, 112, 142, 16)
     s.add(path(body, fill=s.body_fill(BOX, 0.4, 0.16), stroke=outline(BOX), width=5))
     s.add(path(round_rect_d(-44, -14, 88, 74, 14), fill="#ffffff", stroke=lighter(outline(BOX), 0.3),
@@ -222,7 +229,7 @@ def water_flow(s: Svg, frame: int) -> None:
     fx, ft = layout.true_of(layout.FLOW)
     top = (jx + POUR_SPOUT[0] - fx, jt + POUR_SPOUT[1] + 36 - ft)
     mouth = (-7, layout.true_of(layout.BOTTLE)[1] + NECK_TOP - ft)
-    bottom = (-6, mouth[1] + 150)
+    bottom = (-6, mouth[1] + 110)
     wob = 3 if frame == 1 else -3
     pts = [top, ((top[0] + mouth[0]) / 2 + wob, (top[1] + mouth[1]) / 2), mouth,
            (mouth[0] - wob, mouth[1] + 60), bottom]

@@ -120,7 +120,7 @@ def writer(system: dict):
 
 def crumb(s: Svg) -> None:
     """A crumb of food, 24 x 24: a lumpy bit, shaded below and rimmed in grey."""
-    d = smooth_closed([(-9, -3), (-4, -9), (5, -8), (10, -1), (7, 8), (-3, 9), (-10, 4)])
+    d = smooth_closed([(-8, -3), (-4, -8), (4, -7), (9, -1), (6, 7), (-3, 8), (-8, 4)])
     s.add(path(d, fill=s.linear([(0, "#ffffff"), (1, "#d6d6d6")]), stroke="#9a9a9a", width=1.8))
     s.add(circle(-3, -3, 2.2, fill="#ffffff"))
 
@@ -134,9 +134,9 @@ def powder(s: Svg) -> None:
 
 def drop(s: Svg) -> None:
     """A drop of milk, 24 x 24: round, creamy, with a spark of light."""
-    s.add(circle(0, 0, 10, fill=s.radial([(0, "#ffffff"), (0.75, "#fbf6ec"), (1, "#efe4d0")],
+    s.add(circle(0, 0, 8.5, fill=s.radial([(0, "#ffffff"), (0.75, "#fbf6ec"), (1, "#efe4d0")],
                                          cx=0.4, cy=0.35, r=0.7), stroke="#e2d6c0", width=1.5))
-    s.add(ellipse(-3.5, -3.5, 2.6, 2, fill="#ffffff"))
+    s.add(ellipse(-3, -3, 2.4, 1.8, fill="#ffffff"))
 
 
 # Name: (canvas in true pixels, drawing, shown at scale 1?). The crumbs and the milk rope are on

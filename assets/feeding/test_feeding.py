@@ -72,14 +72,61 @@ class SharedCanvases(unittest.TestCase):
                     self.assertEqual(size(name), canvas)
 
 
+class Margins(unittest.TestCase):
+    # Every thing drawn whole on its canvas; the rooms, the table, the chair (its foot runs under
+    # the table) and the tissue box (trimmed to its ink) fill theirs.
+    WHOLE = ([f"fruite{n}_part_{k}.png" for n in range(1, 7) for k in (1, 2, 3, 22)] +
+             [f"fruite7_part_{k}.png" for k in (0, 1, 4, 22)] +
+             [f"furite_inside_plate_{n}.png" for n in range(1, 8)] +
+             [f"furite_penal_thumb_{n}.png" for n in range(1, 8)] +
+             [f"food_trim_part_{k}.png" for k in range(1, 9)] +
+             list(cereal.CHERRY_LAYERS) + list(cereal.BOWL_LAYERS) +
+             ["Red_Fruite_Texture.png", "flake1.png", "Food_mix.png", "food_spoon_on_thumb.png",
+              "food_spoon_on_use.png", "Eating_darkBluePlate.png", "MilkBox_thumb.png",
+              "MilkBox_Use.png", "Jug_jug.png", "juicejug_sedow.png", "Milk_close.png",
+              "Milk_Bottel.png", "food_Baby_Food_shadow_1.png", "food_Baby_Food_shadow_2.png",
+              "Eating_Particle_Crumb.png", "Eating_Particle_Powder.png",
+              "Eating_Particle_Milk.png"])
+
+    def test_each_drawing_fits_inside_its_canvas_with_a_margin(self):
+        for name in self.WHOLE:
+            with self.subTest(name):
+                a = alpha(name)
+                rows, cols = np.nonzero(a >= 32)
+                h, w = a.shape
+                margins = (cols.min(), rows.min(), w - 1 - cols.max(), h - 1 - rows.max())
+                self.assertGreaterEqual(min(margins), 2, margins)
+
+
 class Bottle(unittest.TestCase):
     def test_neck_cap_and_base_where_the_tests_expect_them(self):
-        _, neck_top, _, _ = ink("Milk_Bottel.png")
+        _, neck_top, _, base = ink("Milk_Bottel.png")
         self.assertAlmostEqual(neck_top, layout.BOTTLE_NECK, delta=4)
-        _, cap_top, _, cap_bottom = ink("Milk_close.png")
-        self.assertAlmostEqual((cap_top + cap_bottom) / 2, -105, delta=6)
-        _, _, _, base = ink("Milk_Bottel.png")
         self.assertAlmostEqual(base, layout.BOTTLE_BASE, delta=4)
+        _, cap_top, _, cap_foot = ink("Milk_close.png")
+        self.assertAlmostEqual(cap_foot, layout.CAP_FOOT, delta=4)
+        self.assertLess(cap_top, neck_top)            # the collar covers the neck's top
+
+    def teat_base(self) -> float:
+        """The teat's foot on the collar: the lowest row above the collar (the cap's rows at
+        least 70 wide), in pixels from the centre, y down."""
+        a = alpha("Milk_close.png") >= 128
+        rows = np.nonzero(a.any(axis=1))[0]
+        collar = [r for r in rows if np.ptp(np.nonzero(a[r])[0]) >= 70]
+        return collar[0] - a.shape[0] / 2
+
+    def test_brought_to_the_mouth_the_teat_meets_the_lips(self):
+        x, y, w, h = layout.FEED_WINDOW
+        pivot = layout.LAYER_PIVOT[1]
+        for place, near in ((y, "lips"), (y + h / 2, "between the nose and the lips")):
+            with self.subTest(place=place):
+                centre = pivot + (layout.CAP_ON_BOTTLE[1] - pivot) * layout.FIT[1] + place
+                base = layout.true_of((0, centre))[1] + self.teat_base() * layout.FIT[1]
+                if near == "lips":
+                    self.assertLess(abs(base - layout.MOUTH_TRUE[1]), 8)
+                else:
+                    self.assertGreater(base, layout.NOSE_TRUE[1] + 10)
+                    self.assertLess(base, layout.MOUTH_TRUE[1])
 
     def test_the_cap_at_rest_lies_in_its_pick_rectangle_and_on_its_shadow(self):
         left, top, right, bottom = ink("Milk_close.png")
@@ -94,13 +141,15 @@ class Bottle(unittest.TestCase):
         cap_foot = layout.true_of(layout.CAP_REST)[1] + bottom
         self.assertLess(abs(shadow_top - cap_foot), 10)
 
-    def test_the_bottle_mouth_is_the_neck(self):
+    def test_the_pours_drop_point_lies_over_the_neck(self):
         x, y = layout.BOTTLE_MOUTH
         bx, by = layout.BOTTLE
         left, top, right, _ = ink("Milk_Bottel.png")
         self.assertLess(left, x - bx)
         self.assertGreater(right, x - bx)
-        self.assertAlmostEqual(-(y - by) / 0.8, top, delta=6)
+        drop = -(y - by) / layout.FIT[1]            # true pixels from the bottle's centre, y down
+        self.assertGreater(top, drop)
+        self.assertLess(top - drop, 50)
 
 
 class Pours(unittest.TestCase):
