@@ -10,6 +10,7 @@
 #include "shell/java_calls.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
+#include "toolkit/hint_animation.h"
 #include "toolkit/transition_round_fade.h"
 
 namespace {
@@ -45,6 +46,16 @@ float fillLeft(pf::ProgressBar* bar) {
 }  // namespace
 
 pf::Vec2 design(float x, float y) { return {x * POSX(), y * POSY()}; }
+
+pf::ParticleSystem* addParticles(pf::Node* parent, const char* file, pf::Vec2 at, int z,
+                                 float scale, bool running) {
+  pf::Handle<pf::ParticleSystem> particles = pf::ParticleSystem::create(file);
+  particles->setPosition(at);
+  particles->setScale(scale);
+  if (!running) particles->stopSystem();
+  parent->addChild(particles.get(), z);
+  return particles.get();
+}
 
 ActivityView::~ActivityView() = default;
 
@@ -89,6 +100,23 @@ void ActivityView::announce(const char* className) {
   GoogleAnalytics::sendScreen(std::string("vostrella : ") + className);
   demoClass::KROPromotion_ShowHomeScreenPopup(false);
   demoClass::KROPromotion_HideMoreButton();
+}
+
+pf::Sprite* ActivityView::place(pf::Node* parent, const std::string& picture, pf::Vec2 designPoint,
+                                int z) {
+  return createSprite(parent, picture, design(designPoint.x, designPoint.y), z);
+}
+
+pf::Sprite* ActivityView::place(const char* picture, pf::Vec2 designPoint, int z) {
+  return place(this, picture, designPoint, z);
+}
+
+HintAnimation* ActivityView::addSquashedHint(int z, double drop) {
+  pf::Handle<HintAnimation> hint = HintAnimation::create();
+  addChild(hint.get(), z);
+  hint->setScaleY(I5_scale_y);
+  hint->setPositionY(float(double(-I5_Height) * drop));
+  return hint.get();
 }
 
 void ActivityView::addBackground(const char* picture) {

@@ -44,15 +44,24 @@
 //  - The bar shows the running total of the shares earned (addProgress), so
 //    shares that overlap in time all count and the bar of a finished
 //    activity is full.
+#include <string>
+
 #include "platform/scene/events.h"
+#include "platform/scene/particles.h"
 #include "platform/scene/sound.h"
 #include "platform/scene/sprite.h"
 #include "shell/create.h"
+
+class HintAnimation;
 
 // A point of the 768 x 1024 design frame, placed by POSX and POSY.
 pf::Vec2 design(float x, float y);
 // Where sprites out of sight wait (in hand, hidden) instead of being removed.
 inline constexpr pf::Vec2 ParkedPosition{100000, 100000};
+// A particle system from `file` at a point of the parent, added to it at z.
+// One that is not `running` is stopped at once and waits for resetSystem.
+pf::ParticleSystem* addParticles(pf::Node* parent, const char* file, pf::Vec2 at, int z,
+                                 float scale = 1, bool running = true);
 
 class ActivityView : public pf::Layer {
  public:
@@ -109,6 +118,13 @@ class ActivityView : public pf::Layer {
   void addKeyListener(float keyBackAfter = 1.0f);
   // `touch_listener`: one finger, no swallowing, calls the three handlers.
   void addTouchListener();
+  // A sprite of `picture` at a design point of `parent` (createSprite: the fit
+  // scale on a layer), or of this layer.
+  pf::Sprite* place(pf::Node* parent, const std::string& picture, pf::Vec2 designPoint, int z);
+  pf::Sprite* place(const char* picture, pf::Vec2 designPoint, int z);
+  // A hint layer on this one at z, squashed as the props are: y scale
+  // I5_scale_y, `drop` times I5_Height lower.
+  HintAnimation* addSquashedHint(int z, double drop = 1);
 
   // --- during play ---------------------------------------------------------------
   // The touch in the layer's coordinates, into `touch_point`.

@@ -18,7 +18,6 @@ namespace {
 
 using C = ChooseTheCharacter;
 
-constexpr int ChoiceView = 0;  // which_view of this scene
 constexpr int ParticleLayerZ = 100;
 constexpr int BabyZ = 2;
 constexpr int CloudZ = 3;
@@ -110,7 +109,7 @@ bool ChooseTheCharacter::init() {
   pf::sound().stopAllEffects();  // the music plays on
   fillReactions();
   scheduleOnce(&C::Show_MoreApp, MoreAppDelay);
-  which_view = ChoiceView;
+  which_view = ViewCode::Choice;
   WhichBaby = WhichBabyOnEntry;
   pf::log("Which_Level %d", Which_Level);
   addParticleLayer();

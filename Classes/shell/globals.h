@@ -22,10 +22,16 @@ extern bool isViewComplete[20];
 extern int music;
 extern int effects;
 
-// Read by the praise layer: 0 choice, 1 lost-and-found, 5 care, 6 dress-up,
-// 7 sleep. Feeding mode: 1 fruit, 2 milk bottle, 3 cereal.
+// Read by the praise layer: one of ViewCode. Feeding mode: 1 fruit, 2 milk
+// bottle, 3 cereal.
 extern int which_view;
 extern int eating_select;
+
+// The values of which_view; a scene sets its own before it makes its praise
+// layer. The other scenes leave it as it was.
+namespace ViewCode {
+enum : int { Choice = 0, LostFound = 1, Care = 5, Dressup = 6, Sleep = 7 };
+}  // namespace ViewCode
 
 // The design frame's factors (both 1 once the design resolution is set).
 float POSX();

@@ -15,12 +15,6 @@ constexpr int PacifierEntries = 7;
 constexpr int StepBurstZ = 10000;
 constexpr int CompletionBurstZ = 9990;
 
-// which_view of the scenes with their own phrases, and of the silent steps.
-constexpr int LostFoundView = 1;
-constexpr int CareView = 5;
-constexpr int DressupView = 6;
-constexpr int SleepView = 7;
-
 constexpr const char* LostFoundPraise[] = {"Brilliant", "Good Job",      "Great", "That's clever",
                                            "Well done", "Wonderful Job", "Wow",   "You found it"};
 constexpr const char* CarePraise[] = {
@@ -44,9 +38,9 @@ bool eatingPhrases() { return eating_select == 1 || eating_select == 3; }
 // The first rule that holds: lost-and-found, care, dress-up, a fruit or
 // cereal meal; else none.
 PraiseList praiseForScene() {
-  if (which_view == LostFoundView) return {LostFoundPraise, 8};
-  if (which_view == CareView) return {CarePraise, 8};
-  if (which_view == DressupView) return {DressupPraise, 13};
+  if (which_view == ViewCode::LostFound) return {LostFoundPraise, 8};
+  if (which_view == ViewCode::Care) return {CarePraise, 8};
+  if (which_view == ViewCode::Dressup) return {DressupPraise, 13};
   if (eatingPhrases()) return {EatingPraise, 8};
   return {nullptr, 0};
 }
@@ -54,8 +48,8 @@ PraiseList praiseForScene() {
 // The entry for one draw: the low three bits among 8, the remainder by 13
 // for dress-up; 0 when the scene has no phrases.
 int praiseEntry(uint32_t r) {
-  if (which_view == LostFoundView || which_view == CareView) return 1 + int(r & 7);
-  if (which_view == DressupView) return 1 + int(r % 13);
+  if (which_view == ViewCode::LostFound || which_view == ViewCode::Care) return 1 + int(r & 7);
+  if (which_view == ViewCode::Dressup) return 1 + int(r % 13);
   if (eatingPhrases()) return 1 + int(r & 7);
   return 0;
 }
@@ -124,7 +118,7 @@ void ParticleSetup::ResetTimer(float) {
 
 // The sleep scene's steps are silent. Bursts stay in the layer when spent.
 void ParticleSetup::showStepBurst() {
-  if (which_view != SleepView) {
+  if (which_view != ViewCode::Sleep) {
     uint32_t r = pf::gameRandom().next();
     pf::sound().playEffect(numbered("Sparkle %d.mp3", int(r & 3) + 1));
   }

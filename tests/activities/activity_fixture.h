@@ -2,8 +2,10 @@
 // The platform for activity tests: the game's Resources on the search path
 // (the babies' skeletons and the sounds), pictures of 4 x 4 unless a test
 // gives one a size, touches delivered straight to the dispatcher, and a
-// record of every animation that starts.
+// record of every animation that starts and of every resource not found.
 #include <algorithm>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,12 @@ namespace testing_support {
 
 inline const std::string GameResources = std::string(QUENDREL_SOURCE_DIR) + "/Resources";
 
+// A picture's name and the size a test gives it.
+struct PictureSize {
+  const char* name;
+  int width, height;
+};
+
 class ActivityTest : public ToolkitTest {
  protected:
   void SetUp() override {
@@ -27,9 +35,11 @@ class ActivityTest : public ToolkitTest {
     std::fill(std::begin(isViewComplete), std::end(isViewComplete), false);
     pf::AnimationState::setStartObserver(
         [this](const pf::Animation& a) { animations.push_back(a.name); });
+    pf::setMissingObserver([this](const std::string& name) { missing.insert(name); });
   }
 
   void TearDown() override {
+    pf::setMissingObserver(nullptr);
     pf::sceneManager().end();
     pf::AnimationState::setStartObserver(nullptr);
     WhichBaby = saved.baby;
@@ -48,6 +58,20 @@ class ActivityTest : public ToolkitTest {
     image.pixels.assign(size_t(width * height * 4), 255);
     pf::pictures().fromImage(name, image);
   }
+  // The picture at the width and height in the header of the game's PNG file
+  // (so that boxes meet as in play); false, and nothing changes, when there
+  // is no such file.
+  bool sizeAsDrawn(const std::string& name) {
+    std::ifstream file(GameResources + "/" + name, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    auto word = [&](int at) {
+      return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 |
+             int(header[at + 3]);
+    };
+    pictureOfSize(name, word(16), word(20));
+    return true;
+  }
 
   // Runs the scene as the game would after its iris, and lets it enter.
   void enter(pf::Handle<pf::Scene> scene) {
@@ -56,6 +80,13 @@ class ActivityTest : public ToolkitTest {
   }
 
   void seconds(double s) { frames(framesIn(s)); }
+
+  // The middle of the node's box in its parent; for a node of the scene's
+  // layer a touch there lands on it.
+  static pf::Vec2 on(pf::Node* node) {
+    pf::Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+  }
 
   void down(pf::Vec2 p) { pf::events().touchBegan(p); }
   void move(pf::Vec2 p) { pf::events().touchMoved(p); }
@@ -90,6 +121,7 @@ class ActivityTest : public ToolkitTest {
   }
 
   std::vector<std::string> animations;
+  std::set<std::string> missing;  // names asked for and not found
 
  private:
   struct Saved {

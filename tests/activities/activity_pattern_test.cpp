@@ -1,13 +1,20 @@
 // The activities' shared frame and baby: the progress bar's running total,
 // leaving without a sound or an input switch following, the reaction draws,
-// sad mode and crying, and the eyes.
+// sad mode and crying, and the eyes; and the scene that each need starts.
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/activity_fixture.h"
+#include "activities/activity_scenes.h"
 #include "activities/baby_activity.h"
+#include "activities/bath_care/bath_view.h"
+#include "activities/bath_care/care_view.h"
+#include "activities/dress_sleep_lost/dressup_view.h"
+#include "activities/dress_sleep_lost/lost_found_view.h"
+#include "activities/dress_sleep_lost/sleep_view.h"
+#include "activities/feeding/eating_view.h"
 #include "menus/choose_the_character.h"
 #include "platform/scene/actions.h"
 #include "toolkit/timed_actions.h"
@@ -81,6 +88,11 @@ class ActivityPatternTest : public ActivityTest {
     scene->addChild(room.get());
     enter(scene);
     return room.get();
+  }
+
+  template <class View>
+  bool runs() const {
+    return runningLayer<View>() != nullptr;
   }
 
   // Sounds and loops started since the mark.
@@ -321,6 +333,30 @@ TEST_F(ActivityPatternTest, EachEyeShiftsByTwoPercentOfTheFingersDistance) {
   room->eye_Rotation_End();
   EXPECT_EQ(baby->findSlot("L_Eye_Ball")->attachment->region->offsetX, 0);
   EXPECT_EQ(baby->findSlot("R_Eye_ball")->attachment->region->offsetX, 0);
+}
+
+TEST_F(ActivityPatternTest, EachNeedStartsItsOwnActivity) {
+  struct Case {
+    int need;
+    bool (ActivityPatternTest::*runs)() const;
+  };
+  const Case cases[] = {
+      {ActivityId::Bath, &ActivityPatternTest::runs<Bath_View>},
+      {ActivityId::Care, &ActivityPatternTest::runs<Care_View>},
+      {ActivityId::Dressup, &ActivityPatternTest::runs<Dressup_View>},
+      {ActivityId::Feeding, &ActivityPatternTest::runs<Eating_Milk_Fruite_View>},
+      {ActivityId::Sleep, &ActivityPatternTest::runs<Sleep_View>},
+      {ActivityId::LostFound, &ActivityPatternTest::runs<Lost_Found_View>},
+  };
+  eating_select = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("need " + std::to_string(c.need));
+    Which_Level = c.need;
+    pf::Handle<pf::Scene> scene = createActivityScene(c.need);
+    ASSERT_NE(scene, nullptr);
+    enter(scene);
+    EXPECT_TRUE((this->*c.runs)());
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "activities/activity_fixture.h"
-#include "activities/activity_scenes.h"
 #include "activities/bath_care/bath_view.h"
 #include "menus/choose_the_character.h"
 #include "toolkit/effects.h"
@@ -15,12 +14,9 @@
 namespace {
 
 using testing_support::ActivityTest;
+using testing_support::PictureSize;
 
 // Sizes near those of the drawn pictures, so that boxes meet as in play.
-struct PictureSize {
-  const char* name;
-  int width, height;
-};
 const PictureSize BathPictures[] = {
     {"Soap_thumb.png", 140, 110},       {"Soap_Use.png", 140, 110},
     {"Soap_thumb2.png", 60, 40},        {"shampoo_thumb.png", 90, 160},
@@ -50,11 +46,6 @@ class BathTest : public ActivityTest {
   void SetUp() override {
     ActivityTest::SetUp();
     for (const PictureSize& p : BathPictures) pictureOfSize(p.name, p.width, p.height);
-    pf::setMissingObserver([this](const std::string& name) { missing.insert(name); });
-  }
-  void TearDown() override {
-    pf::setMissingObserver(nullptr);
-    ActivityTest::TearDown();
   }
 
   Bath_View* openBath(int baby = 1) {
@@ -65,12 +56,6 @@ class BathTest : public ActivityTest {
     frames(1);  // the pictures on the baby take their bones' places
     bath = runningLayer<Bath_View>();
     return bath;
-  }
-
-  // A touch that lands where the node stands in the layer.
-  static pf::Vec2 on(pf::Node* node) {
-    pf::Rect box = node->boundingBox();
-    return {box.midX(), box.midY()};
   }
 
   // The soap in the finger goes over every bubble: the probe that lathers
@@ -134,7 +119,6 @@ class BathTest : public ActivityTest {
   }
 
   Bath_View* bath = nullptr;
-  std::set<std::string> missing;
 };
 
 TEST_F(BathTest, EveryBabyCarriesWhatTheBathAsksOf) {
@@ -383,14 +367,6 @@ TEST_F(BathTest, HomeLeavesForTheChoiceSceneAndTakesNoVoiceAlong) {
   seconds(3.0);
   EXPECT_FALSE(heard("sound Feel Good.mp3"));
   EXPECT_NE(runningLayer<ChooseTheCharacter>(), nullptr);
-}
-
-TEST_F(BathTest, TheChoiceSceneStartsTheBathForTheFirstNeed) {
-  Which_Level = 1;
-  pf::Handle<pf::Scene> scene = createActivityScene(1);
-  ASSERT_NE(scene, nullptr);
-  enter(scene);
-  EXPECT_NE(runningLayer<Bath_View>(), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // the diaper pages and the diaper, the teeth that come last, and the end.
 #include <string>
 
-#include "activities/activity_scenes.h"
 #include "activities/care_test_fixture.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -222,12 +221,6 @@ TEST_F(CareTest, TheTeethComeLastAndTheirLastMoveCompletesTheScene) {
   EXPECT_TRUE(heard("sound Thank you for helping the baby.mp3"));
   EXPECT_TRUE(heard("sound phase_particle.mp3"));
   EXPECT_TRUE(pf::events().isEnabled());
-}
-
-TEST_F(CareTest, TheChoiceSceneStartsTheCareForTheSecondNeed) {
-  Which_Level = 2;
-  enter(createActivityScene(2));
-  EXPECT_NE(runningLayer<Care_View>(), nullptr);
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 #pragma once
 // The care scene for tests, with its pictures at their drawn sizes and the
 // touches that play each task: the nose, the spots, a diaper and the teeth.
-#include <set>
 #include <string>
 
 #include "activities/activity_fixture.h"
 #include "activities/bath_care/care_view.h"
 
 namespace testing_support {
-
-struct PictureSize {
-  const char* name;
-  int width, height;
-};
 
 // The canvases of the care scene's pictures, so that boxes meet as in play.
 inline constexpr PictureSize CarePictures[] = {
@@ -43,11 +37,6 @@ class CareTest : public ActivityTest {
     for (const PictureSize& p : CarePictures) pictureOfSize(p.name, p.width, p.height);
     for (int i = 1; i <= Care_View::DiaperCount; ++i)
       pictureOfSize("diaper_thumb_" + std::to_string(i) + ".png", 140, 120);
-    pf::setMissingObserver([this](const std::string& name) { missing.insert(name); });
-  }
-  void TearDown() override {
-    pf::setMissingObserver(nullptr);
-    ActivityTest::TearDown();
   }
 
   // The scene as it stands once input is on (3 s after it starts).
@@ -58,11 +47,6 @@ class CareTest : public ActivityTest {
     care = runningLayer<Care_View>();
     seconds(3.0);
     return care;
-  }
-
-  static pf::Vec2 on(pf::Node* node) {
-    pf::Rect box = node->boundingBox();
-    return {box.midX(), box.midY()};
   }
 
   // The tissue rides 50 above the finger; held there it covers the nose's
@@ -113,7 +97,6 @@ class CareTest : public ActivityTest {
   float bar() const { return care->progress_bar->percentage(); }
 
   Care_View* care = nullptr;
-  std::set<std::string> missing;
 };
 
 }  // namespace testing_support

@@ -3,8 +3,6 @@
 // pictures at the sizes they are drawn, so that boxes meet as in play, and
 // the child's moves: open a category, turn its pages, tap a thumbnail.
 #include <cstdio>
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,11 +25,6 @@ class DressupTest : public ActivityTest {
   void SetUp() override {
     ActivityTest::SetUp();
     for (const std::string& name : touchedPictures()) sizeAsDrawn(name);
-    pf::setMissingObserver([this](const std::string& name) { missing.insert(name); });
-  }
-  void TearDown() override {
-    pf::setMissingObserver(nullptr);
-    ActivityTest::TearDown();
   }
 
   // Through the iris, as from the choice scene, and `after` seconds on:
@@ -46,10 +39,6 @@ class DressupTest : public ActivityTest {
     return dressup;
   }
 
-  static pf::Vec2 on(pf::Node* node) {
-    pf::Rect box = node->boundingBox();
-    return {box.midX(), box.midY()};
-  }
   void tapOn(pf::Node* node) { tap(on(node)); }
 
   // A category or page change takes no input for 0.4 s.
@@ -84,7 +73,6 @@ class DressupTest : public ActivityTest {
   static bool swings(pf::Node* thumb) { return thumb->numberOfRunningActions() > 0; }
 
   Dressup_View* dressup = nullptr;
-  std::set<std::string> missing;
 
  private:
   static std::vector<std::string> touchedPictures() {
@@ -102,19 +90,6 @@ class DressupTest : public ActivityTest {
       }
     }
     return names;
-  }
-
-  // The width and height in the file's PNG header; pictures that are not
-  // drawn keep the fixture's small size.
-  void sizeAsDrawn(const std::string& name) {
-    std::ifstream file(GameResources + "/" + name, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return;
-    auto word = [&](int at) {
-      return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 |
-             int(header[at + 3]);
-    };
-    pictureOfSize(name, word(16), word(20));
   }
 };
 

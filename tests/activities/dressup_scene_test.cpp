@@ -3,7 +3,6 @@
 // out.
 #include <string>
 
-#include "activities/activity_scenes.h"
 #include "activities/dress_sleep_lost/dressup_view.h"
 #include "activities/dressup_fixture.h"
 #include "menus/choose_the_character.h"
@@ -157,14 +156,6 @@ TEST_F(DressupTest, HomeLeavesForTheChoiceScene) {
   EXPECT_NE(runningLayer<ChooseTheCharacter>(), nullptr);
   EXPECT_FALSE(heard("sound Sparkle 1.mp3") || heard("sound Sparkle 2.mp3") ||
                heard("sound Sparkle 3.mp3") || heard("sound Sparkle 4.mp3"));
-}
-
-TEST_F(DressupTest, TheChoiceSceneStartsDressingUpForTheThirdNeed) {
-  Which_Level = 3;
-  pf::Handle<pf::Scene> scene = createActivityScene(3);
-  ASSERT_NE(scene, nullptr);
-  enter(scene);
-  EXPECT_NE(runningLayer<Dressup_View>(), nullptr);
 }
 
 }  // namespace

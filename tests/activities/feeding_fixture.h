@@ -3,8 +3,6 @@
 // picks and drops meet as in play), a scene of the chosen meal, and touches
 // on what is drawn.
 #include <filesystem>
-#include <fstream>
-#include <set>
 #include <string>
 
 #include "activities/activity_fixture.h"
@@ -23,11 +21,9 @@ class FeedingTest : public ActivityTest {
     saved = {which_fruite, back_touch_manage, is_fruitpopup};
     for (const auto& entry : std::filesystem::directory_iterator(GameResources))
       if (entry.path().extension() == ".png") sizeAsDrawn(entry.path().filename().string());
-    pf::setMissingObserver([this](const std::string& name) { missing.insert(name); });
   }
 
   void TearDown() override {
-    pf::setMissingObserver(nullptr);
     ActivityTest::TearDown();
     which_fruite = saved.fruit;
     back_touch_manage = saved.manage;
@@ -42,13 +38,6 @@ class FeedingTest : public ActivityTest {
     frames(1);
     view = runningLayer<Eating_Milk_Fruite_View>();
     return view;
-  }
-
-  // The middle of the node's box in its parent, which stands at the scene's
-  // origin: a touch there lands on it.
-  static pf::Vec2 on(pf::Node* node) {
-    pf::Rect box = node->boundingBox();
-    return {box.midX(), box.midY()};
   }
 
   // The finger in small steps from where it is to `to`, then held there.
@@ -81,21 +70,8 @@ class FeedingTest : public ActivityTest {
   float smear() const { return view->baby_skeleton->findSlot("Food_Drt")->colour.a; }
 
   Eating_Milk_Fruite_View* view = nullptr;
-  std::set<std::string> missing;  // names asked for and not found
 
  private:
-  // The width and height in the file's PNG header.
-  void sizeAsDrawn(const std::string& name) {
-    std::ifstream file(GameResources + "/" + name, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return;
-    auto word = [&](int at) {
-      return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 |
-             int(header[at + 3]);
-    };
-    pictureOfSize(name, word(16), word(20));
-  }
-
   struct Saved {
     int fruit, manage, popup;
   } saved{};

@@ -4,10 +4,8 @@
 #include "activities/dress_sleep_lost/lost_found_view.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,24 +24,12 @@
 namespace {
 
 using testing_support::ActivityTest;
-using testing_support::GameResources;
 constexpr int Objects = Lost_Found_View::ObjectCount;
 
 std::string numbered(const char* format, int n) {
   char name[64];
   std::snprintf(name, sizeof name, format, n);
   return name;
-}
-
-// Width and height from the header of a PNG file of the game's resources.
-std::optional<std::array<int, 2>> pngSize(const std::string& file) {
-  std::ifstream in(GameResources + "/" + file, std::ios::binary);
-  unsigned char head[24];
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
-  auto word = [&](int at) {
-    return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 | head[at + 3];
-  };
-  return std::array<int, 2>{word(16), word(20)};
 }
 
 // The targets a build draws from this state of the game's random source: the
@@ -78,11 +64,7 @@ class LostFoundTest : public ActivityTest {
       pictures.push_back(numbered("Lost_Found_Use_%d.png", n));
       pictures.push_back(numbered("Lost_Found_Penal_Thumb_%d.png", n));
     }
-    for (const std::string& name : pictures) {
-      auto size = pngSize(name);
-      ASSERT_TRUE(size) << name;
-      pictureOfSize(name, (*size)[0], (*size)[1]);
-    }
+    for (const std::string& name : pictures) ASSERT_TRUE(sizeAsDrawn(name)) << name;
   }
   void TearDown() override {
     var1 = saved_var1;
@@ -100,10 +82,6 @@ class LostFoundTest : public ActivityTest {
   }
 
   pf::Sprite* object(int n) const { return lost->lost_objects[n]; }
-  static pf::Vec2 middle(pf::Node* node) {
-    pf::Rect box = node->boundingBox();
-    return {box.midX(), box.midY()};
-  }
   // Stands the given things on one point, clear of everything else.
   void stack(std::initializer_list<int> things, pf::Vec2 at = {384, 620}) {
     for (int n = 1; n <= Objects; ++n)
@@ -116,7 +94,7 @@ class LostFoundTest : public ActivityTest {
     a3 = t3;
   }
   void findAt(int n) {
-    tap(middle(object(n)));
+    tap(on(object(n)));
     seconds(0.3);
   }
   int praises() const {
@@ -194,7 +172,7 @@ TEST_F(LostFoundTest, WrongThingsBeforeTheTargetBuzzAndThoseAfterItAreNotTried) 
 
   sounds.clear();
   stack({7, 8});
-  tap(middle(object(7)));
+  tap(on(object(7)));
   EXPECT_EQ(countOf("sound wrong touch.mp3"), 2);
   EXPECT_EQ(countOf("sound Object tap button.mp3"), 0);
   EXPECT_EQ(var1, 13);
@@ -209,7 +187,7 @@ TEST_F(LostFoundTest, EveryThirdWrongTapBringsASpokenCorrection) {
   for (int tapNumber = 1; tapNumber <= 8; ++tapNumber) {
     sounds.clear();
     pf::Random copy = pf::gameRandom();
-    tap(middle(object(30)));
+    tap(on(object(30)));
     bool corrected = tapNumber % 3 == 2;
     std::vector<std::string> expected = {"sound wrong touch.mp3"};
     if (corrected)
@@ -223,7 +201,7 @@ TEST_F(LostFoundTest, AFindPraisesBurstsFliesAwayAndTicksItsThumbnail) {
   setTargets(7, 1, 2);
   stack({7});
   pf::Vec2 start = object(7)->position();
-  tap(middle(object(7)));
+  tap(on(object(7)));
   EXPECT_EQ(sounds.back(), "sound Object tap button.mp3");
   EXPECT_EQ(object(7)->localZOrder(), 5);
   frames(1);
@@ -256,7 +234,7 @@ TEST_F(LostFoundTest, TheHintPopsTheFirstThingNotYetFound) {
     findAt(7);
     seconds(0.5);
     sounds.clear();
-    tap(middle(lost->hint_button));
+    tap(on(lost->hint_button));
     EXPECT_EQ(heard("sound Hint Button tap.mp3"), effectsOn == 1);
     EXPECT_FALSE(pf::events().isEnabled());
     EXPECT_NE(object(8)->actionByTag(EffectActionTag), nullptr);
@@ -303,7 +281,7 @@ TEST_F(LostFoundTest, TheThirdFindCompletesOnceAndTheArrowLeads) {
                       "much.mp3"),
               1);
   }
-  tap(middle(lost->next_button));
+  tap(on(lost->next_button));
   EXPECT_TRUE(heard("sound Other button.mp3"));
   EXPECT_FALSE(pf::events().isEnabled());
   seconds(2.5);
@@ -314,8 +292,8 @@ TEST_F(LostFoundTest, TheThirdFindCompletesOnceAndTheArrowLeads) {
 TEST_F(LostFoundTest, TheHomeButtonLeavesWithoutTappingWhatLiesUnderIt) {
   openLost();
   setTargets(1, 2, 3);
-  stack({30}, middle(lost->home_button));
-  tap(middle(lost->home_button));
+  stack({30}, on(lost->home_button));
+  tap(on(lost->home_button));
   EXPECT_TRUE(heard("sound Other button.mp3"));
   EXPECT_FALSE(heard("sound wrong touch.mp3"));
   seconds(2.5);

@@ -14,11 +14,8 @@
 namespace {
 
 using testing_support::ActivityTest;
+using testing_support::PictureSize;
 
-struct PictureSize {
-  const char* name;
-  int width, height;
-};
 // The drawn pictures' sizes, so that boxes meet as in play.
 const PictureSize SleepPictures[] = {
     {"Sleep_BED.png", 778, 972},

@@ -135,7 +135,6 @@ class Bath_View : public BabyActivityView {
   void addWaterDrops();
   void addFoam();
   void startTimersAndListeners();
-  pf::Sprite* place(const char* picture, pf::Vec2 designPoint, int z);
 
   // Touch began (bath_view_touch.cpp).
   void cheerUpWhenDone();

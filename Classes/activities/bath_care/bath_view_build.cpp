@@ -37,16 +37,6 @@ pf::ActionRef waitingPulse(float pause) {
                                         pf::scaleTo(0.5f, fit.x, fit.y)));
 }
 
-pf::ParticleSystem* addParticles(pf::Node* parent, const char* file, pf::Vec2 at, float scale,
-                                 int z, bool running) {
-  pf::Handle<pf::ParticleSystem> particles = pf::ParticleSystem::create(file);
-  particles->setPosition(at);
-  particles->setScale(scale);
-  if (!running) particles->stopSystem();
-  parent->addChild(particles.get(), z);
-  return particles.get();
-}
-
 }  // namespace
 
 pf::Handle<pf::Scene> Bath_View::createScene() { return createSceneOf<Bath_View>(); }
@@ -79,10 +69,6 @@ bool Bath_View::init() {
   return true;
 }
 
-pf::Sprite* Bath_View::place(const char* picture, pf::Vec2 designPoint, int z) {
-  return createSprite(this, picture, design(designPoint.x, designPoint.y), z);
-}
-
 // The praise layer first (it starts the level music), the reactions with it.
 void Bath_View::addSupportLayers() {
   pf::Handle<ParticleSetup> particles = ParticleSetup::create();
@@ -108,13 +94,9 @@ void Bath_View::addBathBaby() {
   drop_anchor->CanUpdateScaling(false);
   drop_anchor->setRotation(-3);
   drop_anchor->setOpacity(0);
-  pf::Handle<HintAnimation> hint = HintAnimation::create();
-  addChild(hint.get(), SupportZ);
-  hint->setScaleY(I5_scale_y);
-  hint->setPositionY(float(-I5_Height));
-  Bath_Hint = hint.get();
+  Bath_Hint = addSquashedHint(SupportZ);
   tub_bubbles_particle = addParticles(
-      this, "bubblesSoap.plist", design(380, 220) + pf::Vec2{0, float(I5_Height)}, 0.7f, 0, true);
+      this, "bubblesSoap.plist", design(380, 220) + pf::Vec2{0, float(I5_Height)}, 0, 0.7f, true);
 }
 
 // Three slots in the water, empty and hidden, each bobbing on its own beat;
@@ -144,7 +126,7 @@ void Bath_View::addTapAndTowel() {
   tub_water_top = place("Bath_Waterup.png", {404, 232}, 0);
   tap_overlay = place("Bath_tap_Off.png", {402, 248}, 1);
   tap_water_particle = addParticles(
-      this, "tapWater.plist", design(205, 413) - pf::Vec2{0, float(I5_Height)}, 0.7f, 1, false);
+      this, "tapWater.plist", design(205, 413) - pf::Vec2{0, float(I5_Height)}, 1, 0.7f, false);
   tub_front = place("Bath_up.png", {392, 251}, 1);
   towel_thumb = place("bath_TowlThumb.png", {1680, 558}, 0);  // off screen to the right
   towel_tool = createSprite(this, "bath_TowlUse.png", ParkedPosition, 10);
@@ -186,7 +168,7 @@ void Bath_View::addShowerAndTools() {
                                 design(673, 367) - pf::Vec2{0, float(I5_Height / 2)}, 2);
   decoration = place("decoration.png", {377, 248}, 3);
   shower_particle = addParticles(this, "shower_view1_particle.plist",
-                                 design(393, 775) + pf::Vec2{0, float(I5_Height)}, 1.0f, 0, false);
+                                 design(393, 775) + pf::Vec2{0, float(I5_Height)}, 0, 1.0f, false);
   soap_tool->run(waitingPulse(2.0f));
   spare_soap->run(waitingPulse(3.1f));
 }
@@ -231,7 +213,7 @@ void Bath_View::addWaterDrops() {
 void Bath_View::addFoam() {
   pf::Size soap = rub_probe->contentSize();
   soap_foam_particle = addParticles(soap_tool, "plateFoam.plist", {soap.width / 2, soap.height / 2},
-                                    0.5f, -1, false);
+                                    -1, 0.5f, false);
   soap_foam_particle->setPositionType(pf::PositionType::Grouped);
 }
 

@@ -106,7 +106,6 @@ class Care_View : public BabyActivityView {
   void slideToolsIn();
   void showOpeningDemonstration();
   void startTimersAndListeners();
-  pf::Sprite* place(const char* picture, pf::Vec2 designPoint, int z);
 
   // Touch (care_view_touch.cpp).
   void tapToys();

@@ -19,23 +19,12 @@ HintAnimation* Care_Hint = nullptr;
 namespace {
 
 constexpr int SupportZ = 100;
-constexpr int CareViewCode = 5;  // which_view of the care scene
 constexpr int InHandZ = 10;
 constexpr int HitBoxZ = -10;  // under the background
 constexpr float CrySeconds = 8.0f;
 constexpr float InputAfter = 3.0f;
 
 float designScaleAverage() { return (POSX() + POSY()) / 2; }
-
-pf::ParticleSystem* addParticles(pf::Node* parent, const char* file, pf::Vec2 at, float scale,
-                                 int z, bool running) {
-  pf::Handle<pf::ParticleSystem> particles = pf::ParticleSystem::create(file);
-  particles->setPosition(at);
-  particles->setScale(scale);
-  if (!running) particles->stopSystem();
-  parent->addChild(particles.get(), z);
-  return particles.get();
-}
 
 pf::Vec2 lowered(pf::Vec2 designPoint, float by) {
   return design(designPoint.x, designPoint.y) - pf::Vec2{0, by};
@@ -75,21 +64,13 @@ bool Care_View::init() {
   return true;
 }
 
-pf::Sprite* Care_View::place(const char* picture, pf::Vec2 designPoint, int z) {
-  return createSprite(this, picture, design(designPoint.x, designPoint.y), z);
-}
-
 // The praise layer reads which_view as it is made.
 void Care_View::addSupportLayers() {
-  which_view = CareViewCode;
+  which_view = ViewCode::Care;
   pf::Handle<ParticleSetup> particles = ParticleSetup::create();
   addChild(particles.get(), SupportZ);
   Care_Particle = particles.get();
-  pf::Handle<HintAnimation> hint = HintAnimation::create();
-  addChild(hint.get(), SupportZ);
-  hint->setScaleY(I5_scale_y);
-  hint->setPositionY(float(-I5_Height));
-  Care_Hint = hint.get();
+  Care_Hint = addSquashedHint(SupportZ);
 }
 
 // The copy first, so that the baby is drawn over it.
@@ -177,12 +158,12 @@ void Care_View::addHandAndParticles() {
   pf::Vec2 tissue = care_layout::TissueSlide.on_shelf;
   hint_hand = place("Common_Indication_Hand.png", {tissue.x + care_layout::OffShelf, tissue.y}, 0);
   brush_bubbles =
-      addParticles(this, "brush_bubble_Particle.plist", lowered({390, 425}, float(I5_Height)),
-                   designScaleAverage() * 1.4f, 9, false);
+      addParticles(this, "brush_bubble_Particle.plist", lowered({390, 425}, float(I5_Height)), 9,
+                   designScaleAverage() * 1.4f, false);
   smell_particles[0] = addParticles(this, "Baby_Poopy_Smell_Particle.plist", design(395, 230),
-                                    designScaleAverage(), InHandZ, true);
+                                    InHandZ, designScaleAverage(), true);
   smell_particles[1] = addParticles(this, "Baby_Poopy_Smell_Particle.plist", design(380, 230),
-                                    designScaleAverage(), InHandZ, true);
+                                    InHandZ, designScaleAverage(), true);
 }
 
 // The skeleton's own drip stays too: the wipe fades it out.

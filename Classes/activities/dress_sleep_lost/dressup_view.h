@@ -113,7 +113,6 @@ class Dressup_View : public BabyActivityView {
   void addSpider();
   void addDressupBaby();
   void startTimersAndListeners();
-  pf::Sprite* place(const char* picture, pf::Vec2 designPoint, int z);
 
   // The panel and its pages (dressup_view_wardrobe.cpp).
   void addWardrobe();

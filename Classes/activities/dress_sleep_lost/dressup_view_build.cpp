@@ -13,7 +13,6 @@ ParticleSetup* Dressup_Particle = nullptr;
 
 namespace {
 
-constexpr int DressupView = 6;  // which_view of this scene
 constexpr int SupportZ = 100;
 constexpr int PropZ = 1;
 constexpr float VoiceAfter = 1.0f;
@@ -35,7 +34,7 @@ Dressup_View::~Dressup_View() {
 
 bool Dressup_View::init() {
   if (!Layer::init()) return false;
-  which_view = DressupView;
+  which_view = ViewCode::Dressup;
   announce("Dressup_View");
   fillTables();
   addSupportLayer();
@@ -46,10 +45,6 @@ bool Dressup_View::init() {
   addWardrobe();
   startTimersAndListeners();
   return true;
-}
-
-pf::Sprite* Dressup_View::place(const char* picture, pf::Vec2 designPoint, int z) {
-  return createSprite(this, picture, design(designPoint.x, designPoint.y), z);
 }
 
 // The praise layer starts the level music and names the wear slots.

@@ -19,8 +19,6 @@ ParticleSetup* LF_Particle = nullptr;
 
 namespace {
 
-constexpr int LostFoundView = 1;  // which_view of this scene
-
 using namespace lost_layout;
 
 pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
@@ -51,7 +49,7 @@ Lost_Found_View::~Lost_Found_View() {
 
 bool Lost_Found_View::init() {
   if (!Layer::init()) return false;
-  which_view = LostFoundView;
+  which_view = ViewCode::LostFound;
   addHintLayer();
   announce("Lost_Found_View");
   pointAtHintButton();

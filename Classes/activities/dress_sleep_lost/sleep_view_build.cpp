@@ -16,7 +16,6 @@ namespace {
 
 using namespace sleep_layout;
 
-constexpr int SleepViewCode = 7;  // which_view of the bedroom
 constexpr int HintZ = 1000;
 constexpr int SupportZ = 100;
 constexpr int BedRailZ = 1;  // the cradle's front rail and the toy, over the baby
@@ -35,7 +34,7 @@ Sleep_View::~Sleep_View() {
 
 bool Sleep_View::init() {
   if (!Layer::init()) return false;
-  which_view = SleepViewCode;
+  which_view = ViewCode::Sleep;
   blanket_open = true;
   addSupportLayers();
   addBackground("Sleep_BG.png");

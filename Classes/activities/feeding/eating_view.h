@@ -179,8 +179,6 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
   void cheerUpWhenSad();
   bool tapHome();
   bool tapNext();
-  pf::Sprite* place(pf::Node* parent, const std::string& picture, pf::Vec2 designPoint, int z);
-  pf::ParticleSystem* addParticles(pf::Node* parent, const char* file, pf::Vec2 at, int z);
   void puffCrumbs(pf::Color4F colour);
   void setSmearAlpha(float alpha);
   void tintSmear(float r, float g, float b);

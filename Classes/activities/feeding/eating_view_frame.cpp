@@ -66,21 +66,12 @@ bool Eating_Milk_Fruite_View::init() {
 
 // --- the build ----------------------------------------------------------------------------
 
-pf::Sprite* Eating_Milk_Fruite_View::place(pf::Node* parent, const std::string& picture,
-                                           pf::Vec2 designPoint, int z) {
-  return createSprite(parent, picture, design(designPoint.x, designPoint.y), z);
-}
-
 // The hint layer sits lower and squashed, as the scene's props do.
 void Eating_Milk_Fruite_View::addSupportLayers() {
   pf::Handle<ParticleSetup> particles = ParticleSetup::create();
   addChild(particles.get(), L::SupportZ);
   Eating_Particle = particles.get();
-  pf::Handle<HintAnimation> hint = HintAnimation::create();
-  addChild(hint.get(), L::SupportZ);
-  hint->setScaleY(I5_scale_y);
-  hint->setPositionY(float(double(-I5_Height) * L::HintDrop));
-  Eating_Hint = hint.get();
+  Eating_Hint = addSquashedHint(L::SupportZ, L::HintDrop);
   fillFeedingReactions();
 }
 
@@ -132,14 +123,6 @@ void Eating_Milk_Fruite_View::startTimersAndListeners() {
   addKeyListener();
   addTouchListener();
   scheduleUpdate();
-}
-
-pf::ParticleSystem* Eating_Milk_Fruite_View::addParticles(pf::Node* parent, const char* file,
-                                                          pf::Vec2 at, int z) {
-  pf::Handle<pf::ParticleSystem> particles = pf::ParticleSystem::create(file);
-  particles->setPosition(at);
-  parent->addChild(particles.get(), z);
-  return particles.get();
 }
 
 // Crumbs of what is eaten, by the mouth, fading out.
