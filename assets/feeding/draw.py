@@ -11,11 +11,14 @@ from __future__ import annotations
 
 import colorsys
 import math
-from typing import Iterable, Sequence
+from typing import Sequence
+
+from svg import (PLUM, fmt, heart as heart_d, hex_colour as _hex, lighter, mix, rgb as _rgb,  # noqa: F401
+                 ellipse_path as ellipse_d, rounded_rect as round_rect_d, smooth_closed,
+                 smooth_open, star_path as star_d)
 
 TRUE_HEIGHT = 1280
 STRETCH = 1.25  # the screen shows the frame this much taller
-PLUM = "#5a3d5c"  # the game's shadow colour, and what outlines deepen towards
 CREAM = "#fff4e4"
 
 
@@ -25,25 +28,6 @@ def true_point(x: float, y: float) -> tuple[float, float]:
 
 
 # --- Colours ------------------------------------------------------------------------------------
-
-def _rgb(colour: str) -> tuple[float, float, float]:
-    c = colour.lstrip("#")
-    if len(c) == 3:
-        c = "".join(ch * 2 for ch in c)
-    return tuple(int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
-
-
-def _hex(rgb: Iterable[float]) -> str:
-    return "#" + "".join(f"{round(max(0.0, min(1.0, v)) * 255):02x}" for v in rgb)
-
-
-def mix(a: str, b: str, t: float) -> str:
-    return _hex(x + (y - x) * t for x, y in zip(_rgb(a), _rgb(b)))
-
-
-def lighter(colour: str, t: float = 0.4) -> str:
-    return mix(colour, "#ffffff", t)
-
 
 def deeper(colour: str, t: float = 0.3) -> str:
     """A deeper shade: less light, a little richer, leaning to plum."""
@@ -62,11 +46,6 @@ def pale(colour: str, t: float = 0.5) -> str:
 
 
 # --- Documents ----------------------------------------------------------------------------------
-
-def fmt(v: float) -> str:
-    text = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
-
 
 class Svg:
     """Collects defs and shapes; `document` writes one self-contained SVG text."""
@@ -192,43 +171,6 @@ def shadow(cx, cy, rx, ry, opacity=0.16) -> str:
     return ellipse(cx, cy, rx, ry, fill=PLUM, opacity=opacity)
 
 
-def ellipse_d(cx, cy, rx, ry) -> str:
-    return (f"M{fmt(cx - rx)} {fmt(cy)}A{fmt(rx)} {fmt(ry)} 0 1 0 {fmt(cx + rx)} {fmt(cy)}"
-            f"A{fmt(rx)} {fmt(ry)} 0 1 0 {fmt(cx - rx)} {fmt(cy)}Z")
-
-
-def round_rect_d(x, y, w, h, r) -> str:
-    r = min(r, w / 2, h / 2)
-    return (f"M{fmt(x + r)} {fmt(y)}H{fmt(x + w - r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + w)} "
-            f"{fmt(y + r)}V{fmt(y + h - r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + w - r)} {fmt(y + h)}"
-            f"H{fmt(x + r)}A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x)} {fmt(y + h - r)}V{fmt(y + r)}"
-            f"A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x + r)} {fmt(y)}Z")
-
-
-def smooth_closed(points: Sequence[tuple[float, float]], tension: float = 1.0) -> str:
-    """A closed curve through the points (Catmull-Rom turned into cubic Beziers)."""
-    n = len(points)
-    d = [f"M{fmt(points[0][0])} {fmt(points[0][1])}"]
-    for i in range(n):
-        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
-        d.append(f"C{fmt(c1[0])} {fmt(c1[1])} {fmt(c2[0])} {fmt(c2[1])} {fmt(p2[0])} {fmt(p2[1])}")
-    return "".join(d) + "Z"
-
-
-def smooth_open(points: Sequence[tuple[float, float]]) -> str:
-    n = len(points)
-    d = [f"M{fmt(points[0][0])} {fmt(points[0][1])}"]
-    for i in range(n - 1):
-        p0, p1 = points[max(0, i - 1)], points[i]
-        p2, p3 = points[i + 1], points[min(n - 1, i + 2)]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C{fmt(c1[0])} {fmt(c1[1])} {fmt(c2[0])} {fmt(c2[1])} {fmt(p2[0])} {fmt(p2[1])}")
-    return "".join(d)
-
-
 def blob(cx, cy, rx, ry, wobble: Sequence[float], turn: float = 0.0) -> str:
     """A soft lumpy round shape: radii scaled by `wobble` around the circle."""
     n = len(wobble)
@@ -237,26 +179,6 @@ def blob(cx, cy, rx, ry, wobble: Sequence[float], turn: float = 0.0) -> str:
         a = math.radians(turn + 360 * i / n)
         pts.append((cx + rx * w * math.cos(a), cy + ry * w * math.sin(a)))
     return smooth_closed(pts)
-
-
-def star_d(cx, cy, outer, inner, points=5, turn=-90.0) -> str:
-    pts = []
-    for i in range(points * 2):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(turn + i * 180 / points)
-        pts.append(f"{fmt(cx + r * math.cos(a))} {fmt(cy + r * math.sin(a))}")
-    return "M" + "L".join(pts) + "Z"
-
-
-def heart_d(cx, cy, s) -> str:
-    k = s / 52
-    return (f"M{fmt(cx)} {fmt(cy + 20 * k)}C{fmt(cx - 20 * k)} {fmt(cy + 6 * k)} "
-            f"{fmt(cx - 26 * k)} {fmt(cy - 4 * k)} {fmt(cx - 26 * k)} {fmt(cy - 12 * k)}"
-            f"C{fmt(cx - 26 * k)} {fmt(cy - 24 * k)} {fmt(cx - 10 * k)} {fmt(cy - 30 * k)} "
-            f"{fmt(cx)} {fmt(cy - 16 * k)}C{fmt(cx + 10 * k)} {fmt(cy - 30 * k)} "
-            f"{fmt(cx + 26 * k)} {fmt(cy - 24 * k)} {fmt(cx + 26 * k)} {fmt(cy - 12 * k)}"
-            f"C{fmt(cx + 26 * k)} {fmt(cy - 4 * k)} {fmt(cx + 20 * k)} {fmt(cy + 6 * k)} "
-            f"{fmt(cx)} {fmt(cy + 20 * k)}Z")
 
 
 def rotate_point(p, degrees, about=(0.0, 0.0)):

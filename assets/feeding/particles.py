@@ -16,8 +16,7 @@ A system emits maxParticles over one lifespan.
 
 from __future__ import annotations
 
-from pathlib import Path
-from xml.sax.saxutils import escape
+from particle_plist import writer  # noqa: F401
 
 from draw import Svg, circle, ellipse, path, smooth_closed
 
@@ -70,51 +69,6 @@ MILK_DROPS = dict(maxParticles=50, duration=2.0, particleLifespan=0.54,
 
 SYSTEMS = {"Eating.plist": EATING, "FlourPartical2.plist": FLOUR,
            "MilkFlow_Particle.plist": MILK_FLOW, "Milk_Particle.plist": MILK_DROPS}
-
-_CHANNELS = ("Red", "Green", "Blue", "Alpha")
-
-
-def _entries(system: dict) -> list[tuple[str, object]]:
-    """Keys and values in the editors' spelling."""
-    entries: list[tuple[str, object]] = [("emitterType", 0)]
-    for key, value in system.items():
-        if key == "texture":
-            continue
-        if key in ("gravity", "sourcePositionVariance"):
-            entries += [(key + "x", value[0]), (key + "y", value[1])]
-        elif key.endswith(("Color", "ColorVariance")):
-            entries += [(key + c, v) for c, v in zip(_CHANNELS, value)]
-        else:
-            entries.append((key, value))
-    entries += [("blendFuncSource", 770), ("blendFuncDestination", 771),
-                ("textureFileName", system["texture"])]
-    return entries
-
-
-def _value(value: object) -> str:
-    if isinstance(value, str):
-        return f"<string>{escape(value)}</string>"
-    if isinstance(value, int):
-        return f"<integer>{value}</integer>"
-    return f"<real>{value:g}</real>"
-
-
-def plist_text(system: dict) -> str:
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
-             '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">', "<dict>"]
-    for key, value in _entries(system):
-        lines += [f"\t<key>{key}</key>", f"\t{_value(value)}"]
-    lines += ["</dict>", "</plist>", ""]
-    return "\n".join(lines)
-
-
-def writer(system: dict):
-    def write(path: Path) -> None:
-        path.write_text(plist_text(system))
-    return write
-
 
 # --- Their pictures, in white and greys: each particle tints them -------------------------------
 
