@@ -68,8 +68,12 @@ void TransitionRoundFade::swapScenes() {
 }
 
 // The incoming scene takes over at the next frame change; the scene manager
-// gives it the stored vertical scale then.
+// gives it the stored vertical scale then. Its 1.0 s timers (input and the
+// back key on) fire a frame before the mask ends: a scene that it asks for in
+// that frame goes on instead, as taking over would undo the change and leave
+// the incoming scene stilled with its back key off.
 void TransitionRoundFade::finish() {
+  if (pf::sceneManager().nextScene()) return;
   resetPlacement(in_scene.get(), true);
   resetPlacement(out_scene.get(), false);
   pf::sceneManager().replaceScene(in_scene.get());

@@ -123,6 +123,19 @@ TEST_F(TransitionTest, ATapDuringTheChangeReachesNeitherScene) {
   EXPECT_EQ(new_taps, 1);
 }
 
+// As an activity's back key does when pressed in the frame in which its 1.0 s
+// switched input on, while the mask still runs.
+TEST_F(TransitionTest, ASceneAskedForInItsLastFrameIsNotUndoneByTheHandOver) {
+  start();
+  while (!late_frame) frames(1);
+  ASSERT_EQ(pf::sceneManager().runningScene(), transition.get());
+  pf::Handle<pf::Scene> elsewhere = pf::Scene::create();
+  pf::sceneManager().replaceScene(elsewhere.get());
+  frames(2);
+  EXPECT_EQ(pf::sceneManager().runningScene(), elsewhere.get());
+  EXPECT_FALSE(incoming->isRunning());
+}
+
 TEST_F(TransitionTest, DrawsTheVisibleSceneUnderTheMask) {
   pf::TextureId old_texture = old_picture->picture()->id();
   pf::TextureId new_texture = new_picture->picture()->id();
