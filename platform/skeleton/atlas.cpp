@@ -1,5 +1,6 @@
 #include "platform/skeleton/atlas.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
@@ -100,6 +101,11 @@ bool Atlas::read(const std::string& text, const std::string& atlasName, std::str
     if (r.originalWidth == 0) r.originalWidth = r.width;
     if (r.originalHeight == 0) r.originalHeight = r.height;
     int w = r.rotate ? r.height : r.width, h = r.rotate ? r.width : r.height;
+    if (r.x < 0 || r.y < 0 || w < 0 || h < 0 || int64_t(r.x) + w > p.width ||
+        int64_t(r.y) + h > p.height) {
+      error = "region " + r.name + " lies outside page " + p.name;
+      return false;
+    }
     r.u = float(r.x) / float(p.width);
     r.v = float(r.y) / float(p.height);
     r.u2 = float(r.x + w) / float(p.width);

@@ -1,5 +1,6 @@
 // Skeleton JSON: bones, slots, skins of region attachments, and animations
 // with rotate, translate, scale, attachment, colour and draw-order keys.
+#include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,10 @@ bool hexColour(const std::string& hex, Colour& c) {
   if (hex.size() != 6 && hex.size() != 8) return false;
   unsigned v[4] = {255, 255, 255, 255};
   for (size_t i = 0; i < hex.size() / 2; ++i) {
+    // strtoul alone would take a sign or a space as part of a number.
+    if (!std::isxdigit(static_cast<unsigned char>(hex[2 * i])) ||
+        !std::isxdigit(static_cast<unsigned char>(hex[2 * i + 1])))
+      return false;
     char part[3] = {hex[2 * i], hex[2 * i + 1], 0};
     char* end = nullptr;
     v[i] = unsigned(std::strtoul(part, &end, 16));
@@ -277,8 +282,12 @@ class Reader {
     for (const Json& o : offsets) {
       int slot = data_->findSlot(text(o, "slot"));
       if (slot < 0) return failed("draw order: unknown slot");
+      // Offsets name their slots in setup order, each once.
+      if (slot < original) return failed("draw order: slots out of order");
       while (original != slot) unchanged.push_back(original++);
-      int place = original + int(num(o, "offset", 0));
+      float offset = num(o, "offset", 0);
+      if (!(std::fabs(offset) < float(n))) return failed("draw order: bad offset");
+      int place = original + int(offset);
       if (place < 0 || place >= n || order[size_t(place)] != -1) return failed("draw order: bad offset");
       order[size_t(place)] = original++;
     }

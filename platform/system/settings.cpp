@@ -105,7 +105,9 @@ bool parseStore(const std::string& text, Values* values) {
 std::string serialize(const Values& values) {
   Json document = Json::object();
   for (const auto& [key, value] : values) document[key] = entryToJson(value);
-  return document.dump(2) + "\n";
+  // The file is JSON, which holds only UTF-8: other bytes in a key or a text
+  // are saved as U+FFFD rather than losing the whole save.
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 // The damaged file is kept for a look, and the store starts afresh.

@@ -3,7 +3,8 @@
 // 0.0, ""). A key of another type: bool, int and float read as one another
 // (true is 1, a float is cut toward zero); text and numbers read the fallback.
 // flush() replaces the file atomically; a damaged file is set aside (as
-// "<path>.damaged") when it is opened and the store starts empty.
+// "<path>.damaged") when it is opened and the store starts empty. Bytes of a
+// key or text that are not UTF-8 are saved as U+FFFD.
 #include <map>
 #include <string>
 #include <variant>
