@@ -47,6 +47,7 @@ void CallAction::start(Node* target) {
 void CallAction::update(float) {
   if (called_) return;
   called_ = true;
+  ++callbacksFired;
   if (fn_) fn_();
 }
 

@@ -3,6 +3,7 @@
 // that passed, and a sequence or repeat passes what is left over to the next
 // part, so an endless pulse is as smooth after an hour as after a second.
 // Every finite action lands exactly on its end value.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -12,6 +13,10 @@
 namespace pf {
 
 class Node;
+
+// Call actions run and timers fired after a wait (not the every-frame ones),
+// so far: a frame in which it does not move is one of steady work.
+inline uint64_t callbacksFired = 0;
 
 class Action : public Ref {
  public:

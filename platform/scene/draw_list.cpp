@@ -4,6 +4,11 @@
 
 namespace pf {
 
+void DrawList::reserve() {
+  vertices_.reserve(4 * ReservedQuads);
+  indices_.reserve(6 * ReservedQuads);
+}
+
 void DrawList::clear() {
   vertices_.clear();
   indices_.clear();

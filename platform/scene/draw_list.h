@@ -14,8 +14,8 @@ struct Quad {
 
 class DrawList {
  public:
-  DrawList() = default;
-  explicit DrawList(Renderer& renderer) : renderer_(&renderer) {}
+  DrawList() { reserve(); }
+  explicit DrawList(Renderer& renderer) : renderer_(&renderer) { reserve(); }
   void clear();
   void addQuad(TextureId texture, Blend blend, const Quad& quad);
   void addTriangles(TextureId texture, Blend blend, const Vertex* vertices, int vertexCount,
@@ -25,6 +25,11 @@ class DrawList {
   int batches() const { return batches_; }
 
  private:
+  // Room for a busy frame's batch from the start, so that a scene whose
+  // drawing grows (a shower's particles) does not allocate while it does.
+  static constexpr int ReservedQuads = 2048;
+  void reserve();
+
   Renderer* renderer_ = nullptr;  // nullptr: the platform's renderer
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;

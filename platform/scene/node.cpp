@@ -222,6 +222,9 @@ void Node::visit(DrawList& list, const Affine& parentWorld) {
   if (!visible_) return;
   sortChildren();
   Affine world = parentWorld * nodeToParentTransform();
+  // At scale 0 the node and everything it holds cover no pixel: no batch is
+  // broken for them.
+  if (world.determinant() == 0) return;
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
     children_[i]->visit(list, world);

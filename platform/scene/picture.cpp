@@ -23,17 +23,25 @@ Handle<Picture> PictureCache::get(const std::string& fileName) {
     reportMissing(fileName);
     return nullptr;
   }
-  return fromImage(fileName, image);
+  made_.erase(fileName);
+  return add(fileName, image);
 }
 
 Handle<Picture> PictureCache::fromImage(const std::string& key, const Image& image) {
+  made_.insert(key);
+  return add(key, image);
+}
+
+Handle<Picture> PictureCache::add(const std::string& key, const Image& image) {
   Handle<Picture> p = make<Picture>(renderer().createTexture(image), image.width, image.height, key);
   pictures_[key] = p;
   return p;
 }
 
 void PictureCache::removeUnused() {
-  std::erase_if(pictures_, [](auto& entry) { return entry.second->referenceCount() == 1; });
+  std::erase_if(pictures_, [this](auto& entry) {
+    return entry.second->referenceCount() == 1 && !made_.count(entry.first);
+  });
 }
 
 }  // namespace pf

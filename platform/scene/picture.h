@@ -1,6 +1,7 @@
 #pragma once
 // Pictures on the renderer and the cache that shares them by file name.
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/system/geometry.h"
@@ -35,12 +36,20 @@ class PictureCache {
   Handle<Picture> get(const std::string& fileName);
   // A picture made from pixels, cached under the given key.
   Handle<Picture> fromImage(const std::string& key, const Image& image);
-  void removeAll() { pictures_.clear(); }
+  void removeAll() {
+    pictures_.clear();
+    made_.clear();
+  }
+  // Drops the pictures read from files that nothing shows; those made from
+  // pixels stay, as no file could give them again.
   void removeUnused();
   size_t count() const { return pictures_.size(); }
 
  private:
+  Handle<Picture> add(const std::string& key, const Image& image);
+
   std::map<std::string, Handle<Picture>> pictures_;
+  std::set<std::string> made_;  // keys of the pictures made from pixels
 };
 
 }  // namespace pf

@@ -1,7 +1,12 @@
 #include "platform/scene/scene_manager.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/scene/draw_list.h"
 #include "platform/scene/platform.h"
+#include "platform/scene/sound.h"
 
 namespace pf {
 
@@ -37,8 +42,20 @@ void SceneManager::switchScene() {
   if (old) {
     if (old->isRunning()) old->onExit();
     old->cleanup();
+    old = nullptr;
+    releaseUnused();
   }
   if (!running_->isRunning()) running_->onEnter();
+}
+
+// What only the old scene used goes with it, so that a long game holds no
+// more than its busiest scene does.
+void SceneManager::releaseUnused() {
+  pictures().removeUnused();
+  sound().releaseUnused();
+#ifdef __GLIBC__
+  malloc_trim(0);  // the freed pixels go back to the system, not only to the heap
+#endif
 }
 
 void SceneManager::pause() { paused_ = true; }

@@ -18,7 +18,8 @@ class SceneManager {
 
   void runWithScene(Scene* scene);
   // The new scene takes over at the next frame; the old one is cleaned up
-  // and freed then. Replacing with the scene already waiting does nothing.
+  // and freed then, with the pictures and sounds that no one else holds.
+  // Replacing with the scene already waiting does nothing.
   void replaceScene(Scene* scene);
   Scene* runningScene() const { return running_; }
   Scene* nextScene() const { return next_; }
@@ -56,6 +57,7 @@ class SceneManager {
 
  private:
   void switchScene();
+  void releaseUnused();
 
   Handle<Scene> running_;
   Handle<Scene> next_;

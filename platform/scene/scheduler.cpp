@@ -58,6 +58,7 @@ void Scheduler::tick(const Handle<Timer>& timer, float dt) {
   } else if (t->repeatsLeft != RepeatForever) {
     --t->repeatsLeft;
   }
+  if (due > 0) ++callbacksFired;
   Handle<Node> keep(t->target);
   t->fn(elapsed);
 }

@@ -28,6 +28,7 @@ class SoundPlayer {
   void setMusicVolume(float v);
   float effectsVolume() const;
   float musicVolume() const;
+  void releaseUnused() { backend_.releaseUnused(); }
 
   // Reports each start and stop (the replay tool prints them).
   enum class Event { Effect, Loop, Music, Stop };

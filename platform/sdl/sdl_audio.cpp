@@ -35,6 +35,7 @@ class MixerAudio final : public AudioBackend {
   void stopMusic() override { Mix_HaltMusic(); }
   void pauseMusic() override { Mix_PauseMusic(); }
   void resumeMusic() override { Mix_ResumeMusic(); }
+  void releaseUnused() override;
 
   void setEffectsVolume(float volume) override;
   void setMusicVolume(float volume) override;
@@ -74,6 +75,22 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path, const std::string& name) {
     logTagged(LogPriority::Error, Tag, "cannot play %s: %s", name.c_str(), Mix_GetError());
   chunks_.emplace(path, loaded);
   return loaded;
+}
+
+// A paused channel counts as playing.
+bool heard(const Mix_Chunk* chunk) {
+  for (int channel = 0; channel < Channels; ++channel)
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+  return false;
+}
+
+// Files that failed stay in the books, so that each is still told once.
+void MixerAudio::releaseUnused() {
+  std::erase_if(chunks_, [](const auto& entry) {
+    if (!entry.second || heard(entry.second)) return false;
+    Mix_FreeChunk(entry.second);
+    return true;
+  });
 }
 
 SoundId MixerAudio::playEffect(const std::string& path, const std::string& name, bool loop) {

@@ -48,8 +48,12 @@ bool SdlImageCodec::decode(const std::string& bytes, Image& out, std::string* er
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!decoded) return fail(error, IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
+  // Most pictures decode as RGBA already: no second copy of a large atlas.
+  SDL_Surface* rgba = decoded;
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+  }
   if (!rgba) return fail(error, SDL_GetError());
   copyRows(rgba, out);
   SDL_FreeSurface(rgba);

@@ -83,12 +83,24 @@ std::string SdlRenderer::name() const {
 
 // --- textures ------------------------------------------------------------------
 
-const uint8_t* SdlRenderer::uploadPixels(const Image& image) {
-  if (!premultiplied_) return image.pixels.data();
-  size_t count = size_t(image.width) * size_t(image.height);
-  upload_.resize(count * 4);
-  premultiply(image.pixels.data(), upload_.data(), count);
-  return upload_.data();
+// Pictures are premultiplied a band of rows at a time, so that a skeleton's
+// large atlas needs no second whole copy while it goes up.
+constexpr int UploadBandRows = 64;
+
+void SdlRenderer::upload(SDL_Texture* texture, const Image& image) {
+  int pitch = image.width * 4;
+  if (!premultiplied_) {
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), pitch);
+    return;
+  }
+  for (int y = 0; y < image.height; y += UploadBandRows) {
+    int rows = std::min(UploadBandRows, image.height - y);
+    upload_.resize(size_t(pitch) * size_t(rows));
+    premultiply(image.pixels.data() + size_t(pitch) * size_t(y), upload_.data(),
+                size_t(image.width) * size_t(rows));
+    SDL_Rect band{0, y, image.width, rows};
+    SDL_UpdateTexture(texture, &band, upload_.data(), pitch);
+  }
 }
 
 // A picture that cannot be uploaded still gets an id, which draws nothing.
@@ -101,7 +113,7 @@ TextureId SdlRenderer::createTexture(const Image& image) {
                           image.height);
   }
   if (t) {
-    SDL_UpdateTexture(t, nullptr, uploadPixels(image), image.width * 4);
+    upload(t, image);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   } else {
     logTagged(LogPriority::Error, Tag, "cannot make a %d x %d texture: %s", image.width,

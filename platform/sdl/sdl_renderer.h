@@ -71,7 +71,7 @@ class SdlRenderer final : public Renderer {
   void useBlend(SDL_Texture* texture, Blend blend);
   void convert(const Vertex* vertices, int count);
   bool clipUprightQuad();
-  const uint8_t* uploadPixels(const Image& image);
+  void upload(SDL_Texture* texture, const Image& image);
   bool makeTarget(int width, int height);
 
   SDL_Renderer* renderer_;

@@ -26,6 +26,10 @@ class AudioBackend {
   virtual void setMusicVolume(float volume) = 0;
   virtual float effectsVolume() const = 0;
   virtual float musicVolume() const = 0;
+
+  // Frees what was loaded for effects that are not being heard now; they load
+  // again when next played.
+  virtual void releaseUnused() {}
 };
 
 }  // namespace pf

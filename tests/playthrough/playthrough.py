@@ -4,7 +4,7 @@ lands where `look` says a thing is drawn, never on a point copied from the
 code.
 
     playthrough.py REPLAY SCRIPT [--resources DIR] [--shots DIR] [--babies 1,2,3,4]
-                   [--transcript DIR]
+                   [--transcript DIR] [--memory-unchecked]
 
 The script is replay commands plus the ones below; `$BABY` stands for the
 baby being played. It is played once for each baby, each time in a fresh
@@ -52,6 +52,8 @@ FX FY are fractions of its box (0 0 lower left, 1 1 upper right).
     repeat N ... end            the lines up to `end` N times
     memory NAME                 note the game's resident memory now as NAME
     expect-memory A B KB        memory B is at most KB kilobytes above memory A
+                                (only noted with --memory-unchecked, as under a
+                                sanitizer, whose own bookkeeping grows)
 
 A line `seeds S1 S2 ...` plays the script once for each seed instead (with
 the first baby), for scenes that are drawn at random; a line that begins
@@ -105,6 +107,7 @@ class Game:
         self.label = f"baby{seed}"  # names the play's shots and transcript
         self.pick = None
         self.memory = {}  # name: resident kilobytes
+        self.memory_checked = True
 
     def send(self, command):
         self.proc.stdin.write(command + "\n")
@@ -409,7 +412,7 @@ def run_line(game, line, shots, baby):
     elif verb == "expect-memory":
         a, b, most = game.memory[words[1]], game.memory[words[2]], int(words[3])
         game.notes.append(f"memory {words[1]} {a} KB, {words[2]} {b} KB")
-        if b - a > most:
+        if b - a > most and game.memory_checked:
             raise Failure(f"{words[2]} holds {b - a} KB more than {words[1]}")
     else:
         game.send(line)
@@ -475,6 +478,7 @@ def repeat(game, line, body, shots, baby):
 def play(args, script, baby, seed, label):
     game = Game(args.replay, args.resources, seed)
     game.label = label
+    game.memory_checked = not args.memory_unchecked
     try:
         run_block(game, lines_of(script, baby, seed), args.shots, baby)
         if not game.send("look")[-2].endswith("input on"):
@@ -499,6 +503,7 @@ def main():
     parser.add_argument("--shots")
     parser.add_argument("--babies", default="1,2,3,4")
     parser.add_argument("--transcript", help="folder for each play's whole output")
+    parser.add_argument("--memory-unchecked", action="store_true")
     args = parser.parse_args()
     with open(args.script) as f:
         script = f.readlines()

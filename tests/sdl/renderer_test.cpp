@@ -179,6 +179,22 @@ TEST_P(RendererTest, AQuadFarLargerThanTheOutputShowsItsMiddle) {
   EXPECT_EQ(renderer_->drawCallsLastFrame(), 1);
 }
 
+// A picture taller than the rows premultiplied at a time goes up whole: its
+// last rows are as see-through, and as blue, as they were made.
+TEST_P(RendererTest, ATallPictureGoesUpWhole) {
+  constexpr int Tall = 300;  // half-opaque red above, half-opaque blue below
+  pf::Image stripes{2, Tall, std::vector<uint8_t>(2 * Tall * 4)};
+  for (int y = 0; y < Tall; ++y) {
+    Rgba c = y < Tall / 2 ? Rgba{255, 0, 0, 128} : Rgba{0, 0, 255, 128};
+    for (int x = 0; x < 2; ++x)
+      std::copy(c.begin(), c.end(), &stripes.pixels[size_t(y * 2 + x) * 4]);
+  }
+  pf::TextureId picture = renderer_->createTexture(stripes);
+  pf::Image image = capture([&] { draw(picture, {0, 0, 30, 40}, {255, 255, 255, 255}); });
+  expectNear(at(image, 15, 5), {255, 0, 0, 128}, "first rows");
+  expectNear(at(image, 15, 35), {0, 0, 255, 128}, "last rows");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RendererTest,
                          ::testing::Values(HeadlessKind::OpenGl, HeadlessKind::Software),
                          [](const auto& info) {

@@ -1,0 +1,281 @@
+// build/bench [--resources DIR] [--shots DIR]
+// The game's speed and memory table, against a bare SDL program measured in
+// the same run. Needs a display (./run bench gives it a virtual one).
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+#include "stats.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace bench {
+
+namespace {
+
+constexpr int StartRuns = 3;  // start-ups of each, the middle one counts
+constexpr double BareSeconds = 8;
+constexpr double KiB = 1024, MiB = 1024 * 1024;
+
+struct Child {
+  double started = 0;  // steady seconds just before it was spawned
+  std::vector<std::string> lines;
+  int status = -1;
+};
+
+Child spawn(const std::vector<std::string>& args) {
+  Child child;
+  int out[2];
+  if (pipe(out) != 0) return child;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  child.started = now();
+  bool ok = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; ok && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(out[0]);
+  if (ok) waitpid(pid, &child.status, 0);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) child.lines.push_back(line);
+  return child;
+}
+
+// The words after the first line that starts with `key`.
+std::istringstream field(const Child& child, const std::string& key) {
+  for (auto& line : child.lines)
+    if (line.rfind(key + " ", 0) == 0) return std::istringstream(line.substr(key.size() + 1));
+  return std::istringstream();
+}
+
+double startSeconds(const std::vector<std::string>& args) {
+  std::vector<double> runs;
+  for (int i = 0; i < StartRuns; ++i) {
+    Child child = spawn(args);
+    double at = 0;
+    field(child, "first-frame") >> at;
+    runs.push_back(at > 0 ? at - child.started : 0);
+  }
+  return percentile(runs, 0.5);
+}
+
+struct Scene {
+  std::string name, problems;
+  double buildMs = 0, picturesMs = 0, p99us = 0, processor = 0, wall = 0;
+  unsigned long long quietAllocs = 0;
+  int quietFrames = 0, draws = 0;
+  size_t frames = 0;
+  double peakKiB = 0, residentKiB = 0;
+};
+
+Scene parseScene(const std::string& line) {
+  std::vector<std::string> parts;
+  std::istringstream in(line.substr(6));
+  for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
+  Scene s;
+  if (parts.size() < 12) return s;
+  s.name = parts[0];
+  s.buildMs = std::stod(parts[1]), s.picturesMs = std::stod(parts[2]);
+  s.p99us = std::stod(parts[3]), s.quietAllocs = std::stoull(parts[4]);
+  s.quietFrames = std::stoi(parts[5]), s.draws = std::stoi(parts[6]);
+  s.processor = std::stod(parts[7]), s.wall = std::stod(parts[8]);
+  s.frames = std::stoul(parts[9]);
+  s.peakKiB = std::stod(parts[10]), s.residentKiB = std::stod(parts[11]);
+  for (size_t i = 12; i < parts.size(); ++i) s.problems += (i > 12 ? "; " : "") + parts[i];
+  return s;
+}
+
+struct Figures {
+  double bareStart = 0, gameStart = 0;
+  double bareProcessor = 0, bareWall = 1, bareKiB = 0;
+  std::vector<Scene> scenes;
+  double awayProcessor = 0, awayWall = 1;
+  double playedKiB = 0, hourKiB = 0;
+  int hourRounds = 0;
+  uintmax_t resourcesBytes = 0;
+};
+
+uintmax_t folderBytes(const std::string& folder) {
+  uintmax_t sum = 0;
+  std::error_code ec;
+  for (auto& entry : fs::recursive_directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) sum += entry.file_size(ec);
+  return sum;
+}
+
+void readGame(const Child& game, Figures& f) {
+  for (auto& line : game.lines)
+    if (line.rfind("scene ", 0) == 0) f.scenes.push_back(parseScene(line));
+  field(game, "background") >> f.awayProcessor >> f.awayWall;
+  field(game, "played") >> f.playedKiB;
+  field(game, "hour") >> f.hourRounds >> f.hourKiB;
+}
+
+void row(const char* figure, const std::string& measured, const std::string& budget, bool met) {
+  std::printf("| %-44s | %-34s | %-26s | %-4s |\n", figure, measured.c_str(), budget.c_str(),
+              met ? "met" : "MISS");
+}
+
+// printf into a string.
+template <class... Args>
+std::string format(const char* pattern, Args... args) {
+  char text[160];
+  std::snprintf(text, sizeof text, pattern, args...);
+  return text;
+}
+
+template <class Key>
+const Scene& worst(const std::vector<Scene>& scenes, Key key) {
+  return *std::max_element(scenes.begin(), scenes.end(),
+                           [&](const Scene& a, const Scene& b) { return key(a) < key(b); });
+}
+
+void printFrameRows(const Figures& f) {
+  const Scene& work = worst(f.scenes, [](const Scene& s) { return s.p99us; });
+  row("game's own work in a frame, 99th percentile",
+      format("%.3f ms (%s)", work.p99us / 1e3, work.name.c_str()), "0.25 ms", work.p99us <= 250);
+  const Scene& allocs = worst(f.scenes, [](const Scene& s) { return double(s.quietAllocs); });
+  row("heap allocations in a quiet frame",
+      format("%llu (%s)", allocs.quietAllocs, allocs.name.c_str()), "0", allocs.quietAllocs == 0);
+  const Scene& draws = worst(f.scenes, [](const Scene& s) { return double(s.draws); });
+  row("draw calls in a frame", format("%d (%s)", draws.draws, draws.name.c_str()), "64",
+      draws.draws <= 64);
+}
+
+void printProcessorRows(const Figures& f) {
+  double bare = f.bareProcessor / f.bareWall;
+  const Scene& cpu = worst(f.scenes, [](const Scene& s) { return s.processor / s.wall; });
+  double ratio = cpu.processor / cpu.wall / bare;
+  row("processor time at 60 frames a second", format("%.2f x bare (%s)", ratio, cpu.name.c_str()),
+      "3 x bare", ratio <= 3);
+  double away = f.awayProcessor / f.awayWall * 100;
+  row("processor time in the background", format("%.2f%% of a core", away),
+      "about 0 (< 1% of a core)", away < 1);
+  double start = f.gameStart / f.bareStart;
+  row("start to first frame", format("%.2f x bare (%.0f ms)", start, f.gameStart * 1e3),
+      "1.15 x bare", start <= 1.15);
+}
+
+void printBuildAndMemoryRows(const Figures& f) {
+  auto allowed = [](const Scene& s) { return 1.25 * s.picturesMs + 5; };
+  const Scene& build = worst(f.scenes, [&](const Scene& s) { return s.buildMs / allowed(s); });
+  row("building a scene",
+      format("%.0f ms of %.0f allowed (%s)", build.buildMs, allowed(build), build.name.c_str()),
+      "1.25 x pictures + 5 ms", build.buildMs <= allowed(build));
+  double over = (f.playedKiB - f.bareKiB) * KiB / MiB;
+  row("peak memory after playing everything", format("bare + %.1f MiB", over), "bare + 90 MiB",
+      over <= 90);
+  double growth = (f.hourKiB - f.playedKiB) * KiB / MiB;
+  row("peak memory after an hour of game time",
+      format("%+.1f MiB (%d rounds)", growth, f.hourRounds), "no more (within 1 MiB)",
+      f.hourRounds > 0 && growth <= 1);
+  double mb = double(f.resourcesBytes) / 1e6;
+  row("Resources/", format("%.1f MB", mb), "25 MB", mb <= 25);
+}
+
+void printSceneDetail(const Figures& f) {
+  std::printf(
+      "\n| scene | build ms | pictures ms | work p99 ms | quiet allocs (frames) | draws "
+      "| cpu %% | frames | peak, resident MiB |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+  for (const Scene& s : f.scenes)
+    std::printf("| %s | %.1f | %.1f | %.3f | %llu (%d) | %d | %.1f | %zu | %.0f, %.0f |\n",
+                s.name.c_str(), s.buildMs, s.picturesMs, s.p99us / 1e3, s.quietAllocs,
+                s.quietFrames, s.draws, s.processor / s.wall * 100, s.frames, s.peakKiB / KiB,
+                s.residentKiB / KiB);
+  std::printf("\nbare: %.1f%% of a core, peak %.1f MiB, first frame %.0f ms\n",
+              f.bareProcessor / f.bareWall * 100, f.bareKiB * KiB / MiB, f.bareStart * 1e3);
+  for (const Scene& s : f.scenes)
+    if (!s.problems.empty()) std::printf("%s: %s\n", s.name.c_str(), s.problems.c_str());
+}
+
+void printTable(const Figures& f) {
+  std::printf("| %-44s | %-34s | %-26s | %-4s |\n", "figure", "measured", "budget", "");
+  std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(36, '-').c_str(),
+              std::string(28, '-').c_str(), std::string(6, '-').c_str());
+  if (!f.scenes.empty()) {
+    printFrameRows(f);
+    printProcessorRows(f);
+    printBuildAndMemoryRows(f);
+  }
+  printSceneDetail(f);
+}
+
+int orchestrate(const std::string& self, const std::string& resources, const std::string& shots) {
+  std::string bare = (fs::path(self).parent_path() / "bench_bare").string();
+  std::string picture = resources + "/BathView_Background.png";
+  Figures f;
+  std::fprintf(stderr, "bench: start-ups\n");
+  f.bareStart = startSeconds({bare, picture, "0", "--first-frame"});
+  f.gameStart = startSeconds({self, "--game", "--first-frame", "--resources", resources});
+  std::fprintf(stderr, "bench: the bare window\n");
+  Child b = spawn({bare, picture, std::to_string(BareSeconds)});
+  field(b, "bare") >> f.bareProcessor >> f.bareWall >> f.bareKiB;
+  std::fprintf(stderr, "bench: every scene, the background and an hour of game time\n");
+  std::vector<std::string> game = {self, "--game", "--resources", resources};
+  if (!shots.empty()) game.insert(game.end(), {"--shots", shots});
+  Child g = spawn(game);
+  readGame(g, f);
+  f.resourcesBytes = folderBytes(resources);
+  printTable(f);
+  return f.scenes.empty() || b.status != 0 || g.status != 0 ? 1 : 0;
+}
+
+std::string findResources(const std::string& self) {
+  for (fs::path p :
+       {fs::path(self).parent_path() / "Resources",
+        fs::path(self).parent_path().parent_path() / "Resources", fs::current_path() / "Resources"})
+    if (fs::is_directory(p)) return fs::absolute(p).lexically_normal().string();
+  return "";
+}
+
+}  // namespace
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  std::string self = std::filesystem::canonical("/proc/self/exe").string();
+  std::string resources = bench::findResources(self), shots;
+  bool game = false, firstFrame = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--game")
+      game = true;
+    else if (arg == "--first-frame")
+      firstFrame = true;
+    else if (arg == "--resources" && i + 1 < argc)
+      resources = argv[++i];
+    else if (arg == "--shots" && i + 1 < argc)
+      shots = argv[++i];
+    else {
+      std::fprintf(stderr, "usage: bench [--resources DIR] [--shots DIR]\n");
+      return 2;
+    }
+  }
+  if (resources.empty()) {
+    std::fprintf(stderr, "bench: no Resources folder found (try --resources DIR)\n");
+    return 2;
+  }
+  if (!shots.empty()) std::filesystem::create_directories(shots);
+  if (game) return bench::runGame(firstFrame, resources, shots);
+  return bench::orchestrate(self, resources, shots);
+}

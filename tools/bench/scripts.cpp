@@ -1,0 +1,207 @@
+// Each scene driven to its busiest moment by touches on what is drawn, as a
+// child would; the frames between `busy` and `end` are the ones measured.
+#include <cmath>
+#include <sstream>
+
+#include "bench.h"
+#include "platform/scene/platform.h"
+#include "tools/replay/replay.h"
+
+namespace bench {
+
+const std::vector<Script>& scripts() {
+  static const std::vector<Script> table = {
+      {"home", "open home\nwait 3\nbusy\nwait 4\nend\n"},
+      {"choice", "open choice\nwait 2\nbusy\nwait 4\nend\n"},
+      {"bath shower", "open bath\nwait 1.5\ntap Bath_tap_Off.png 0.058 0.834\nbusy\nwait 4\nend\n"},
+      {"care",
+       "open care\nwait 1.5\ntap CareView_Toys_1.png\nwait 1\ntap CareView_Tube.png\n"
+       "wait 0.6\npress careView_warts.png\nbusy\nrub careView_warts.png 6\nrelease\n"
+       "wait 2\nend\n"},
+      {"dressup",
+       "open dressup\nwait 1.5\ntap Dressup_Toy4.png\ntap Dressup_Toy5.png\nbusy\n"
+       "tap Dressup_MainThumb_1.png\nwait 0.5\ntap diaper_thumb_3.png\nwait 3\nend\n"},
+      {"fruit cut",
+       "open fruit\nwait 2\ntap furite_penal_thumb_1.png\nwait 1.6\nbusy\n"
+       "press Fruite_CutLine.png 0.5 0.97\nwalk Fruite_CutLine.png 0.5 0.03\n"
+       "release\nwait 2\nend\n"},
+      {"milk pour",
+       "open milk\nwait 2.5\npress MilkBox_thumb.png\nbusy\n"
+       "walk Milk_Bottel.png 0.41 0.79\nwait 3.5\nrelease\nwait 1\nend\n"},
+      {"cereal pour",
+       "open cereal\nwait 2.5\npress food_Baby_Food_shadow_1.png\nbusy\n"
+       "walk food_bowl_back.png 0.49 0.92\nwait 0.6\nrelease\nwait 4\nend\n"},
+      {"sleep",
+       "open sleep\nwait 1.5\ntap SleepView_Toythumb_1.png\nwait 0.6\nbusy\n"
+       "tap SleepView_Toythumb_1_Use.png\nwait 3\nend\n"},
+      {"lost", "open lost\nwait 1.5\nbusy\ntap LF_Hint_Button.png\nwait 3\nend\n"},
+      // Dressed in one of each: the completion burst.
+      {"completion burst",
+       "open dressup\nwait 1.5\ntap Dressup_MainThumb_1.png\nwait 0.5\ntap diaper_thumb_3.png\n"
+       "wait 2\ntap Dressup_MainThumb_2.png\nwait 0.5\ntap Dress_Thumb2.png\nwait 2.2\n"
+       "tap Dressup_MainThumb_3.png\nwait 0.5\ntap common_next.png\nwait 0.5\n"
+       "tap common_next.png\nwait 0.5\ntap Socks_Thumb6.png\nwait 2.2\n"
+       "tap Dressup_MainThumb_4.png\nwait 0.5\ntap common_next.png\nwait 0.5\n"
+       "tap common_next.png\nwait 0.5\ntap common_next.png\nwait 0.5\ntap common_next.png\n"
+       "wait 0.5\ntap Shoes_Thumb9.png\nwait 2.2\ntap Dressup_MainThumb_5.png\nwait 0.5\n"
+       "tap common_next.png\nwait 0.5\nbusy\ntap Pacifier_Thumb6.png\nwait 4\nend\n"},
+  };
+  return table;
+}
+
+namespace {
+
+// Screen points per move of a walking finger, one move a frame.
+constexpr float StepPoints = 8;
+
+class Interpreter {
+ public:
+  Interpreter(Player& player, SceneRecord& record, const std::string& shots)
+      : player_(player), record_(record), shots_(shots) {}
+  void run(const std::string& line);
+  void finish() { endBusy(); }
+
+ private:
+  void open(std::istringstream& in);
+  void wait(double seconds);
+  bool point(std::istringstream& in, pf::Vec2& p);
+  void touch(int kind, pf::Vec2 p);
+  void walk(pf::Vec2 to);
+  void rub(const std::string& file, int strokes);
+  void beginBusy();
+  void endBusy();
+  void takeShot();
+
+  Player& player_;
+  SceneRecord& record_;
+  std::string shots_;
+  pf::Vec2 finger_;
+  bool busy_ = false;
+  double processor_ = 0, wall_ = 0;
+};
+
+void Interpreter::run(const std::string& line) {
+  std::istringstream in(line);
+  std::string verb;
+  in >> verb;
+  pf::Vec2 p;
+  if (verb == "open") open(in);
+  if (verb == "wait") {
+    double seconds = 0;
+    in >> seconds;
+    wait(seconds);
+  }
+  if (verb == "tap" && point(in, p)) touch(0, p), touch(2, p);
+  if (verb == "press" && point(in, p)) touch(0, p);
+  if (verb == "walk" && point(in, p)) walk(p);
+  if (verb == "release") touch(2, finger_);
+  if (verb == "rub") {
+    std::string file;
+    int strokes = 1;
+    in >> file >> strokes;
+    rub(file, strokes);
+  }
+  if (verb == "busy") beginBusy();
+  if (verb == "end") endBusy();
+}
+
+// The build is the scene's creation and the frame that brings it on.
+void Interpreter::open(std::istringstream& in) {
+  std::string why;
+  double pictures = player_.pictureSeconds(), start = now();
+  if (!replay::open(in, why)) record_.problems.push_back(why);
+  double created = now() - start;
+  player_.frame(false);
+  record_.buildSeconds = created + player_.lastFrameSeconds();
+  record_.pictureSeconds = player_.pictureSeconds() - pictures;
+}
+
+void Interpreter::wait(double seconds) {
+  for (long i = 0, n = std::lround(seconds * 60); i < n; ++i) player_.frame(false);
+}
+
+// FILE [FX FY]: that point of the thing's box, its middle by default.
+bool Interpreter::point(std::istringstream& in, pf::Vec2& p) {
+  std::string file;
+  float fx = 0.5f, fy = 0.5f;
+  in >> file;
+  if (!(in >> fx >> fy)) fx = fy = 0.5f;
+  pf::Rect box;
+  if (!findThing(file, box)) {
+    record_.problems.push_back("not drawn: " + file);
+    return false;
+  }
+  p = {box.minX() + fx * (box.maxX() - box.minX()), box.minY() + fy * (box.maxY() - box.minY())};
+  return true;
+}
+
+// 0 down, 1 move, 2 up; then one frame, as the replay tool does.
+void Interpreter::touch(int kind, pf::Vec2 p) {
+  double time = pf::sceneManager().gameTime();
+  if (kind == 0) pf::touchInput().fingerDown(0, p, time);
+  if (kind == 1) pf::touchInput().fingerMove(0, p, time);
+  if (kind == 2) pf::touchInput().fingerUp(0, p, time);
+  finger_ = p;
+  player_.frame(true);
+}
+
+void Interpreter::walk(pf::Vec2 to) {
+  pf::Vec2 from = finger_;
+  float dx = to.x - from.x, dy = to.y - from.y;
+  int steps = std::max(1, int(std::ceil(std::hypot(dx, dy) / StepPoints)));
+  for (int i = 1; i <= steps; ++i)
+    touch(1, {from.x + dx * float(i) / float(steps), from.y + dy * float(i) / float(steps)});
+}
+
+// The finger goes over the thing's box, corner to corner and back.
+void Interpreter::rub(const std::string& file, int strokes) {
+  pf::Rect box;
+  if (!findThing(file, box)) {
+    record_.problems.push_back("not drawn: " + file);
+    return;
+  }
+  for (int i = 0; i < strokes; ++i) {
+    walk({box.minX(), box.minY()});
+    walk({box.maxX(), box.maxY()});
+  }
+}
+
+void Interpreter::beginBusy() {
+  busy_ = true;
+  processor_ = processorSeconds();
+  wall_ = now();
+  player_.measure(&record_);
+}
+
+void Interpreter::endBusy() {
+  if (!busy_) return;
+  busy_ = false;
+  player_.measure(nullptr);
+  record_.processor = processorSeconds() - processor_;
+  record_.wall = now() - wall_;
+  takeShot();
+}
+
+void Interpreter::takeShot() {
+  pf::Scene* scene = pf::sceneManager().runningScene();
+  if (shots_.empty() || !scene) return;
+  pf::Image image;
+  std::string file = shots_ + "/" + record_.name + ".png";
+  for (char& c : file) c = c == ' ' ? '-' : c;
+  if (!pf::sceneManager().capture(scene, 768, 1280, image) ||
+      !pf::imageCodec().writePng(image, file, nullptr))
+    record_.problems.push_back("no shot: " + file);
+}
+
+}  // namespace
+
+void play(const Script& script, Player& player, SceneRecord& record, const std::string& shots) {
+  record.name = script.name;
+  Interpreter interpreter(player, record, shots);
+  std::istringstream lines(script.lines);
+  std::string line;
+  while (std::getline(lines, line)) interpreter.run(line);
+  interpreter.finish();
+}
+
+}  // namespace bench

@@ -1,0 +1,54 @@
+#include "timing_backends.h"
+
+#include "bench.h"
+
+namespace bench {
+
+namespace {
+
+// Adds the seconds of its own life, by a clock, to a sum.
+template <double (*Clock)()>
+class Stopwatch {
+ public:
+  explicit Stopwatch(double& sum) : sum_(sum), start_(Clock()) {}
+  ~Stopwatch() { sum_ += Clock() - start_; }
+
+ private:
+  double& sum_;
+  double start_;
+};
+// Uploads are weighed against a build's real time, submits against a frame's
+// processor time.
+using Wall = Stopwatch<now>;
+using Busy = Stopwatch<threadSeconds>;
+
+}  // namespace
+
+pf::TextureId TimingRenderer::createTexture(const pf::Image& image) {
+  Wall watch(upload_);
+  return inner_->createTexture(image);
+}
+
+void TimingRenderer::beginFrame() {
+  Busy watch(submit_);
+  inner_->beginFrame();
+}
+
+void TimingRenderer::drawTriangles(pf::TextureId texture, pf::Blend blend,
+                                   const pf::Vertex* vertices, int vertexCount, const int* indices,
+                                   int indexCount) {
+  Busy watch(submit_);
+  inner_->drawTriangles(texture, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void TimingRenderer::endFrame() {
+  Busy watch(submit_);
+  inner_->endFrame();
+}
+
+bool TimingCodec::decode(const std::string& bytes, pf::Image& out, std::string* error) {
+  Wall watch(decode_);
+  return inner_->decode(bytes, out, error);
+}
+
+}  // namespace bench
