@@ -1,11 +1,14 @@
 #include "platform/system/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace pf {
@@ -119,6 +122,24 @@ bool Files::writeAtomically(const std::string& path, const std::string& bytes, s
   }
   syncFolder(folderOf(path));
   return true;
+}
+
+// The temporary of a write that was killed before its rename is named after
+// the writer's process; once that process is gone nobody will finish it.
+void Files::removeStrayTemporaries(const std::string& path) {
+  std::string folder = folderOf(path);
+  std::string prefix = path.substr(path.rfind('/') + 1) + ".tmp-";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    char* end = nullptr;
+    long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (pid <= 0 || *end != '\0') continue;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) ::unlink(join(folder, name).c_str());
+  }
+  ::closedir(dir);
 }
 
 std::optional<std::string> Files::readFile(const std::string& path) {

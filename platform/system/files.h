@@ -28,6 +28,8 @@ class Files {
   static bool writeAtomically(const std::string& path, const std::string& bytes,
                               std::string* error = nullptr);
   static std::optional<std::string> readFile(const std::string& path);
+  // Deletes what killed writers of the file at path left behind.
+  static void removeStrayTemporaries(const std::string& path);
 
  private:
   std::string base_;

@@ -163,7 +163,9 @@ void Settings::open(const std::string& path) {
   values_.clear();
   path_ = path;
   warned_ = false;
-  if (path.empty() || !exists(path)) return;
+  if (path.empty()) return;
+  Files::removeStrayTemporaries(path);
+  if (!exists(path)) return;
   std::optional<std::string> text = Files::readFile(path);
   if (!text) {
     logTagged(LogPriority::Error, "settings", "%s cannot be read; starting empty", path.c_str());

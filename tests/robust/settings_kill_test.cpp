@@ -80,6 +80,7 @@ TEST_F(SettingsKillTest, EveryKillLeavesAWholeStateAndTheNextStartGoesOn) {
     killedMidWrite = killedMidWrite || strayTemporaryLeft();
 
     install();  // a new start on the same folder
+    ASSERT_FALSE(strayTemporaryLeft()) << "round " << round;
     const pf::Settings& s = pf::settings();
     int generation = s.getInt("Generation");
     ASSERT_FALSE(fs::exists(settingsPath() + ".damaged")) << "round " << round;
