@@ -28,13 +28,6 @@
 #define MONKEY_SANITIZED 1
 #endif
 
-namespace monkey {
-
-void talkAsReplay();
-bool dialogue();
-
-}  // namespace monkey
-
 namespace {
 
 struct Options {
@@ -195,7 +188,7 @@ int main(int argc, char** argv) {
   pf::particleRandom().seed_with(options.seed);
   replay::installBackends(resources, data);
   monkey::Watch watch;
-  if (options.talk) monkey::talkAsReplay();
+  if (options.talk) replay::reportEverything();
   watch.install(options.talk);
   monkey::Host host(watch, options.seed, options.drawEvery);
   host.setScript(script);
@@ -212,8 +205,8 @@ int main(int argc, char** argv) {
   std::fflush(report);
   if (clean && options.thenReplay) {
     letGameTalk();
-    monkey::talkAsReplay();
-    clean = monkey::dialogue();
+    replay::reportEverything();
+    clean = replay::dialogue();
   }
   pf::shutdownPlatform();
   delete app;

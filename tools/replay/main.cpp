@@ -6,15 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "platform/scene/platform.h"
-#include "platform/scene/sound.h"
-#include "platform/skeleton/animation_state.h"
-#include "platform/system/log.h"
 #include "platform/system/random.h"
-#include "platform/system/silent_audio.h"
 #include "replay.h"
 #include "replay_backends.h"
 #include "shell/app_host.h"
@@ -38,45 +33,14 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (arg == "--resources" && hasValue) {
       o.resources = argv[++i];
     } else {
-      std::fprintf(stderr, "replay: unknown option %s\n"
-                   "usage: replay [--seed N] [--data DIR] [--resources DIR]\n", arg.c_str());
+      std::fprintf(stderr,
+                   "replay: unknown option %s\n"
+                   "usage: replay [--seed N] [--data DIR] [--resources DIR]\n",
+                   arg.c_str());
       return false;
     }
   }
   return true;
-}
-
-void reportEverything() {
-  pf::setLogSink([](pf::LogPriority, const std::string&, const std::string& text) {
-    if (text.rfind("missing: ", 0) == 0) return;  // reported as a "missing" line
-    replay::out().line("log", text);
-  });
-  pf::AnimationState::setStartObserver(
-      [](const pf::Animation& a) { replay::out().line("animation", a.name); });
-  pf::setMissingObserver([](const std::string& name) { replay::out().line("missing", name); });
-  pf::sound().setObserver([](pf::SoundPlayer::Event e, const std::string& name) {
-    static const char* kinds[] = {"sound", "loop", "music", "stop"};
-    replay::out().line(kinds[int(e)], name);
-  });
-}
-
-// Reads commands until the end of input; true when none was an error.
-bool dialogue() {
-  bool clean = true;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::string why;
-    if (replay::execute(line, why)) {
-      replay::out().line("ok");
-    } else {
-      replay::out().line("error", why);
-      clean = false;
-    }
-    replay::out().flush();
-  }
-  return clean;
 }
 
 }  // namespace
@@ -93,11 +57,11 @@ int main(int argc, char** argv) {
   pf::gameRandom().seed_with(options.seed);
   pf::particleRandom().seed_with(options.seed);
   replay::installBackends(resources, data);
-  reportEverything();
+  replay::reportEverything();
   pf::sceneManager().setSurfaceSize({768, 1024});
   auto* app = new AppHost();
   app->start();
-  bool clean = dialogue();
+  bool clean = replay::dialogue();
   pf::shutdownPlatform();
   delete app;
   if (options.data.empty()) std::filesystem::remove_all(data);

@@ -34,4 +34,9 @@ bool open(std::istringstream& in, std::string& why);
 // Reports what is visible, in drawing order, then the input switch.
 void look();
 
+// From here on the game's log, animations, missing names and sounds are lines.
+void reportEverything();
+// Reads commands from standard input until its end; true when none was an error.
+bool dialogue();
+
 }  // namespace replay

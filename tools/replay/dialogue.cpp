@@ -1,3 +1,4 @@
+// The replay tool's dialogue: what the game reports, and the commands read.
 #include <iostream>
 #include <string>
 
@@ -7,25 +8,25 @@
 #include "platform/system/log.h"
 #include "replay.h"
 
-namespace monkey {
+namespace replay {
 
-// From here on the game reports itself as the replay tool does.
-void talkAsReplay() {
+// From here on the game reports its log, animations, missing names and sounds
+// as output lines.
+void reportEverything() {
   pf::setLogSink([](pf::LogPriority, const std::string&, const std::string& text) {
     if (text.rfind("missing: ", 0) == 0) return;  // reported as a "missing" line
-    replay::out().line("log", text);
+    out().line("log", text);
   });
   pf::AnimationState::setStartObserver(
-      [](const pf::Animation& a) { replay::out().line("animation", a.name); });
-  pf::setMissingObserver([](const std::string& name) { replay::out().line("missing", name); });
+      [](const pf::Animation& a) { out().line("animation", a.name); });
+  pf::setMissingObserver([](const std::string& name) { out().line("missing", name); });
   pf::sound().setObserver([](pf::SoundPlayer::Event e, const std::string& name) {
     static const char* kinds[] = {"sound", "loop", "music", "stop"};
-    replay::out().line(kinds[int(e)], name);
+    out().line(kinds[int(e)], name);
   });
 }
 
-// The replay tool's commands until the end of input; true when none was an
-// error.
+// Reads commands until the end of input; true when none was an error.
 bool dialogue() {
   bool clean = true;
   std::string line;
@@ -34,14 +35,14 @@ bool dialogue() {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::string why;
     if (replay::execute(line, why)) {
-      replay::out().line("ok");
+      out().line("ok");
     } else {
-      replay::out().line("error", why);
+      out().line("error", why);
       clean = false;
     }
-    replay::out().flush();
+    out().flush();
   }
   return clean;
 }
 
-}  // namespace monkey
+}  // namespace replay
