@@ -3,7 +3,6 @@
 // actions and updates (not while paused), then a pending scene change, then
 // drawing.
 #include <functional>
-
 #include <memory>
 
 #include "platform/scene/draw_list.h"
@@ -18,7 +17,8 @@ class SceneManager {
 
   void runWithScene(Scene* scene);
   // The new scene takes over at the next frame; the old one is cleaned up
-  // and freed then, with the pictures and sounds that no one else holds.
+  // and freed then, with the pictures that no one else holds and the sounds
+  // that neither it nor the scene before it played.
   // Replacing with the scene already waiting does nothing.
   void replaceScene(Scene* scene);
   Scene* runningScene() const { return running_; }

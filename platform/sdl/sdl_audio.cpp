@@ -36,6 +36,7 @@ class MixerAudio final : public AudioBackend {
   void pauseMusic() override { Mix_PauseMusic(); }
   void resumeMusic() override { Mix_ResumeMusic(); }
   void releaseUnused() override;
+  int effectsLoaded() const override;
 
   void setEffectsVolume(float volume) override;
   void setMusicVolume(float volume) override;
@@ -46,8 +47,13 @@ class MixerAudio final : public AudioBackend {
   Mix_Chunk* chunk(const std::string& path, const std::string& name);
   int channelOf(SoundId id) const;
 
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: failed to load
-  std::vector<SoundId> channelIds_;                     // what each channel started last
+  struct Loaded {
+    Mix_Chunk* chunk;   // nullptr: failed to load
+    unsigned playedIn;  // the scene, counted by releases, that played it last
+  };
+  std::unordered_map<std::string, Loaded> chunks_;
+  unsigned scene_ = 0;
+  std::vector<SoundId> channelIds_;  // what each channel started last
   SoundId nextId_ = 1;
   Mix_Music* music_ = nullptr;
   std::string musicPath_;
@@ -57,8 +63,8 @@ class MixerAudio final : public AudioBackend {
 MixerAudio::~MixerAudio() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
-  for (auto& [path, chunk] : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [path, loaded] : chunks_) {
+    if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
   }
   if (music_) Mix_FreeMusic(music_);
   Mix_CloseAudio();
@@ -69,11 +75,14 @@ MixerAudio::~MixerAudio() {
 // Loads once per path; a file that cannot be read is told once.
 Mix_Chunk* MixerAudio::chunk(const std::string& path, const std::string& name) {
   auto found = chunks_.find(path);
-  if (found != chunks_.end()) return found->second;
+  if (found != chunks_.end()) {
+    found->second.playedIn = scene_;
+    return found->second.chunk;
+  }
   Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
   if (!loaded)
     logTagged(LogPriority::Error, Tag, "cannot play %s: %s", name.c_str(), Mix_GetError());
-  chunks_.emplace(path, loaded);
+  chunks_.emplace(path, Loaded{loaded, scene_});
   return loaded;
 }
 
@@ -84,13 +93,23 @@ bool heard(const Mix_Chunk* chunk) {
   return false;
 }
 
+// Called at each change of scene. What the scene now ending or the one before
+// it played stays loaded (the taps and voices that scenes share go on from one
+// to the next, past the iris); the rest is freed unless it is still heard.
 // Files that failed stay in the books, so that each is still told once.
 void MixerAudio::releaseUnused() {
-  std::erase_if(chunks_, [](const auto& entry) {
-    if (!entry.second || heard(entry.second)) return false;
-    Mix_FreeChunk(entry.second);
+  std::erase_if(chunks_, [this](const auto& entry) {
+    const Loaded& loaded = entry.second;
+    if (!loaded.chunk || loaded.playedIn + 1 >= scene_ || heard(loaded.chunk)) return false;
+    Mix_FreeChunk(loaded.chunk);
     return true;
   });
+  ++scene_;
+}
+
+int MixerAudio::effectsLoaded() const {
+  return int(std::count_if(chunks_.begin(), chunks_.end(),
+                           [](const auto& entry) { return entry.second.chunk != nullptr; }));
 }
 
 SoundId MixerAudio::playEffect(const std::string& path, const std::string& name, bool loop) {

@@ -27,9 +27,12 @@ class AudioBackend {
   virtual float effectsVolume() const = 0;
   virtual float musicVolume() const = 0;
 
-  // Frees what was loaded for effects that are not being heard now; they load
-  // again when next played.
+  // At a change of scene: frees what was loaded for effects that neither the
+  // scene now ending nor the one before it played, and that are not heard now;
+  // they load again when next played.
   virtual void releaseUnused() {}
+  // How many effects are held loaded.
+  virtual int effectsLoaded() const { return 0; }
 };
 
 }  // namespace pf

@@ -131,7 +131,8 @@ def check(replay, resources, kind, damage, names, shipped_scenes):
         faults.append("the scenes differ from the shipped tour's: " + " ".join(scenes(lines)))
     if kind != "sound" or damage == "removed":
         faults += [f"{n} is not reported" for n in names if not reported(lines, n, kind)]
-    if not any(l.endswith("input on") for l in lines):
+    switches = [l for l in lines if l.split(" ")[1:2] == ["input"]]
+    if not switches or not switches[-1].endswith("input on"):
         faults.append("input is not on at the end")
     return f"{kind} {damage} ({', '.join(names)})", faults
 

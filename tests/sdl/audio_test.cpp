@@ -161,6 +161,27 @@ TEST_F(MixerTest, VolumesStayWithinZeroAndOne) {
   EXPECT_FLOAT_EQ(audio_->musicVolume(), 0);
 }
 
+// At each change of scene what the last two scenes played stays loaded; the
+// rest is freed unless it is still heard, and loads again when played.
+TEST_F(MixerTest, AChangeOfSceneKeepsWhatTheLastTwoScenesPlayed) {
+  audio_->playEffect(file("short.wav"), "short.wav", false);  // the first scene
+  audio_->playEffect(file("quarter.wav"), "quarter.wav", false);
+  audio_->stopAllEffects();
+  audio_->releaseUnused();
+  audio_->playEffect(file("long.wav"), "long.wav", false);  // the second, still heard
+  audio_->playEffect(file("short.wav"), "short.wav", false);
+  audio_->stopEffect(audio_->playEffect(file("short.wav"), "short.wav", false));
+  audio_->releaseUnused();
+  EXPECT_EQ(audio_->effectsLoaded(), 3);
+  audio_->releaseUnused();  // the third played nothing: quarter.wav goes
+  EXPECT_EQ(audio_->effectsLoaded(), 2);
+  audio_->stopAllEffects();
+  audio_->releaseUnused();  // short.wav, last played two scenes ago, goes; long.wav is over
+  EXPECT_EQ(audio_->effectsLoaded(), 0);
+  EXPECT_GT(audio_->playEffect(file("quarter.wav"), "quarter.wav", false), 0);
+  EXPECT_EQ(audio_->effectsLoaded(), 1);
+}
+
 TEST(SilentFallback, NoDeviceLogsOneLineAndStillAnswers) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-device");
   AudioLines lines;
