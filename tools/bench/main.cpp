@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,13 +69,18 @@ std::istringstream field(const Child& child, const std::string& key) {
   return std::istringstream();
 }
 
+// Not measured: every comparison with it fails, so its row says MISS.
+constexpr double Unmeasured = std::numeric_limits<double>::quiet_NaN();
+
+// Unmeasured when any start-up did not report its first frame.
 double startSeconds(const std::vector<std::string>& args) {
   std::vector<double> runs;
   for (int i = 0; i < StartRuns; ++i) {
     Child child = spawn(args);
     double at = 0;
     field(child, "first-frame") >> at;
-    runs.push_back(at > 0 ? at - child.started : 0);
+    if (at <= 0) return Unmeasured;
+    runs.push_back(at - child.started);
   }
   return percentile(runs, 0.5);
 }
@@ -105,11 +112,11 @@ Scene parseScene(const std::string& line) {
 }
 
 struct Figures {
-  double bareStart = 0, gameStart = 0;
-  double bareProcessor = 0, bareWall = 1, bareKiB = 0;
+  double bareStart = Unmeasured, gameStart = Unmeasured;
+  double bareProcessor = Unmeasured, bareWall = 1, bareKiB = Unmeasured;
   std::vector<Scene> scenes;
-  double awayProcessor = 0, awayWall = 1;
-  double playedKiB = 0, hourKiB = 0;
+  double awayProcessor = Unmeasured, awayWall = 1;
+  double playedKiB = Unmeasured, hourKiB = Unmeasured;
   int hourRounds = 0;
   uintmax_t resourcesBytes = 0;
 };
@@ -237,7 +244,10 @@ int orchestrate(const std::string& self, const std::string& resources, const std
   readGame(g, f);
   f.resourcesBytes = folderBytes(resources);
   printTable(f);
-  return f.scenes.empty() || b.status != 0 || g.status != 0 ? 1 : 0;
+  bool problems = std::any_of(f.scenes.begin(), f.scenes.end(),
+                              [](const Scene& s) { return !s.problems.empty(); });
+  bool measured = !std::isnan(f.bareStart) && !std::isnan(f.gameStart);
+  return f.scenes.empty() || problems || !measured || b.status != 0 || g.status != 0 ? 1 : 0;
 }
 
 std::string findResources(const std::string& self) {

@@ -85,24 +85,32 @@ void Interpreter::run(const std::string& line) {
   std::string verb;
   in >> verb;
   pf::Vec2 p;
-  if (verb == "open") open(in);
-  if (verb == "wait") {
+  if (verb == "open") {
+    open(in);
+  } else if (verb == "wait") {
     double seconds = 0;
     in >> seconds;
     wait(seconds);
-  }
-  if (verb == "tap" && point(in, p)) touch(0, p), touch(2, p);
-  if (verb == "press" && point(in, p)) touch(0, p);
-  if (verb == "walk" && point(in, p)) walk(p);
-  if (verb == "release") touch(2, finger_);
-  if (verb == "rub") {
+  } else if (verb == "tap") {
+    if (point(in, p)) touch(0, p), touch(2, p);
+  } else if (verb == "press") {
+    if (point(in, p)) touch(0, p);
+  } else if (verb == "walk") {
+    if (point(in, p)) walk(p);
+  } else if (verb == "release") {
+    touch(2, finger_);
+  } else if (verb == "rub") {
     std::string file;
     int strokes = 1;
     in >> file >> strokes;
     rub(file, strokes);
+  } else if (verb == "busy") {
+    beginBusy();
+  } else if (verb == "end") {
+    endBusy();
+  } else if (!verb.empty()) {
+    record_.problems.push_back("unknown verb: " + verb);
   }
-  if (verb == "busy") beginBusy();
-  if (verb == "end") endBusy();
 }
 
 // The build is the scene's creation and the frame that brings it on.
