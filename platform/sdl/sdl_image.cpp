@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/system/files.h"
 
 namespace pf {
 
@@ -15,6 +14,23 @@ namespace {
 bool fail(std::string* error, const std::string& why) {
   if (error) *error = why;
   return false;
+}
+
+// A stream whose writes append to a string; closing it frees only the stream.
+SDL_RWops* appendingTo(std::string& bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
 }
 
 void copyRows(const SDL_Surface* rgba, Image& out) {
@@ -60,24 +76,22 @@ bool SdlImageCodec::decode(const std::string& bytes, Image& out, std::string* er
   return true;
 }
 
+// Encodes into memory, then writes the file the way settings are written: a
+// temporary and a rename, after clearing what a killed earlier write left.
 bool SdlImageCodec::writePng(const Image& image, const std::string& path, std::string* error) {
   if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) {
     return fail(error, "no picture to write");
   }
   SDL_Surface* rgb = rgbSurface(image);
   if (!rgb) return fail(error, SDL_GetError());
-  std::string temporary = path + ".part" + std::to_string(getpid());
-  bool saved = IMG_SavePNG(rgb, temporary.c_str()) == 0;
+  std::string bytes;
+  SDL_RWops* out = appendingTo(bytes);
+  bool encoded = out && IMG_SavePNG_RW(rgb, out, 1) == 0;
   SDL_FreeSurface(rgb);
-  if (!saved) {
-    std::remove(temporary.c_str());
-    return fail(error, "cannot write " + path + ": " + IMG_GetError());
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::string why = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return fail(error, "cannot replace " + path + ": " + why);
-  }
+  if (!encoded) return fail(error, "cannot write " + path + ": " + IMG_GetError());
+  Files::removeStrayTemporaries(path);
+  std::string why;
+  if (!Files::writeAtomically(path, bytes, &why)) return fail(error, "cannot write " + why);
   return true;
 }
 

@@ -72,8 +72,10 @@ TEST_F(ImageCodecTest, WritesRgbThatReadsBackUpright) {
   EXPECT_EQ(readAll(path).at(25), 2);
 }
 
+// Also what a write killed before its rename left behind goes.
 TEST_F(ImageCodecTest, ReplacingAFileLeavesOnlyTheNewOne) {
   std::string path = (folder_ / "shot.png").string();
+  std::ofstream(path + ".tmp-2147483646") << "half a picture";  // no such process
   pf::Image red{1, 1, {255, 0, 0, 255}}, blue{1, 1, {0, 0, 255, 255}};
   ASSERT_TRUE(codec_.writePng(red, path, nullptr));
   ASSERT_TRUE(codec_.writePng(blue, path, nullptr));
