@@ -213,7 +213,8 @@ SDL_FPoint along(SDL_FPoint from, SDL_FPoint to, float t) {
 
 // SDL's software renderer scales a quad that crosses the edge through a buffer the size of
 // the whole quad (a zooming fade reaches 13056 x 21760 px: over a gigabyte), so an upright
-// quad of one colour is cut to the output first; its picture coordinates follow the cut.
+// quad of one colour drawn alone, as the fade's mask is, is cut to the output first; its
+// picture coordinates follow the cut. Quads batched with others are drawn as they are.
 // False when such a quad misses the output altogether.
 bool SdlRenderer::clipUprightQuad() {
   if (vertices_.size() != 4) return true;

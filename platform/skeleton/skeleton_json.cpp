@@ -37,9 +37,7 @@ bool hexColour(const std::string& hex, Colour& c) {
         !std::isxdigit(static_cast<unsigned char>(hex[2 * i + 1])))
       return false;
     char part[3] = {hex[2 * i], hex[2 * i + 1], 0};
-    char* end = nullptr;
-    v[i] = unsigned(std::strtoul(part, &end, 16));
-    if (end != part + 2) return false;
+    v[i] = unsigned(std::strtoul(part, nullptr, 16));
   }
   c = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
   return true;
