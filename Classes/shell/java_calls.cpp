@@ -20,8 +20,12 @@ bool callJava(const char* classPath, const char* method, const char* signature,
 }  // namespace
 
 void demoClass::getInstance() { callJava(ActivityClass, "getInstance", ReturnsActivity); }
-void demoClass::KROPromotion_ShowMoreButton() { callJava(ActivityClass, "showMore", ReturnsActivity); }
-void demoClass::KROPromotion_HideMoreButton() { callJava(ActivityClass, "hideMore", ReturnsActivity); }
+void demoClass::KROPromotion_ShowMoreButton() {
+  callJava(ActivityClass, "showMore", ReturnsActivity);
+}
+void demoClass::KROPromotion_HideMoreButton() {
+  callJava(ActivityClass, "hideMore", ReturnsActivity);
+}
 
 void demoClass::KROPromotion_ShowHomeScreenPopup(bool show) {
   callJava(ActivityClass, show ? "mainScreenTrue" : "mainScreenFalse", ReturnsActivity);

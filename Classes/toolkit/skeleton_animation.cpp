@@ -9,8 +9,8 @@ pf::Handle<SkeletonAnimation> SkeletonAnimation::createWithFile(const std::strin
   return pf::make<SkeletonAnimation>(skeletonFile, atlasFile, scale);
 }
 
-SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile,
-                                     const std::string& atlasFile, float scale)
+SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile,
+                                     float scale)
     : SkeletonNode(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get()),
       skeleton_file(skeletonFile) {}
 

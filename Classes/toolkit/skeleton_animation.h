@@ -12,8 +12,7 @@ constexpr int BodyAnimationTrack = 1;
 class SkeletonAnimation : public pf::SkeletonNode {
  public:
   static pf::Handle<SkeletonAnimation> createWithFile(const std::string& skeletonFile,
-                                                      const std::string& atlasFile,
-                                                      float scale);
+                                                      const std::string& atlasFile, float scale);
   SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
   pf::AnimationState& getState() { return state(); }
@@ -23,12 +22,10 @@ class SkeletonAnimation : public pf::SkeletonNode {
   // turned as it is, at the picture's own pixel size and shifted by the
   // offset in whole pixels. False (and no change) when the slot has no
   // attachment or the picture cannot be loaded.
-  bool EyeRotation_setTexture(const char* file, const char* slotName, float offsetX,
-                              float offsetY);
+  bool EyeRotation_setTexture(const char* file, const char* slotName, float offsetX, float offsetY);
   pf::Handle<pf::RegionAttachment> EyeRotation_regionWithTexture2d(const char* file,
                                                                    const char* slotName,
-                                                                   float offsetX,
-                                                                   float offsetY);
+                                                                   float offsetX, float offsetY);
 
  private:
   std::string skeleton_file;

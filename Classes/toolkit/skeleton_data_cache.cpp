@@ -53,7 +53,7 @@ void record(const std::string& atlasFile, Entry entry) {
 }  // namespace
 
 pf::Handle<pf::SkeletonData> SkeletonDataCache::load(const std::string& skeletonFile,
-                                          const std::string& atlasFile, float scale) {
+                                                     const std::string& atlasFile, float scale) {
   if (pf::SkeletonData* hit = cached(atlasFile)) return hit;
   std::string why;
   Entry entry;

@@ -11,8 +11,8 @@ class SkeletonDataCache {
   // The skeleton data for an atlas file: parsed on its first load in this
   // run, shared afterwards. A file that cannot be read gives nullptr, is
   // logged with its reason and is not recorded, so the next load tries again.
-  static pf::Handle<pf::SkeletonData> load(const std::string& skeletonFile, const std::string& atlasFile,
-                                float scale);
+  static pf::Handle<pf::SkeletonData> load(const std::string& skeletonFile,
+                                           const std::string& atlasFile, float scale);
 
   // Forgets the previous run: every recorded atlas is marked as not cached,
   // and slots and records are numbered afresh (from 1 and from 1000).

@@ -20,8 +20,8 @@ void DrawList::addQuad(TextureId texture, Blend blend, const Quad& quad) {
   addTriangles(texture, blend, quad.v, 4, corners, 6);
 }
 
-void DrawList::addTriangles(TextureId texture, Blend blend, const Vertex* vertices,
-                            int vertexCount, const int* indices, int indexCount) {
+void DrawList::addTriangles(TextureId texture, Blend blend, const Vertex* vertices, int vertexCount,
+                            const int* indices, int indexCount) {
   if (!vertices_.empty() && (texture != texture_ || blend != blend_)) flush();
   texture_ = texture;
   blend_ = blend;
@@ -33,8 +33,8 @@ void DrawList::addTriangles(TextureId texture, Blend blend, const Vertex* vertic
 void DrawList::flush() {
   if (vertices_.empty()) return;
   Renderer& r = renderer_ ? *renderer_ : renderer();
-  r.drawTriangles(texture_, blend_, vertices_.data(), int(vertices_.size()),
-                          indices_.data(), int(indices_.size()));
+  r.drawTriangles(texture_, blend_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                  int(indices_.size()));
   ++batches_;
   vertices_.clear();
   indices_.clear();

@@ -191,9 +191,15 @@ void TouchInput::deliver(EventDispatcher& events, double now) {
         if (events.touchActive()) events.touchEnded(q.point);
         events.touchBegan(q.point);
         break;
-      case Queued::Moved: events.touchMoved(q.point); break;
-      case Queued::Ended: events.touchEnded(q.point); break;
-      case Queued::Cancelled: events.touchCancelled(q.point); break;
+      case Queued::Moved:
+        events.touchMoved(q.point);
+        break;
+      case Queued::Ended:
+        events.touchEnded(q.point);
+        break;
+      case Queued::Cancelled:
+        events.touchCancelled(q.point);
+        break;
     }
   }
   queue_.clear();

@@ -179,9 +179,7 @@ void Node::scheduleOnce(const TimerKey& key, std::function<void(float)> callback
 
 void Node::unschedule(const TimerKey& key) { scheduler().unschedule(this, key); }
 bool Node::isScheduled(const TimerKey& key) const { return scheduler().isScheduled(this, key); }
-void Node::unscheduleAllCallbacks() {
-  scheduler().unscheduleAllOf(this);
-}
+void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllOf(this); }
 void Node::scheduleUpdate() { scheduler().scheduleUpdate(this); }
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
 
@@ -226,8 +224,7 @@ void Node::visit(DrawList& list, const Affine& parentWorld) {
   // broken for them.
   if (world.determinant() == 0) return;
   size_t i = 0;
-  for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
-    children_[i]->visit(list, world);
+  for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(list, world);
   draw(list, world);
   for (; i < children_.size(); ++i) children_[i]->visit(list, world);
 }

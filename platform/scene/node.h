@@ -86,7 +86,10 @@ class Node : public Ref {
   // The uniform scale; the x scale when the two differ.
   float scale() const { return scaleX_; }
   void setScale(float s) { scaleX_ = scaleY_ = s; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   void setScaleX(float s) { scaleX_ = s; }
   void setScaleY(float s) { scaleY_ = s; }
 
@@ -138,13 +141,14 @@ class Node : public Ref {
   void schedule(void (T::*member)(float), float interval = 0, unsigned repeat = RepeatForever,
                 float delay = 0) {
     T* self = static_cast<T*>(this);
-    schedule(keyOf(member), [self, member](float dt) { (self->*member)(dt); }, interval, repeat,
-             delay);
+    schedule(
+        keyOf(member), [self, member](float dt) { (self->*member)(dt); }, interval, repeat, delay);
   }
   template <class T>
   void scheduleOnce(void (T::*member)(float), float delay) {
     T* self = static_cast<T*>(this);
-    scheduleOnce(keyOf(member), [self, member](float dt) { (self->*member)(dt); }, delay);
+    scheduleOnce(
+        keyOf(member), [self, member](float dt) { (self->*member)(dt); }, delay);
   }
   template <class T>
   void unschedule(void (T::*member)(float)) {

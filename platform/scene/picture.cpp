@@ -33,7 +33,8 @@ Handle<Picture> PictureCache::fromImage(const std::string& key, const Image& ima
 }
 
 Handle<Picture> PictureCache::add(const std::string& key, const Image& image) {
-  Handle<Picture> p = make<Picture>(renderer().createTexture(image), image.width, image.height, key);
+  Handle<Picture> p =
+      make<Picture>(renderer().createTexture(image), image.width, image.height, key);
   pictures_[key] = p;
   return p;
 }

@@ -1,8 +1,8 @@
 #include "platform/scene/platform.h"
 
 #include "platform/scene/sound.h"
-#include "platform/system/silent_audio.h"
 #include "platform/system/log.h"
+#include "platform/system/silent_audio.h"
 
 namespace pf {
 

@@ -22,8 +22,8 @@ SoundId SoundPlayer::playEffect(const std::string& name, bool loop) {
 
 void SoundPlayer::stopEffect(SoundId id) {
   if (id < 0) return;
-  auto it = std::find_if(playing_.begin(), playing_.end(),
-                         [id](const Playing& p) { return p.id == id; });
+  auto it =
+      std::find_if(playing_.begin(), playing_.end(), [id](const Playing& p) { return p.id == id; });
   if (it != playing_.end()) {
     if (observer_) observer_(Event::Stop, it->name);
     playing_.erase(it);

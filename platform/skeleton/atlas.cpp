@@ -78,11 +78,16 @@ bool Atlas::read(const std::string& text, const std::string& atlasName, std::str
       continue;
     }
     bool ok = true;
-    if (key == "rotate") region->rotate = value == "true" || value == "90";
-    else if (key == "xy") ok = pair(value, region->x, region->y);
-    else if (key == "size") ok = pair(value, region->width, region->height);
-    else if (key == "orig") ok = pair(value, region->originalWidth, region->originalHeight);
-    else if (key == "offset") ok = pair(value, region->offsetX, region->offsetY);
+    if (key == "rotate")
+      region->rotate = value == "true" || value == "90";
+    else if (key == "xy")
+      ok = pair(value, region->x, region->y);
+    else if (key == "size")
+      ok = pair(value, region->width, region->height);
+    else if (key == "orig")
+      ok = pair(value, region->originalWidth, region->originalHeight);
+    else if (key == "offset")
+      ok = pair(value, region->offsetX, region->offsetY);
     if (!ok) {
       error = "line " + std::to_string(lineNumber) + ": bad value for " + key;
       return false;
@@ -125,7 +130,7 @@ const AtlasRegion* Atlas::findRegion(const std::string& name) const {
 }
 
 Handle<Atlas> Atlas::ofPicture(const std::string& name, Picture* picture, int offsetX,
-                              int offsetY) {
+                               int offsetY) {
   Handle<Atlas> atlas = make<Atlas>();
   int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
   atlas->pages_.push_back({name, picture, w, h});

@@ -44,8 +44,8 @@ float Bone::worldScaleY() const { return std::sqrt(b * b + d * d); }
 
 Skeleton::Skeleton(SkeletonData* data) : data_(data) {
   for (const BoneData& bd : data->bones)
-    bones_.push_back({&bd, bd.parent, bd.x, bd.y, bd.rotation, bd.scaleX, bd.scaleY, bd.shearX,
-                      bd.shearY});
+    bones_.push_back(
+        {&bd, bd.parent, bd.x, bd.y, bd.rotation, bd.scaleX, bd.scaleY, bd.shearX, bd.shearY});
   for (const SlotData& sd : data->slots) slots_.push_back({&sd, sd.colour, nullptr, nullptr});
   setToSetupPose();
   updateWorldTransform();

@@ -1,7 +1,7 @@
+#include "platform/skeleton/skeleton_data.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/skeleton/skeleton_data.h"
 
 namespace pf {
 
@@ -80,9 +80,12 @@ float bezierY(float x, float c1, float c2, float c3, float c4) {
 
 float Curve::apply(float t) const {
   switch (kind) {
-    case CurveKind::Stepped: return 0;
-    case CurveKind::Bezier: return bezierY(t, c1, c2, c3, c4);
-    case CurveKind::Linear: break;
+    case CurveKind::Stepped:
+      return 0;
+    case CurveKind::Bezier:
+      return bezierY(t, c1, c2, c3, c4);
+    case CurveKind::Linear:
+      break;
   }
   return t;
 }

@@ -27,9 +27,9 @@ class RegionAttachment final : public Ref {
   std::string name;
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
   Colour colour;
-  Handle<Atlas> atlas;           // keeps the page alive
+  Handle<Atlas> atlas;  // keeps the page alive
   const AtlasRegion* region = nullptr;
-  float corners[8] = {};         // lower left, lower right, upper right, upper left
+  float corners[8] = {};  // lower left, lower right, upper right, upper left
   float uvs[8] = {};
 
   // Recomputes corners and uvs from the values above and the region.

@@ -191,8 +191,8 @@ class Reader {
            num(key, "c4", 1)};
     } else if (curve.is_array() && curve.size() == 4 && curve[0].is_number() &&
                curve[1].is_number() && curve[2].is_number() && curve[3].is_number()) {
-      c = {CurveKind::Bezier, curve[0].get<float>(), curve[1].get<float>(),
-           curve[2].get<float>(), curve[3].get<float>()};
+      c = {CurveKind::Bezier, curve[0].get<float>(), curve[1].get<float>(), curve[2].get<float>(),
+           curve[3].get<float>()};
     }
     return c;
   }
@@ -229,10 +229,14 @@ class Reader {
       if (!b.value().is_object()) return failed("animation " + name + ": bad bone " + b.key());
       for (auto t = b.value().begin(); t != b.value().end(); ++t) {
         BoneTimeline::Kind kind;
-        if (t.key() == "rotate") kind = BoneTimeline::Rotate;
-        else if (t.key() == "translate") kind = BoneTimeline::Translate;
-        else if (t.key() == "scale") kind = BoneTimeline::Scale;
-        else return failed("animation " + name + ": " + t.key() + " keys are not supported");
+        if (t.key() == "rotate")
+          kind = BoneTimeline::Rotate;
+        else if (t.key() == "translate")
+          kind = BoneTimeline::Translate;
+        else if (t.key() == "scale")
+          kind = BoneTimeline::Scale;
+        else
+          return failed("animation " + name + ": " + t.key() + " keys are not supported");
         BoneTimeline timeline{kind, bone, {}};
         if (!readKeys(t.value(), timeline.keys, kind)) return false;
         if (!timeline.keys.empty()) stretch(timeline.keys.back().time);
@@ -246,7 +250,8 @@ class Reader {
       if (!s.value().is_object()) return failed("animation " + name + ": bad slot " + s.key());
       for (const Json& k : member(s.value(), "attachment")) {
         const Json& n = member(k, "name");
-        timeline.attachmentKeys.push_back({num(k, "time", 0), n.is_string() ? n.get<std::string>() : ""});
+        timeline.attachmentKeys.push_back(
+            {num(k, "time", 0), n.is_string() ? n.get<std::string>() : ""});
         stretch(timeline.attachmentKeys.back().time);
       }
       for (const Json& k : member(s.value(), "color")) {
@@ -258,7 +263,8 @@ class Reader {
       }
       anim.slots.push_back(std::move(timeline));
     }
-    const Json& order = member(a, "drawOrder").is_null() ? member(a, "draworder") : member(a, "drawOrder");
+    const Json& order =
+        member(a, "drawOrder").is_null() ? member(a, "draworder") : member(a, "drawOrder");
     for (const Json& k : order) {
       DrawOrderKey key{num(k, "time", 0), {}};
       if (!readDrawOrder(member(k, "offsets"), key.order)) return false;
@@ -286,7 +292,8 @@ class Reader {
       float offset = num(o, "offset", 0);
       if (!(std::fabs(offset) < float(n))) return failed("draw order: bad offset");
       int place = original + int(offset);
-      if (place < 0 || place >= n || order[size_t(place)] != -1) return failed("draw order: bad offset");
+      if (place < 0 || place >= n || order[size_t(place)] != -1)
+        return failed("draw order: bad offset");
       order[size_t(place)] = original++;
     }
     while (original < n) unchanged.push_back(original++);

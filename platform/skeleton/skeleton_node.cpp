@@ -25,8 +25,7 @@ TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool 
   return state_.setAnimation(track, a, loop);
 }
 
-TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop,
-                                       float delay) {
+TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
   if (!skeleton_) return nullptr;
   const Animation* a = skeleton_->data()->findAnimation(name);
   if (!a) {

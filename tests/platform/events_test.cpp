@@ -26,7 +26,6 @@ std::string said(const char* what, Vec2 p) {
 
 class EventsTest : public testing_support::RunningSceneTest {
  protected:
-
   // A listener that claims every touch and writes down what it hears.
   Handle<TouchListener> listen(Node* node, Heard& heard) {
     Handle<TouchListener> l = pf::make<TouchListener>();
@@ -54,7 +53,6 @@ class EventsTest : public testing_support::RunningSceneTest {
   }
 
   pf::TouchInput& input() { return pf::touchInput(); }
-
 };
 
 TEST_F(EventsTest, SecondFingerIsIgnoredWhileTheFirstMoves) {

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 TEST(SoundFiles, EveryShippedSoundDecodes) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device needed
-  pf::installPlatform({});  // the mixer needs the log, nothing else
+  pf::installPlatform({});                // the mixer needs the log, nothing else
   auto audio = pf::openAudio();
   fs::path resources = fs::path(QUENDREL_SOURCE_DIR) / "Resources";
   int sounds = 0;

@@ -174,8 +174,8 @@ TEST_F(SkeletonTest, ADamagedFileGivesAnInertNodeAndIsNotCached) {
   EXPECT_EQ(bad->setAnimation(BodyAnimationTrack, "Wave", true), nullptr);
   EXPECT_TRUE(bad->boundingBox().empty());
   bool named = false;
-  for (auto& text : logTexts()) named |= text.find("Bad.json") != std::string::npos &&
-                                         text.find("mesh") != std::string::npos;
+  for (auto& text : logTexts())
+    named |= text.find("Bad.json") != std::string::npos && text.find("mesh") != std::string::npos;
   EXPECT_TRUE(named);
   EXPECT_FALSE(pf::settings().getBool("SpineDataFlag_Bad.atlas"));
   put("Bad.json", SkeletonText);

@@ -3,8 +3,8 @@
 
 #include "platform/scene/platform.h"
 #include "platform/scene/sound.h"
-#include "toolkit/skeleton_animation.h"
 #include "replay.h"
+#include "toolkit/skeleton_animation.h"
 
 namespace replay {
 
@@ -42,12 +42,12 @@ void walk(pf::Node& node, const pf::Affine& parent) {
     if (shows(node, box)) out().line("skeleton", boxText(box) + " " + baby->skeletonFile());
   } else if (auto* bar = dynamic_cast<pf::ProgressBar*>(&node)) {
     if (shows(node, r) && bar->sprite())
-      out().line("bar", std::to_string(int(bar->percentage() + 0.5f)) + " " +
-                            bar->sprite()->fileName());
+      out().line("bar",
+                 std::to_string(int(bar->percentage() + 0.5f)) + " " + bar->sprite()->fileName());
   } else if (auto* sprite = dynamic_cast<pf::Sprite*>(&node)) {
     if (shows(node, r) && sprite->picture())
-      out().line("sprite", boxText(r) + " " + std::to_string(node.opacity()) + " " +
-                               sprite->fileName());
+      out().line("sprite",
+                 boxText(r) + " " + std::to_string(node.opacity()) + " " + sprite->fileName());
   }
   for (; i < order.size(); ++i) walk(*order[i], world);
 }

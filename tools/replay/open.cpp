@@ -20,8 +20,8 @@ namespace replay {
 namespace {
 
 struct Destination {
-  int level;          // Which_Level, as the choice scene sets it
-  int feeding;        // eating_select, or 0 to leave it
+  int level;    // Which_Level, as the choice scene sets it
+  int feeding;  // eating_select, or 0 to leave it
   std::function<pf::Handle<pf::Scene>()> create;
 };
 

@@ -29,11 +29,16 @@ struct Options {
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string key = argv[i], value = argv[i + 1];
-    if (key == "--resources") o.resources = value;
-    else if (key == "--out") o.out = value;
-    else if (key == "--baby") o.baby = std::atoi(value.c_str());
-    else if (key == "--poses") o.poses = std::atoi(value.c_str());
-    else if (key == "--animation") o.only = value;
+    if (key == "--resources")
+      o.resources = value;
+    else if (key == "--out")
+      o.out = value;
+    else if (key == "--baby")
+      o.baby = std::atoi(value.c_str());
+    else if (key == "--poses")
+      o.poses = std::atoi(value.c_str());
+    else if (key == "--animation")
+      o.only = value;
     else if (key == "--show") {
       std::stringstream list(value);
       for (std::string s; std::getline(list, s, ',');) o.show.push_back(s);
