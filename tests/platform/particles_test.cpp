@@ -12,6 +12,7 @@
 #include "platform/system/log.h"
 #include "platform/system/plist.h"
 #include "platform/system/random.h"
+#include "support/temp_folder.h"
 
 namespace pf {
 namespace {
@@ -545,10 +546,9 @@ TEST_F(ParticleSystemTest, LoadsAFileAndItsPicture) {
 }
 
 TEST_F(ParticleSystemTest, MissingOrDamagedFileGivesAnInertSystem) {
-  std::string folder = testing::TempDir() + "particles_damaged";
-  std::filesystem::create_directories(folder);
-  ASSERT_TRUE(Files::writeAtomically(folder + "/broken.plist", plist("<dict><key>maxParticles")));
-  files().addSearchPath(folder);
+  testing_support::TempFolder folder("particles");
+  ASSERT_TRUE(Files::writeAtomically(folder / "broken.plist", plist("<dict><key>maxParticles")));
+  files().addSearchPath(folder.path());
   std::vector<std::string> missing, lines;
   setMissingObserver([&](const std::string& name) { missing.push_back(name); });
   setLogSink(

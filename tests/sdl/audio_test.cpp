@@ -12,6 +12,7 @@
 
 #include "platform/sdl/sdl_audio.h"
 #include "platform/system/log.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -86,21 +87,17 @@ bool within(double seconds, Condition condition) {
 class MixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("mixer-" + std::to_string(getpid()));
-    fs::create_directories(folder_);
     writeWav(folder_ / "long.wav", 2.0);
     writeWav(folder_ / "short.wav", 0.05);
     writeWav(folder_ / "quarter.wav", 0.25);
     audio_ = pf::openAudio();
   }
-  void TearDown() override {
-    audio_.reset();
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { audio_.reset(); }
   std::string file(const char* name) const { return (folder_ / name).string(); }
 
   ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
-  fs::path folder_;
+  testing_support::TempFolder temp_{"mixer"};
+  fs::path folder_{temp_.path()};
   std::unique_ptr<pf::AudioBackend> audio_;
 };
 

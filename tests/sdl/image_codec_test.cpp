@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/sdl/sdl_image.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -28,17 +29,9 @@ std::string readAll(const fs::path& path) {
 
 class ImageCodecTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("codec-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   pf::SdlImageCodec codec_;
-  fs::path folder_;
+  testing_support::TempFolder temp_{"codec"};
+  fs::path folder_{temp_.path()};
 };
 
 TEST_F(ImageCodecTest, DecodesStraightAlphaTopRowFirst) {

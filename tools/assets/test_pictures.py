@@ -4,6 +4,7 @@
 """
 
 import io
+import shutil
 import struct
 import tempfile
 import unittest
@@ -30,6 +31,7 @@ def chunk_types(png: bytes) -> list[bytes]:
 class FamilyRuns(unittest.TestCase):
     def setUp(self):
         self.dir = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.dir, ignore_errors=True)
         (self.dir / "export").write_text("# the family's exporter\n")
         (self.dir / "room.svg").write_text(DOT.format(w=768, h=1280, cx=384, cy=640, r=300))
         (self.dir / "toy.svg").write_text(DOT.format(w=200, h=200, cx=100, cy=100, r=60))
