@@ -134,6 +134,24 @@ Affine Node::nodeToParentTransform() const {
   return t;
 }
 
+// The turn R is made as D R D^-1, with D the screen's squash (1, k): seen
+// through the screen's stretch (1, 1/k) the node is then turned rigidly, and
+// its own scale keeps to its own axes however it turns.
+Affine Node::drawToParentTransform() const {
+  Affine t = nodeToParentTransform();
+  if (rotation_ == 0) return t;
+  constexpr float k = ScreenPointAspect;
+  Affine squashed = t;
+  squashed.b = t.b * k;
+  squashed.c = t.c / k;
+  Vec2 anchorPoints{anchor_.x * size_.width, anchor_.y * size_.height};
+  // Keep the anchor where nodeToParentTransform() puts it.
+  Vec2 pivot = t.apply(anchorPoints), moved = squashed.apply(anchorPoints);
+  squashed.tx += pivot.x - moved.x;
+  squashed.ty += pivot.y - moved.y;
+  return squashed;
+}
+
 Affine Node::nodeToWorldTransform() const {
   Affine t = nodeToParentTransform();
   for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
@@ -219,7 +237,7 @@ void Node::cleanup() {
 void Node::visit(DrawList& list, const Affine& parentWorld) {
   if (!visible_) return;
   sortChildren();
-  Affine world = parentWorld * nodeToParentTransform();
+  Affine world = parentWorld * drawToParentTransform();
   // At scale 0 the node and everything it holds cover no pixel: no batch is
   // broken for them.
   if (world.determinant() == 0) return;

@@ -108,6 +108,11 @@ class Node : public Ref {
 
   Affine nodeToParentTransform() const;
   Affine nodeToWorldTransform() const;
+  // Where drawing puts the node in its parent: nodeToParentTransform(), except
+  // that a turn is made in the screen's proportions rather than the design
+  // frame's, so that a turned picture keeps on screen the shape it has upright.
+  // Boxes and touches keep nodeToParentTransform().
+  Affine drawToParentTransform() const;
   // The box of the content in the parent's space, visible or not.
   virtual Rect boundingBox() const;
   // World to node. A node that cannot be inverted (scale 0) maps every point

@@ -11,6 +11,10 @@ namespace pf {
 
 using TextureId = uint32_t;  // 0 is "no texture": plain colour
 
+// A design point's width over its height on screen: the 768 x 1024 frame is
+// stretched over a 3:5 surface, 1.25 times more upwards than across.
+constexpr float ScreenPointAspect = (3.0f / 768) / (5.0f / 1024);
+
 // Colour is premultiplied by alpha, like the texture pixels.
 struct Vertex {
   float x, y;

@@ -128,6 +128,53 @@ TEST_F(SceneTest, BoxIsInParentSpace) {
   EXPECT_NEAR(turned.size.height, 4, 1e-4);
 }
 
+// A picture at the game's usual fit scale (1, 0.8) looks true on the 3:5
+// screen, which stretches design points 1.25 times upwards. Turned, by itself
+// or with its parent, it keeps that shape on screen, while its box stays the
+// design-space box of the turned rectangle that touches are tested against.
+TEST_F(SceneTest, ATurnedPictureKeepsItsShapeOnScreenAndItsBox) {
+  struct Case {
+    float parentTurn, ownTurn;
+  } cases[] = {{0, 0}, {0, 30}, {0, 90}, {0, 135}, {0, -60}, {90, 0}, {45, 45}};
+  constexpr float W = 100, H = 50, Stretch = 1 / pf::ScreenPointAspect;
+  constexpr float Degrees = float(M_PI) / 180;
+  for (const Case& c : cases) {
+    Handle<Node> parent = Node::create();
+    runningScene()->addChild(parent.get());
+    parent->setPosition(384, 512);
+    parent->setRotation(c.parentTurn);
+    Handle<Sprite> s = sprite("100x50", W, H);
+    parent->addChild(s.get());
+    s->setScale(1, 0.8f);
+    s->setRotation(c.ownTurn);
+
+    float turn = c.ownTurn * Degrees;  // clockwise, in the parent
+    Rect box = s->boundingBox();
+    EXPECT_NEAR(box.size.width, W * std::abs(std::cos(turn)) + 0.8f * H * std::abs(std::sin(turn)),
+                1e-3);
+    EXPECT_NEAR(box.size.height, W * std::abs(std::sin(turn)) + 0.8f * H * std::abs(std::cos(turn)),
+                1e-3);
+    EXPECT_NEAR(box.midX(), 0, 1e-3);
+    EXPECT_NEAR(box.midY(), 0, 1e-3);
+
+    pf::sceneManager().draw();
+    ASSERT_EQ(draws.size(), 1u);
+    const std::vector<pf::Vertex>& v = draws[0].vertices;  // lower left, lower right, upper left
+    auto onScreen = [&](int i) { return Vec2{v[i].x, v[i].y * Stretch}; };
+    Vec2 across = onScreen(1) - onScreen(0), up = onScreen(2) - onScreen(0);
+    std::string where =
+        "turned " + std::to_string(c.parentTurn) + " + " + std::to_string(c.ownTurn);
+    EXPECT_NEAR(std::hypot(across.x, across.y), W, 1e-2) << where;
+    EXPECT_NEAR(std::hypot(up.x, up.y), H, 1e-2) << where;
+    EXPECT_NEAR(across.x * up.x + across.y * up.y, 0, 1e-1) << where;
+    float seen = -std::atan2(across.y, across.x);
+    EXPECT_NEAR(std::remainder(seen - (c.parentTurn + c.ownTurn) * Degrees, 2 * float(M_PI)), 0,
+                1e-4)
+        << where;
+    parent->removeFromParent();
+  }
+}
+
 TEST_F(SceneTest, ZeroSizeBoxContainsNothing) {
   Handle<Node> node = Node::create();
   node->setPosition(5, 5);
