@@ -1,12 +1,6 @@
 #pragma once
 // The application object: start-up, background and foreground.
-#include "platform/scene/application.h"
-
-// The game's application base adds the full-screen ad to the platform's.
-class AppBase : public pf::Application {
- public:
-  virtual void ShowFullScreenAd();
-};
+#include "shell/app_base.h"
 
 class AppHost : public AppBase {
  public:

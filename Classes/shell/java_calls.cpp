@@ -3,7 +3,7 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/app_host.h"
+#include "shell/app_base.h"
 #include "shell/globals.h"
 
 namespace {

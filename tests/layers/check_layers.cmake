@@ -1,0 +1,28 @@
+# Builds each probe of the layers and checks that it fails for the include it
+# makes, or (the last word "compiles") that it builds.
+#   cmake -DBUILD=DIR -DPROBES="target:header;target:compiles" -P check_layers.cmake
+set(failed 0)
+foreach(probe ${PROBES})
+  string(REPLACE ":" ";" parts ${probe})
+  list(GET parts 0 target)
+  list(GET parts 1 expect)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${target}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(expect STREQUAL "compiles")
+    if(NOT result EQUAL 0)
+      message("${target} should compile, and does not:\n${output}")
+      set(failed 1)
+    endif()
+  elseif(result EQUAL 0)
+    message("${target} compiles, but its include of ${expect} should not be found")
+    set(failed 1)
+  elseif(NOT output MATCHES "${expect}: No such file or directory")
+    message("${target} fails, but not for want of ${expect}:\n${output}")
+    set(failed 1)
+  else()
+    message("${target}: ${expect} is out of its reach")
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "a layer sees what it should not, or misses what it should")
+endif()

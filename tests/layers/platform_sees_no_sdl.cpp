@@ -1,0 +1,2 @@
+// Must not compile: only platform/sdl sees SDL.
+#include <SDL.h>
