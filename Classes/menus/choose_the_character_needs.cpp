@@ -101,7 +101,7 @@ void shakeFloorToy(pf::Sprite* toy) {
   settleAtNaturalSize(toy, 5 * JellyTime);
 }
 
-void replaceThroughIris(pf::Scene* scene) {
+void replaceThroughIris(const pf::Handle<pf::Scene>& scene) {
   pf::sceneManager().replaceScene(TransitionRoundFade::create(TransitionSeconds, scene));
 }
 

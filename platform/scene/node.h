@@ -125,6 +125,12 @@ class Node : public Ref {
   // One call is one running action, however nested; it is gone in the frame
   // in which it ends.
   Action* run(Action* action);
+  // A fresh action, straight from its maker: the scheduler becomes its owner.
+  template <class A>
+  A* run(const Handle<A>& action) {
+    run(static_cast<Action*>(action.get()));
+    return action.get();
+  }
   void stopAllActions();
   void stopAction(Action* action);
   void stopActionByTag(int tag);

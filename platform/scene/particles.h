@@ -130,7 +130,7 @@ class ParticleSystem : public Node {
   void setBlend(Blend b) { settings_.blend = b; }
   // The particles' picture; without one nothing is drawn.
   Picture* picture() const { return picture_; }
-  void setPicture(Picture* picture) { picture_ = picture; }
+  void setPicture(Handle<Picture> picture) { picture_ = std::move(picture); }
 
   void onEnter() override;
   void update(float dt) override;

@@ -10,7 +10,7 @@
 
 namespace pf {
 
-void SceneManager::runWithScene(Scene* scene) {
+void SceneManager::runWithScene(Handle<Scene> scene) {
   if (running_ || next_) {
     replaceScene(scene);
     return;
@@ -18,7 +18,7 @@ void SceneManager::runWithScene(Scene* scene) {
   next_ = scene;
 }
 
-void SceneManager::replaceScene(Scene* scene) {
+void SceneManager::replaceScene(Handle<Scene> scene) {
   if (!scene) return;
   if (!running_) {
     next_ = scene;  // the first scene: nothing else to do

@@ -15,12 +15,12 @@ class SceneManager {
  public:
   static constexpr double FrameSeconds = 1.0 / 60.0;
 
-  void runWithScene(Scene* scene);
+  void runWithScene(Handle<Scene> scene);
   // The new scene takes over at the next frame; the old one is cleaned up
   // and freed then, with the pictures that no one else holds and the sounds
   // that neither it nor the scene before it played.
   // Replacing with the scene already waiting does nothing.
-  void replaceScene(Scene* scene);
+  void replaceScene(Handle<Scene> scene);
   Scene* runningScene() const { return running_; }
   Scene* nextScene() const { return next_; }
 

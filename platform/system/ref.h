@@ -47,7 +47,10 @@ class Handle {
   T* operator->() const { return p_; }
   T& operator*() const { return *p_; }
   explicit operator bool() const { return p_ != nullptr; }
-  operator T*() const { return p_; }
+  // A handle that is kept may be read as the pointer it holds; a fresh one
+  // (a temporary) may not, since nothing would own what the pointer names.
+  operator T*() const& { return p_; }
+  operator T*() const&& = delete;
 
  private:
   T* p_ = nullptr;
