@@ -217,10 +217,6 @@ TEST_F(ActivityPatternTest, TheNextArrowLeavesOnlyOnceShownAndHomeWhenStill) {
 
 // --- reactions ----------------------------------------------------------------------------
 
-constexpr BabyBehaviour CareLike{
-    .draw = {.wide = {10, 3}, .high = {4, 8}},
-};
-
 struct DrawCase {
   const char* what;
   const BabyBehaviour* behaviour;
@@ -231,7 +227,6 @@ struct DrawCase {
 
 const DrawCase DrawCases[] = {
     {"baseline", &BaselineBaby, 5, 6, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-    {"care-like", &CareLike, 5, 6, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
 };
 
 int loggedNumber(const std::string& text, const char* prefix) {

@@ -1,5 +1,6 @@
 // The care baby: what it asks of each skeleton, sad and crying from the
 // start, and the cry that must not follow the child out of the scene.
+#include <set>
 #include <string>
 
 #include "activities/care_test_fixture.h"
@@ -136,6 +137,20 @@ TEST_F(CareTest, TheCryDoesNotFollowThePlayerOut) {
     pf::sceneManager().end();
     sounds.clear();
   }
+}
+
+// The care baby's own draw: the sixth reaction and every fifth after it come
+// from the wide table (1 to 11), the others from 1 to 7.
+TEST_F(CareTest, EveryFifthReactionAfterTheSixthDrawsWide) {
+  openCare();
+  std::set<int> ordinary, wide;
+  for (int step = 1; step <= 600; ++step) {
+    care->Random_Json_Animation();
+    bool isWide = step >= 6 && (step - 6) % 5 == 0;
+    (isWide ? wide : ordinary).insert(care->seq_animation_play);
+  }
+  EXPECT_EQ(ordinary, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(wide, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 }  // namespace

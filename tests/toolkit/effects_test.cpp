@@ -103,21 +103,38 @@ TEST_F(EffectsTest, TwoEndlessPulsesRunSideBySide) {
 }
 
 // The two halves come from two draws of the game's source, made at the call.
-TEST_F(EffectsTest, SwingHalvesLastWhatTheirDrawsSay) {
-  pf::gameRandom().seed_with(7);
-  double d1 = 0.8 + 0.3 * pf::gameRandom().next() / 4294967295.0;
-  double d2 = 0.8 + 0.3 * pf::gameRandom().next() / 4294967295.0;
-  ASSERT_GE(std::min(d1, d2), 0.8);
-  ASSERT_LE(std::max(d1, d2), 1.1);
-  pf::gameRandom().seed_with(7);
-  RotateEffect(node.get());
-  frames(1);                  // the swing's first frame, at 0 degrees
-  int k1 = int(d1 * 60) - 1;  // a frame well inside the first half
-  frames(k1);
-  EXPECT_NEAR(node->rotation(), 10 * (k1 / 60.0) / d1, 1e-3);
-  int k2 = int((d1 + d2) * 60) - 1;  // and inside the second
-  frames(k2 - k1);
-  EXPECT_NEAR(node->rotation(), 10 - 20 * (k2 / 60.0 - d1) / d2, 1e-3);
+// Each swing's two halves (to +10 degrees, then to -10) are timed by the
+// frames at which the node turns back: each half lasts 0.8 to 1.1 s, and over
+// many draws the lengths spread across that range.
+TEST_F(EffectsTest, SwingHalvesLastFrom0Point8To1Point1Seconds) {
+  double shortest = 10, longest = 0;
+  for (uint32_t seed = 1; seed <= 24; ++seed) {
+    pf::gameRandom().seed_with(seed);
+    node->setRotation(0);
+    RotateEffect(node.get());
+    frames(1);  // the swing's first frame, at 0 degrees
+    // The frames after which the turn goes the other way.
+    int frame = 0, peak = 0, trough = 0;
+    float last = node->rotation();
+    while (!trough && frame < 200) {
+      frames(1);
+      ++frame;
+      float now = node->rotation();
+      if (!peak && now < last) peak = frame - 1;
+      if (peak && !trough && now > last) trough = frame - 1;
+      last = now;
+    }
+    ASSERT_TRUE(peak && trough) << "seed " << seed;
+    for (double half : {peak / 60.0, (trough - peak) / 60.0}) {
+      EXPECT_GE(half, 0.8 - 1 / 60.0) << "seed " << seed;
+      EXPECT_LE(half, 1.1 + 1 / 60.0) << "seed " << seed;
+      shortest = std::min(shortest, half);
+      longest = std::max(longest, half);
+    }
+    node->stopAllActions();
+  }
+  EXPECT_LT(shortest, 0.85);
+  EXPECT_GT(longest, 1.05);
 }
 
 struct JellyCase {

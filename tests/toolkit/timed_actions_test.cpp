@@ -125,15 +125,20 @@ TEST_F(TimedActionsTest, SlotFadesLeaveOtherTargetsAndMissingSlotsAlone) {
   EXPECT_TRUE(logs.empty());
 }
 
+// The change of z comes when the sequence reaches it, and takes no time: the
+// move after it starts in the same frame and ends on time.
 TEST_F(TimedActionsTest, ZorderLocalActsWhenItsSequenceReachesIt) {
   tool->setLocalZOrder(1);
-  tool->run(pf::sequence(pf::moveTo(0.5f, {100, 0}), ZorderLocal::create(7)));
+  tool->run(
+      pf::sequence(pf::moveTo(0.5f, {100, 0}), ZorderLocal::create(7), pf::moveTo(0.5f, {200, 0})));
   frames(framesIn(0.5));
   EXPECT_EQ(tool->localZOrder(), 1);
   frames(1);
   EXPECT_EQ(tool->localZOrder(), 7);
-  EXPECT_EQ(tool->position(), (pf::Vec2{100, 0}));
-  EXPECT_EQ(ZorderLocal::create(7)->duration(), 0.0);
+  EXPECT_NEAR(tool->position().x, 100, 0.01);
+  frames(framesIn(0.5));
+  EXPECT_EQ(tool->position(), (pf::Vec2{200, 0}));
+  EXPECT_EQ(tool->numberOfRunningActions(), 0);
 }
 
 }  // namespace
