@@ -127,6 +127,33 @@ TEST_F(MilkTest, TheCapAndTheBottleWaitTheirTurn) {
   EXPECT_EQ(view->progress_back->position(), design(384, 960));
 }
 
+// The bottle on screen: its box in the window's points.
+pf::Rect onScreen(pf::Sprite* sprite) {
+  pf::Rect box = sprite->boundingBox();
+  pf::Vec2 low = sprite->parent()->convertToWorldSpace(box.origin);
+  pf::Vec2 high = sprite->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+// Taken up, the bottle keeps its size and its place under the finger, and
+// then follows the finger point for point.
+TEST_F(MilkTest, TheBottleKeepsItsSizeAndPlaceThroughThePick) {
+  readyToShake();
+  pf::Rect before = onScreen(layer(L::Bottle));
+  down(grab);
+  ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::BottleTool);
+  move(grab);
+  pf::Rect held = onScreen(layer(L::Bottle));
+  EXPECT_NEAR(held.size.width, before.size.width, 0.5f);
+  EXPECT_NEAR(held.size.height, before.size.height, 0.5f);
+  EXPECT_NEAR(held.midX(), before.midX(), 0.5f);
+  EXPECT_NEAR(held.midY(), before.midY(), 5.5f) << "the cap sits 5 lower than its shadow";
+  move(grab + pf::Vec2{60, 40});
+  pf::Rect moved = onScreen(layer(L::Bottle));
+  EXPECT_NEAR(moved.midX() - held.midX(), 60, 0.5f);
+  EXPECT_NEAR(moved.midY() - held.midY(), 40, 0.5f);
+}
+
 TEST_F(MilkTest, OnlyMovesFarFromItsPlaceMixTheMilk) {
   readyToShake();
   down(grab);

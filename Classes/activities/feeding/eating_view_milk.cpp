@@ -146,8 +146,10 @@ bool Eating_Milk_Fruite_View::pickCap() {
   return true;
 }
 
-// The bottle is taken by its grip, whatever it is doing; the layer keeps the
-// tools' scale from then on.
+// The bottle is taken by its grip, whatever it is doing. Its layer stays
+// unscaled: its sprites have their fit scale already, and a layer scales
+// about the window's centre, so scaling it would shrink the bottle and
+// throw it away from the finger.
 bool Eating_Milk_Fruite_View::pickBottle() {
   MilkBottle& m = milk;
   pf::Sprite* grip = m.milk_layers[L::BottleShadow];
@@ -156,7 +158,6 @@ bool Eating_Milk_Fruite_View::pickBottle() {
     return false;
   Eating_Hint->HideHint();
   m.Milk_Layer->stopAllActions();
-  m.Milk_Layer->setScale(fitScale().x, fitScale().y);
   TapButtonSound();
   which_tool = BottleTool;
   m.bottle_grab = touch_point - grip->position();
