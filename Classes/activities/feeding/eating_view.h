@@ -129,7 +129,7 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
     pf::Sprite* water_flow = nullptr;
     pf::ProgressBar* water_level = nullptr;
     pf::Sprite* cap_shadow = nullptr;
-    pf::Vec2 bottle_grab;  // the finger less the grip's place, at the pick
+    pf::Vec2 bottle_grab;  // the finger less the cap's place on screen, at the pick
     bool milk_drinking = false;
     bool cap_voice_done = false;
     bool shake_voice_done = false;
