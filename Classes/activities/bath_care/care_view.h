@@ -59,7 +59,7 @@ class Care_View : public BabyActivityView {
   static constexpr int TeethDone = 120;  // the brushing count that completes
 
   // --- the scene (tables are numbered from 1) ----------------------------------------
-  int brush_armed = 0;  // 1: a diaper tap started the brushing animation
+  int brush_armed = 0;  // 1: the mouth is open for the brush (the last task before the teeth)
   pf::Sprite* diaper_bar = nullptr;
   pf::Sprite* diaper_page_next = nullptr;
   pf::Sprite* diaper_page_previous = nullptr;
