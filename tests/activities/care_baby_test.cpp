@@ -153,4 +153,92 @@ TEST_F(CareTest, EveryFifthReactionAfterTheSixthDrawsWide) {
   EXPECT_EQ(wide, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
+// The step that a child finishes while the baby cries, with what came
+// before it. A finished step ends the cry, heard and seen, and from then
+// to the completion the cry is never heard over another animation.
+struct CryingStep {
+  const char* name;
+  bool nose_first, spots_first;  // done before the cry that the step ends
+  int spots_before;              // of ten
+  bool by_diaper;                // the step: a diaper, else the next spot
+};
+const CryingStep CryingSteps[] = {
+    {"a diaper while the first cry loops", false, false, 0, true},
+    {"the diaper last, in sad mode's cry", true, true, 10, true},
+    {"the tenth spot, in sad mode's cry", true, true, 9, false},
+};
+
+TEST_F(CareTest, AFinishedStepEndsTheCryAndNothingHappyPlaysOverOne) {
+  for (const CryingStep& c : CryingSteps) {
+    SCOPED_TRACE(c.name);
+    openCare();
+    if (c.nose_first) wipeNose();
+    tapTube();
+    if (c.spots_first) {
+      down(care->spot_positions[1]);
+      for (int i = 1; i <= c.spots_before; ++i)
+        for (int k = 0; k < 10 && care->spot_creams[i]->opacity() != 0; ++k)
+          move(care->spot_positions[i]);
+      up(care->spot_positions[1]);
+    }
+    ASSERT_TRUE(waitForCry(40)) << "the baby cries when left alone";
+    ASSERT_EQ(face(), "Cry");
+    if (c.by_diaper) {
+      tap(on(care->diaper_thumbs[3]));
+    } else {
+      int next = c.spots_before + 1;
+      down(care->spot_positions[next]);
+      for (int k = 0; k < 10 && care->spot_creams[next]->opacity() != 0; ++k)
+        move(care->spot_positions[next]);
+      up(care->spot_positions[next]);
+    }
+    EXPECT_FALSE(cryHeard());
+    EXPECT_NE(face(), "Cry");
+
+    // The rest of the tasks and the teeth, watched frame by frame.
+    int overACry = 0;
+    auto watch = [&](int n) {
+      for (int k = 0; k < n; ++k) {
+        frames(1);
+        if (cryHeard() != (face() == "Cry")) ++overACry;
+      }
+    };
+    watch(framesIn(1.6));
+    if (!care->nose_done) wipeNose();
+    if (care->spots_rubbed < Care_View::SpotCount) rubAllSpots();
+    if (!care->diaper_done) chooseDiaper(4);
+    watch(framesIn(1.0));
+    down(on(care->brush_tool));
+    for (int k = 0; k < 130 && !care->teeth_done; ++k) {
+      move(BrushingFinger + pf::Vec2{float(k % 2), 0});
+      watch(1);
+    }
+    up(BrushingFinger);
+    EXPECT_TRUE(care->teeth_done);
+    watch(framesIn(1.0));
+    EXPECT_EQ(overACry, 0) << "frames in which the cry and the face disagree";
+    pf::sceneManager().end();
+    sounds.clear();
+  }
+}
+
+// A diaper tap rests input for 1.5 s; a finger lifted in that time is not
+// heard, and the eyes come back to rest when input does.
+TEST_F(CareTest, TheEyesRestWhenInputComesBackAfterALostLift) {
+  openCare();
+  pf::Vec2 card = on(care->diaper_thumbs[1]);
+  down(card);
+  EXPECT_EQ(care->eye_active, 1);
+  EXPECT_FALSE(pf::events().isEnabled());
+  up(card);  // lost
+  seconds(1.6);
+  EXPECT_TRUE(pf::events().isEnabled());
+  EXPECT_EQ(care->eye_active, 0);
+  for (const char* eye : {"L_Eye_Ball", "R_Eye_ball"}) {
+    const pf::AtlasRegion* region = care->baby_skeleton->findSlot(eye)->attachment->region;
+    EXPECT_EQ(region->offsetX, 0) << eye;
+    EXPECT_EQ(region->offsetY, 0) << eye;
+  }
+}
+
 }  // namespace

@@ -223,4 +223,96 @@ TEST_F(CareTest, TheTeethComeLastAndTheirLastMoveCompletesTheScene) {
   EXPECT_TRUE(pf::events().isEnabled());
 }
 
+// The nose, the spots and the diaper in every order, the teeth brushed as
+// soon as input is back after the last of them, and the brush put down and
+// taken up again half-way: every counted stroke shows the brushing pose
+// and the foam, and the brushing sound is never more than its own length
+// away, whatever voice the last task left running.
+TEST_F(CareTest, EveryCountedBrushStrokeIsSeenAndHeardInAnyOrder) {
+  enum Task { Nose, Spots, Diaper };
+  const Task Orders[][3] = {{Nose, Spots, Diaper}, {Nose, Diaper, Spots}, {Spots, Nose, Diaper},
+                            {Spots, Diaper, Nose}, {Diaper, Nose, Spots}, {Diaper, Spots, Nose}};
+  const char* Names[] = {"nose", "spots", "diaper"};
+  for (const auto& order : Orders) {
+    SCOPED_TRACE(std::string(Names[order[0]]) + ", " + Names[order[1]] + ", " + Names[order[2]]);
+    openCare();
+    for (Task task : order) {
+      if (task == Nose) wipeNose();
+      if (task == Spots) {
+        tapTube();
+        rubAllSpots();
+      }
+      if (task == Diaper) chooseDiaper(2);
+    }
+    int unseen = 0, unheard = 0, lastSound = -1000, counted = 0;
+    auto brush = [&](int n) {
+      for (int k = 0; k < n && !care->teeth_done; ++k) {
+        int before = care->clean_teeth;
+        size_t mark = sounds.size();
+        move(BrushingFinger + pf::Vec2{float(k % 2), 0});
+        for (size_t i = mark; i < sounds.size(); ++i)
+          if (sounds[i] == "sound Teeth brush.mp3") lastSound = frameNumber;
+        if (care->clean_teeth != before && !care->teeth_done) {  // the last one claps
+          ++counted;
+          std::string pose = face();
+          if ((pose != "Brush_Cleaing_Step_1" && pose != "Brush_Cleaing_Step_2") ||
+              !care->brush_bubbles->isActive())
+            ++unseen;
+          if (frameNumber - lastSound > framesIn(1.1)) ++unheard;
+        }
+        frames(1);
+      }
+    };
+    down(on(care->brush_tool));
+    brush(60);
+    up(BrushingFinger);
+    seconds(0.5);
+    down(on(care->brush_tool));
+    brush(80);
+    up(BrushingFinger);
+    EXPECT_TRUE(care->teeth_done);
+    EXPECT_EQ(counted, 116);
+    EXPECT_EQ(unseen, 0) << "strokes without the pose or the foam";
+    EXPECT_EQ(unheard, 0) << "strokes more than 1.1 s after the last brushing sound";
+    pf::sceneManager().end();
+    sounds.clear();
+  }
+}
+
+// Once the teeth are clean a diaper tap changes the diaper and no more: the
+// reactions go on and the mouth does not open again. Spots rubbed before the
+// nose leave nothing for the tube's demonstration to show.
+TEST_F(CareTest, AfterTheirTasksTheDiaperAndTheHandLeaveTheBabyBe) {
+  openCare();
+  seconds(1.0);  // the opening demonstration has ended
+  tapTube();
+  rubAllSpots();
+  down(on(care->tissue_thumb));
+  move({395, 380});
+  move({395, 393});
+  ASSERT_TRUE(care->nose_done);
+  int handShown = 0;
+  for (int k = 0; k < framesIn(4.0); ++k) {
+    frames(1);
+    handShown += care->hint_hand->positionX() < 768;
+  }
+  EXPECT_EQ(handShown, 0) << "frames of a demonstration of the tube";
+
+  chooseDiaper(3);
+  down(on(care->brush_tool));
+  brushMoves(117);
+  up(BrushingFinger);
+  ASSERT_TRUE(care->teeth_done);
+  seconds(3.0);
+  animations.clear();
+  chooseDiaper(5);
+  EXPECT_FALSE(started("Brush_Cleaing_Step_1"));
+  EXPECT_TRUE(care->isScheduled(&BabyActivityView::Random_Json_Animation));
+  logs.clear();
+  seconds(7.1);
+  int reactions = 0;
+  for (const auto& line : logs) reactions += line.text.rfind("seq_animation_play", 0) == 0;
+  EXPECT_GE(reactions, 1) << "the reaction cycle runs on";
+}
+
 }  // namespace

@@ -96,6 +96,22 @@ class CareTest : public ActivityTest {
 
   float bar() const { return care->progress_bar->percentage(); }
 
+  // What the baby shows now on its body track ("" nothing).
+  std::string face() const {
+    pf::TrackEntry* entry = care->baby_skeleton->getState().current(BodyAnimationTrack);
+    return entry && entry->animation ? entry->animation->name : "";
+  }
+  static bool cryHeard() {
+    for (const std::string& loop : pf::sound().loopsPlaying())
+      if (loop == "Baby_Cry 2 time reapet.mp3") return true;
+    return false;
+  }
+  // Frame by frame until the baby cries, at most `most` seconds.
+  bool waitForCry(double most) {
+    for (int k = 0; k < framesIn(most) && !cryHeard(); ++k) frames(1);
+    return cryHeard();
+  }
+
   Care_View* care = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "activities/dressup_fixture.h"
 #include "menus/choose_the_character.h"
 #include "toolkit/effects.h"
+#include "toolkit/particle_setup.h"
 
 namespace {
 
@@ -221,6 +222,29 @@ TEST_F(DressupTest, TheCompletionComesAtTheEndOfTheTouchThatDressesTheBaby) {
   wear(Socks, 2);
   EXPECT_TRUE(dressup->next_button->isVisible());
   EXPECT_EQ(countOf("sound You dress the baby perfectly,Thank you for your help.mp3"), 1);
+}
+
+// The quick tap that puts the last item on keeps its own sparkle, and the
+// completion's burst still comes 2 s later.
+TEST_F(DressupTest, TheCompletingTapKeepsItsSparkleAndTheBurstItsDelay) {
+  openDressup();
+  wear(Diaper, 1);
+  wear(Dress, 1);
+  wear(Socks, 1);
+  wear(Shoes, 1);
+  seconds(0.5);
+  size_t bursts = Dressup_Particle->children().size();
+  sounds.clear();
+  tapOn(showItem(Pacifier, 3));
+  ASSERT_TRUE(dressup->next_button->isVisible());
+  seconds(0.2);
+  EXPECT_EQ(Dressup_Particle->children().size(), bursts + 1) << "the step's sparkle";
+  EXPECT_FALSE(heard("sound phase_particle.mp3"));
+  seconds(1.7);
+  EXPECT_FALSE(heard("sound phase_particle.mp3"));
+  seconds(0.2);
+  EXPECT_EQ(countOf("sound phase_particle.mp3"), 1);
+  EXPECT_EQ(Dressup_Particle->children().size(), bursts + 2);
 }
 
 // The finger that puts the last item on may end its touch on the home

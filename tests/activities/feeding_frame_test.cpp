@@ -5,6 +5,7 @@
 #include "activities/activity_scenes.h"
 #include "activities/feeding_fixture.h"
 #include "toolkit/effects.h"
+#include "toolkit/particle_setup.h"
 
 namespace {
 
@@ -147,6 +148,32 @@ TEST_F(FeedingTest, HomeLeavesAndTheNextArrowPopsOnceShown) {
   tap(on(view->home_button));
   seconds(2.1);
   EXPECT_NE(runningLayer<ChooseTheCharacter>(), nullptr);
+}
+
+// The arrow works 1 s after the last wipe, the completion's burst is due
+// 2 s after it: a tap on the arrow (or home) in between shows the burst at
+// once, and only once, before the scene goes.
+TEST_F(FeedingTest, AFastWayOutStillShowsTheEarnedBurst) {
+  for (bool byArrow : {true, false}) {
+    SCOPED_TRACE(byArrow ? "next arrow" : "home button");
+    openFeeding(Milk);
+    seconds(1.0);
+    endTheMeal(view);
+    seconds(0.6);
+    wipeTheFace();
+    seconds(1.0);
+    ASSERT_TRUE(pf::events().isEnabled());
+    ASSERT_FALSE(heard("sound phase_particle.mp3"));
+    size_t layerChildren = Eating_Particle->children().size();
+    tap(on(byArrow ? view->next_button : view->home_button));
+    EXPECT_EQ(countOf("sound phase_particle.mp3"), 1);
+    EXPECT_EQ(Eating_Particle->children().size(), layerChildren + 1) << "the burst shows";
+    seconds(2.1);
+    EXPECT_NE(runningLayer<ChooseTheCharacter>(), nullptr);
+    EXPECT_EQ(countOf("sound phase_particle.mp3"), 1);
+    pf::sceneManager().end();
+    sounds.clear();
+  }
 }
 
 TEST_F(FeedingTest, TheBackKeyLeavesAtOnceMidDrag) {

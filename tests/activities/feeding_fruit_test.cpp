@@ -199,6 +199,36 @@ TEST_F(FruitTest, TheBoardIgnoresTouchesFromTheThirdCutOn) {
   EXPECT_EQ(piecesOnThePlate(), 6);
 }
 
+// Three quick strokes, all within half a second of the board showing: it
+// is gone before the panel leaves, and a thumb tapped in that moment opens
+// no second board; the fruit is laid out once.
+TEST_F(FruitTest, AQuickCutLeavesOneBoardAndOnePlate) {
+  tap(on(f->fruit_thumbs[2]));
+  seconds(0.55);
+  Fruite_View* b = board();
+  ASSERT_EQ(b->scaleX(), 1);
+  pf::Rect guide = b->cut_line->boundingBox();
+  for (int k = 0; k < 3; ++k) {
+    pf::Vec2 top{guide.midX(), guide.maxY() - 0.03f * guide.size.height};
+    pf::Vec2 bottom{guide.midX(), guide.minY() + 0.03f * guide.size.height};
+    down(top);
+    walk(top, bottom, 80);  // a flick
+    up(bottom);
+    guide = b->cut_line->boundingBox();
+  }
+  ASSERT_EQ(countOf("sound cutting.mp3"), 3);
+  seconds(0.55);
+  ASSERT_EQ(board(), nullptr);
+  ASSERT_EQ(f->fruit_panel->positionY(), 0) << "the panel is still there";
+  tap(on(f->fruit_thumbs[3]));
+  EXPECT_EQ(board(), nullptr);
+  EXPECT_EQ(which_fruite, 2);
+  EXPECT_EQ(back_touch_manage, 0);
+  seconds(2.0);
+  EXPECT_EQ(countOf("sound Let's feed the  baby.mp3"), 1);
+  EXPECT_EQ(piecesOnThePlate(), L::Fruits[2].pieces);
+}
+
 // The board grows in from nothing half a second after the tap; a touch
 // before that cannot reach it.
 TEST_F(FruitTest, ATouchBeforeTheBoardHasGrownInDoesNothing) {

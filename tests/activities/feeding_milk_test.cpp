@@ -127,6 +127,45 @@ TEST_F(MilkTest, TheCapAndTheBottleWaitTheirTurn) {
   EXPECT_EQ(view->progress_back->position(), design(384, 960));
 }
 
+// The bottle on screen: its box in the window's points.
+pf::Rect onScreen(pf::Sprite* sprite) {
+  pf::Rect box = sprite->boundingBox();
+  pf::Vec2 low = sprite->parent()->convertToWorldSpace(box.origin);
+  pf::Vec2 high = sprite->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+// Taken up, at rest or in the middle of its idle jump, the bottle keeps its
+// size and its place under the finger, and then follows the finger point
+// for point.
+TEST_F(MilkTest, TheBottleKeepsItsSizeAndPlaceThroughThePick) {
+  for (double jumping : {0.0, 7.2}) {  // the jump comes again 8.1 s after the cap's
+    SCOPED_TRACE(jumping);
+    openFeeding(Milk);
+    readyToShake();
+    seconds(jumping);
+    if (jumping > 0) {
+      ASSERT_GT(view->milk.Milk_Layer->positionY(), 10) << "in the air";
+    }
+    pf::Rect before = onScreen(layer(L::Bottle));
+    pf::Vec2 finger{before.midX(), before.minY() + 30};
+    down(finger);
+    ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::BottleTool);
+    move(finger);
+    pf::Rect held = onScreen(layer(L::Bottle));
+    EXPECT_NEAR(held.size.width, before.size.width, 0.5f);
+    EXPECT_NEAR(held.size.height, before.size.height, 0.5f);
+    EXPECT_NEAR(held.midX(), before.midX(), 0.5f);
+    EXPECT_NEAR(held.midY(), before.midY(), 0.5f);
+    move(finger + pf::Vec2{60, 40});
+    pf::Rect moved = onScreen(layer(L::Bottle));
+    EXPECT_NEAR(moved.midX() - held.midX(), 60, 0.5f);
+    EXPECT_NEAR(moved.midY() - held.midY(), 40, 0.5f);
+    up(finger + pf::Vec2{60, 40});
+    pf::sceneManager().end();
+  }
+}
+
 TEST_F(MilkTest, OnlyMovesFarFromItsPlaceMixTheMilk) {
   readyToShake();
   down(grab);

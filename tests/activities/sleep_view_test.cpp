@@ -4,6 +4,7 @@
 // strokes.
 #include "activities/dress_sleep_lost/sleep_view.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ class SleepTest : public ActivityTest {
     seconds(1.1);
   }
   void uncover() {
-    stroke(at(sleep->blanket, 0.5f, 0.8f), -10);
+    stroke(at(sleep->blanket, 0.5f, 0.8f), -30);
     seconds(1.1);
   }
   void tapThumb(int i) {
@@ -254,22 +255,36 @@ TEST_F(SleepTest, APacifierCheersTheBabyUpAndSwappingItAddsNothing) {
 }
 
 // The Zs go with the pacifier, as with the light and the blanket. The baby
-// starts crying and then wakes: reactions take over the picture at once and
-// every 3 s while the cry goes on.
+// wakes up crying, heard and seen, with no reaction or its sound over the
+// cry, until a pacifier is given again.
 TEST_F(SleepTest, ThePacifierOutOfTheSleepingBabyHidesTheZsAndWakesItCrying) {
   openSleep();
   threeSteps();
   rock(21);
   ASSERT_TRUE(sleep->asleep);
   ASSERT_TRUE(sleep->zzzz_particle->isVisible());
-  size_t mark = animations.size();
+  size_t mark = animations.size(), heardMark = sounds.size();
   tapThumb(2);
   EXPECT_FALSE(sleep->zzzz_particle->isVisible());
   EXPECT_FALSE(sleep->asleep);
   EXPECT_TRUE(heard("stop Baby_Sleeping.mp3"));
   EXPECT_TRUE(heard("loop Baby_Cry 2 time reapet.mp3"));
-  seconds(7);
-  EXPECT_TRUE(reactionSince(mark));
+  int disagree = 0;
+  for (int k = 0; k < framesIn(7); ++k) {
+    frames(1);
+    pf::TrackEntry* entry = sleep->baby_skeleton->getState().current(BodyAnimationTrack);
+    bool crying = entry && entry->animation && entry->animation->name == "Cry";
+    std::vector<std::string> loops = pf::sound().loopsPlaying();
+    bool cryHeard =
+        std::find(loops.begin(), loops.end(), "Baby_Cry 2 time reapet.mp3") != loops.end();
+    disagree += crying != cryHeard || !crying;
+  }
+  EXPECT_EQ(disagree, 0) << "frames without the crying face and the cry";
+  EXPECT_FALSE(reactionSince(mark));
+  for (size_t k = heardMark; k < sounds.size(); ++k)
+    EXPECT_EQ(sounds[k].rfind("sound Baby_", 0), std::string::npos) << sounds[k];
+  tapThumb(4);
+  EXPECT_TRUE(reactionSince(mark)) << "a pacifier cheers the baby up again";
 }
 
 TEST_F(SleepTest, ASleepingBabyWhosePacifierIsSwappedSleepsOn) {
@@ -354,15 +369,62 @@ TEST_F(SleepTest, OnlyStrokesOfTheRightLengthCoverAndUncover) {
     EXPECT_EQ(sleep->covered, c.acts);
     pf::sceneManager().end();
   }
-  const Case downs[] = {{-2, false}, {-3, true}, {-49, true}, {-50, false}, {10, false}};
-  for (const Case& c : downs) {
-    SCOPED_TRACE(c.dy);
+  // A wobble of up to 20 never uncovers; nor does a drag more sideways
+  // than down.
+  struct Pull {
+    pf::Vec2 by;
+    bool acts;
+  };
+  const Pull downs[] = {{{0, -3}, false},   {{0, -20}, false}, {{0, -21}, true},
+                        {{0, -49}, true},   {{0, -50}, false}, {{0, 10}, false},
+                        {{30, -25}, false}, {{20, -25}, true}};
+  for (const Pull& c : downs) {
+    SCOPED_TRACE(testing::Message() << c.by.x << ", " << c.by.y);
     openSleep();
     cover();
-    stroke({380, 470}, c.dy);
+    down({380, 470});
+    move(pf::Vec2{380, 470} + c.by);
+    up(pf::Vec2{380, 470} + c.by);
     EXPECT_EQ(sleep->covered, !c.acts);
     pf::sceneManager().end();
   }
+}
+
+// Every page of the panel shows its thumbnails at one size, the first one
+// from the start.
+TEST_F(SleepTest, EveryPageOfThePanelHasOneSize) {
+  openSleep();
+  pf::Vec2 first{sleep->thumbs[1]->scaleX(), sleep->thumbs[1]->scaleY()};
+  tap(at(sleep->page_forward));
+  seconds(1.0);
+  EXPECT_FLOAT_EQ(sleep->thumbs[6]->scaleX(), first.x);
+  EXPECT_FLOAT_EQ(sleep->thumbs[6]->scaleY(), first.y);
+  tap(at(sleep->page_back));
+  seconds(1.0);
+  EXPECT_FLOAT_EQ(sleep->thumbs[1]->scaleX(), first.x);
+  EXPECT_FLOAT_EQ(sleep->thumbs[1]->scaleY(), first.y);
+}
+
+// With the three steps done the hand shows the rocking across the blanket;
+// a finger that follows it, wobbling, rocks the cradle and undoes nothing.
+TEST_F(SleepTest, AFingerFollowingTheRockingHandNeverUncovers) {
+  openSleep();
+  threeSteps();
+  seconds(1.0);
+  float before = bar();
+  pf::Vec2 from{250, 400};
+  down(from);
+  for (int k = 1; k <= 60; ++k) {
+    float wobble = float((k * 7) % 9) - 4;  // -4 to 4 points
+    move(from + pf::Vec2{float(k) * 4, wobble - 4});
+    frames(1);
+  }
+  up(from + pf::Vec2{240, 0});
+  seconds(1.1);
+  EXPECT_TRUE(sleep->covered);
+  EXPECT_FALSE(sleep->blanket_open);
+  EXPECT_EQ(countOf("sound bed-sheet pull.mp3"), 1) << "the cover's only";
+  EXPECT_GE(bar(), before);
 }
 
 // The stroke rests input while the finger is still down, so that its end

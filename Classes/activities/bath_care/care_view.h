@@ -39,6 +39,9 @@ class Care_View : public BabyActivityView {
   // Starts the short sad queue again on both once the baby's queue is down
   // to its last entry (or empty), after stopping the cry heard.
   void Sad_Play(float = 0);
+  // Input back on; a touch whose lift came while it was off has ended, so
+  // the eyes rest again.
+  void EnableTouch(float dt = 0) override;
   // The eyes take their origins once per touch, at its first call.
   void Eye_Rotation_Began();
   void Eye_Rotation_Move();
@@ -56,7 +59,7 @@ class Care_View : public BabyActivityView {
   static constexpr int TeethDone = 120;  // the brushing count that completes
 
   // --- the scene (tables are numbered from 1) ----------------------------------------
-  int brush_armed = 0;  // 1: a diaper tap started the brushing animation
+  int brush_armed = 0;  // 1: the mouth is open for the brush (the last task before the teeth)
   pf::Sprite* diaper_bar = nullptr;
   pf::Sprite* diaper_page_next = nullptr;
   pf::Sprite* diaper_page_previous = nullptr;
@@ -67,7 +70,8 @@ class Care_View : public BabyActivityView {
   pf::Sprite* tissue_in_hand = nullptr;
   pf::Sprite* brush_tool = nullptr;
   pf::Sprite* brush_in_hand = nullptr;
-  pf::Sprite* brush_hit_box = nullptr;  // never seen: what meets the mouth
+  pf::Sprite* brush_hit_box = nullptr;  // never seen: what meets the mouth;
+                                        // runs the brushing sound's cool-down
   pf::Sprite* hint_hand = nullptr;      // the scene's own demonstrations
   bool nose_done = false;
   bool spots_done = false;
@@ -114,13 +118,16 @@ class Care_View : public BabyActivityView {
   bool touchedAndIdle(pf::Sprite* sprite) const;
   bool backgroundIsIdle() const;
   bool tasksBeforeTeethDone() const;
+  // A finished step ends a cry, heard and seen: the baby is sad again.
+  void endCry();
+  bool showsAnimation(const char* name) const;
 
   // The nose (care_view_nose.cpp).
   bool pickTissue();
   void moveTissue();
   void wipeNose();
   void rubNoseWithTissue();
-  void sniffAndFeelClean();
+  void sniffAndFeelClean(bool thenBrush);
   void releaseTissue();
   void showSecondDemonstration();
 
@@ -136,7 +143,6 @@ class Care_View : public BabyActivityView {
   void showDiaperPage(int page);
   void chooseDiaper();
   int diaperUnderFinger() const;
-  void armBrushingWhenReady();
   void swingDiaper(int chosen);
   void putDiaperOn(int chosen);
 
@@ -145,7 +151,12 @@ class Care_View : public BabyActivityView {
   void moveBrush();
   void brushTeeth();
   void countBrushing();
+  // When the last of the nose, the spots and the diaper is done, the baby
+  // opens its mouth for the brush: the sad, crying and reaction timers end
+  // and the brush pulses. True when it does; the caller sets the pose.
+  bool openMouthWhenReady();
   void startBrushingAnimation();
+  bool showsBrushing() const;
   void releaseBrush();
   void completeCare();
 

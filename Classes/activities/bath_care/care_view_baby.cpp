@@ -74,6 +74,27 @@ void Care_View::Sad_Play(float) {
   }
 }
 
+// Sad_Play would keep a cry that has something queued behind it; a cry
+// loops alone, so the sad queue simply starts again.
+void Care_View::endCry() {
+  stopCrySound();
+  if (!showsAnimation("Cry")) return;
+  for (SkeletonAnimation* body : {baby_skeleton, copy_skeleton}) {
+    body->setAnimation(BodyAnimationTrack, "Sad", false);
+    for (const char* sad : SadRefill) body->addAnimation(BodyAnimationTrack, sad, false);
+  }
+}
+
+bool Care_View::showsAnimation(const char* name) const {
+  pf::TrackEntry* playing = baby_skeleton->getState().current(BodyAnimationTrack);
+  return playing && playing->animation && playing->animation->name == name;
+}
+
+void Care_View::EnableTouch(float dt) {
+  BabyActivityView::EnableTouch(dt);
+  Eye_Rotation_End();
+}
+
 // --- eyes ---------------------------------------------------------------------------------
 
 void Care_View::Eye_Rotation_Began() {

@@ -57,17 +57,19 @@ int Care_View::diaperUnderFinger() const {
 }
 
 // Every tap puts the diaper on, also after the completion; the first one
-// counts and ends the smell.
+// counts and ends the smell. Once the teeth are clean a tap only changes
+// the diaper and brings a reaction: the baby's reactions go on.
 void Care_View::chooseDiaper() {
   int chosen = diaperUnderFinger();
   if (chosen == 0) return;
   pauseInput(DiaperPause);
-  armBrushingWhenReady();
+  endCry();
   swingDiaper(chosen);
   for (pf::ParticleSystem* smell : smell_particles) smell->stopSystem();
   speakOnce(diaper_voice_done, "Select a Diaper.mp3");
   if (!diaper_done) addProgress(DiaperShare, 0.4f);
   diaper_done = true;
+  if (openMouthWhenReady()) startBrushingAnimation();
   cancelSadMode();
   if (teeth_done && backgroundIsIdle()) {
     background->run(pf::delay(2.5f));  // one reaction in 2.5 s at most
@@ -75,19 +77,6 @@ void Care_View::chooseDiaper() {
   }
   if (background->opacity() == Ready && tasksBeforeTeethDone()) ScaleInOutEffect(brush_tool);
   putDiaperOn(chosen);
-}
-
-// With the spots and the nose done the baby opens its mouth for the brush.
-void Care_View::armBrushingWhenReady() {
-  brush_armed = 0;
-  if (!spots_done || !nose_done) return;
-  brush_armed = 1;
-  ScaleInOutEffect(brush_tool);
-  cancelSadMode();
-  unschedule(&Care_View::Sad_Play);
-  stopReacting();
-  cancelCry();
-  startBrushingAnimation();
 }
 
 void Care_View::swingDiaper(int chosen) {

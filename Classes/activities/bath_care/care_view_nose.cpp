@@ -47,22 +47,27 @@ void Care_View::moveTissue() {
 }
 
 // The baby sniffs and stays sad; sad mode comes 10 s later unless a task
-// puts it off. Input rests while the tissue wipes, so this drag ends here.
+// puts it off. When the nose was the last task before the teeth, the baby
+// sniffs and then opens its mouth for the brush. Input rests while the
+// tissue wipes, so this drag ends here.
 void Care_View::wipeNose() {
   Care_Hint->HideRoundHint();
-  Sad_Play();
   nose_bubble->setVisible(false);
-  schedule(&Care_View::Sad_Play, SadRefillEvery);
-  cancelCry();
-  sadAfter(SadModeAfter);
+  nose_done = true;
+  bool mouthOpens = openMouthWhenReady();
+  if (!mouthOpens) {
+    Sad_Play();
+    schedule(&Care_View::Sad_Play, SadRefillEvery);
+    cancelCry();
+    sadAfter(SadModeAfter);
+  }
   stopCrySound();
   pf::sound().playEffect("Mucus.mp3");
-  nose_done = true;
   tool_in_hand = NoTool;
   rubNoseWithTissue();
   pauseInput(WipePause);
-  sniffAndFeelClean();
-  showSecondDemonstration();
+  sniffAndFeelClean(mouthOpens);
+  if (!spots_done) showSecondDemonstration();
   addProgress(NoseShare, 0.4f);
 }
 
@@ -78,14 +83,21 @@ void Care_View::rubNoseWithTissue() {
     body->run(FadeOutSlot::create(1.0f, "Nose_Bubble"));
 }
 
-void Care_View::sniffAndFeelClean() {
+void Care_View::sniffAndFeelClean(bool thenBrush) {
   setBody("Nose_Cleaing_Step_1", false);
-  queueBody({"Nose_Cleaing_Step_2", "Nose_Cleaing_Step_3", "Sad"});
+  queueBody({"Nose_Cleaing_Step_2", "Nose_Cleaing_Step_3"});
+  if (thenBrush) {
+    queueBody({"Brush_Cleaing_Step_1"});
+    queueBody({"Brush_Cleaing_Step_2"}, true);
+  } else {
+    queueBody({"Sad"});
+  }
   background->run(pf::sequence(SoundAction::create("Baby_Tube_Cleaing_Step_2 & 2_EB.mp3", 2.5f, 0),
                                SoundAction::create("Awww Clean.mp3", 1.69f, 0)));
 }
 
-// From the tube to the baby's body, twice, then off screen again.
+// From the tube to the baby's body, twice, then off screen again; shown
+// only while spots are left to rub.
 void Care_View::showSecondDemonstration() {
   pf::Vec2 tube = design(709, 337), body = design(366, 310);
   hint_hand->run(pf::sequence(pf::delay(1.0f), pf::moveTo(0.00001f, tube), pf::moveTo(1.0f, body),

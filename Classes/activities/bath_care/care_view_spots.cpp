@@ -64,6 +64,7 @@ void Care_View::rubSpot(int i) {
 void Care_View::spotRubbedClean() {
   if (backgroundIsIdle()) background->run(SoundAction::create("cream rub.mp3", 0.5f, 0));
   ++spots_rubbed;
+  endCry();
   cancelCry();
   sadAfter(SadModeAfter);
   addProgress(SpotShare, 0.1f);
@@ -77,14 +78,7 @@ void Care_View::spotRubbedClean() {
 // With the diaper and the nose done the baby opens its mouth for the brush.
 void Care_View::allSpotsClean() {
   spots_done = true;
-  if (diaper_done && nose_done) {
-    ScaleInOutEffect(brush_tool);
-    cancelSadMode();
-    unschedule(&Care_View::Sad_Play);
-    stopReacting();
-    startBrushingAnimation();
-  }
-  stopCrySound();
+  if (openMouthWhenReady()) startBrushingAnimation();
   pf::sound().playEffect("Wow they are Gone.mp3");
   background->run(pf::sequence(pf::delay(2.5f), SoundAction::create("Feeling good.mp3", 3.0f, 0)));
 }

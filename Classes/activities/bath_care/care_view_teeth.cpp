@@ -6,6 +6,7 @@
 #include "platform/system/log.h"
 #include "shell/globals.h"
 #include "toolkit/builders.h"
+#include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/timed_actions.h"
@@ -69,15 +70,18 @@ void Care_View::moveBrush() {
   }
 }
 
-// Every move over the mouth counts; the sound plays once in 1.07 s.
+// Every move over the mouth counts, and each is seen and heard: the baby
+// shows its brushing pose, the foam runs and the sound plays once in 1.07 s,
+// on a cool-down of its own, whatever voice the background is busy with.
 void Care_View::brushTeeth() {
   Care_Hint->HideRoundHint();
   if (!teeth_done) {
-    if (backgroundIsIdle()) {
+    if (brush_hit_box->numberOfRunningActions() == 0) {
       pf::sound().playEffect("Teeth brush.mp3");
-      background->run(pf::delay(BrushSoundSeconds));
-      brush_bubbles->resetSystem();
+      brush_hit_box->run(pf::delay(BrushSoundSeconds));
     }
+    if (!brush_bubbles->isActive()) brush_bubbles->resetSystem();
+    if (!showsBrushing()) startBrushingAnimation();
     ++clean_teeth;
     pf::log("clean_teeth => %d", clean_teeth);
     cancelCry();
@@ -105,14 +109,32 @@ void Care_View::countBrushing() {
   }
 }
 
+bool Care_View::openMouthWhenReady() {
+  if (teeth_done || !tasksBeforeTeethDone()) return false;
+  brush_armed = 1;
+  ScaleInOutEffect(brush_tool);
+  cancelSadMode();
+  unschedule(&Care_View::Sad_Play);
+  stopReacting();
+  cancelCry();
+  stopCrySound();
+  return true;
+}
+
+bool Care_View::showsBrushing() const {
+  return showsAnimation("Brush_Cleaing_Step_1") || showsAnimation("Brush_Cleaing_Step_2");
+}
+
+// The cry never goes on over the open mouth.
 void Care_View::startBrushingAnimation() {
+  stopCrySound();
   clearBody();
   setBody("Brush_Cleaing_Step_1", false);
   queueBody({"Brush_Cleaing_Step_2"}, true);
 }
 
-// The brush goes back to its mug; unless a diaper tap set the brushing
-// animation going, the baby is sad again.
+// The brush goes back to its mug; unless the baby has opened its mouth for
+// it, the baby is sad again.
 void Care_View::releaseBrush() {
   Care_Hint->HideRoundHint();
   if (brush_armed != 1) Sad_Play();
@@ -126,6 +148,7 @@ void Care_View::releaseBrush() {
 // The baby claps and then reacts every 7 s; the thank-you and the burst come
 // 3 s after the last brushing move.
 void Care_View::completeCare() {
+  stopCrySound();
   pf::sound().playEffect("Baby_Clap & Clap_EB.mp3");
   setBody("Clap_EB", false);
   queueBody({"Clap"});

@@ -141,7 +141,8 @@ class Sleep_View : public BabyActivityView {
   void countRocking();
   void addStep(bool& step);
   bool undoStep(bool& step);
-  void wakeBaby();
+  void wakeBaby();      // and reacts every 3 s
+  void stopSleeping();  // the sleeping sound ends; no reaction
   void hideHint();
 
   // Toys and pacifiers (sleep_view_panel.cpp).

@@ -121,12 +121,17 @@ void Sleep_View::addPanel() {
   page_back->setOpacity(InactiveButtonOpacity);
 }
 
-// The first page is shown; the others wait at scale 0, where nothing hits them.
+// The first page is shown at the fit scale that every page turn gives its
+// thumbnails; the others wait at scale 0, where nothing hits them.
 void Sleep_View::addThumbs() {
   for (int i = 1; i <= ThumbCount; ++i) {
     thumb_positions[i] = Thumbs[i].at;
     thumbs[i] = createSprite(this, thumb_names[i] + ".png", thumb_positions[i]);
-    if (i > ThumbsOnAPage) thumbs[i]->setScale(0);
+    if (i > ThumbsOnAPage) {
+      thumbs[i]->setScale(0);
+    } else {
+      thumbs[i]->setScale(POSX(), POSY() * I5_scale_y);
+    }
   }
 }
 

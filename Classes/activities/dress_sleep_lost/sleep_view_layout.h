@@ -41,7 +41,10 @@ inline constexpr float DarkFadeSeconds = 0.25f;
 inline constexpr pf::Rect CoverArea{125, 222, 512, 150};  // origin scaled by POSX and POSY
 inline constexpr float CoverLeast = 20, CoverMost = 120;  // exclusive
 inline constexpr pf::Rect UncoverArea{125, 235, 500, 250};
-inline constexpr float UncoverLeast = 2, UncoverMost = 50;
+// A finger resting on the blanket wobbles by a few points, and one that
+// follows the rocking hand goes sideways: only a pull down by more than the
+// cover's least, and more down than sideways, uncovers the baby.
+inline constexpr float UncoverLeast = 20, UncoverMost = 50;
 inline constexpr float BlanketTouchAboveY = 420;  // design y: the top of the covering blanket
 inline constexpr float BlanketFrameSeconds = 0.15f;
 inline constexpr float DragPauseSeconds = 1.0f;  // input rests after a cover or uncover

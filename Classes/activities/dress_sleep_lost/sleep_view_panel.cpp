@@ -114,17 +114,16 @@ void Sleep_View::givePacifier(int i) {
   bobBlanket();
 }
 
-// Without its pacifier the baby cries again. A sleeping baby starts crying
-// and then wakes: its reactions take over the picture while the cry goes on
-// being heard, until a pacifier is given again.
+// Without its pacifier the baby cries again, heard and seen, until a
+// pacifier is given again; a sleeping baby wakes up crying, with no
+// reaction over the cry.
 void Sleep_View::takePacifierOut() {
   showPacifier(which_PecifierApply, false);
   TapButtonSound();
   which_PecifierApply = 0;
-  bool wasAsleep = asleep;
-  if (wasAsleep) Cry_Animation_Play();
+  if (asleep) stopSleeping();
   undoStep(pacifier_in);
-  if (!wasAsleep) Cry_Animation_Play();
+  Cry_Animation_Play();
 }
 
 // Only the baby shows a pacifier, never its copy.

@@ -69,9 +69,9 @@ void Sleep_View::wiggleSwitch() {
 
 // --- the blanket --------------------------------------------------------------------------
 
-// An upward stroke over the open blanket's edge pulls it up; a short
-// downward one over the covering blanket pulls it down. Distances run from
-// where the touch began.
+// An upward stroke over the open blanket's edge pulls it up; a short,
+// deliberate downward one over the covering blanket pulls it down.
+// Distances run from where the touch began.
 void Sleep_View::dragBlanket() {
   float d = std::fabs(touch_point.y - touch_start.y);
   if (blanket_open) {
@@ -79,7 +79,9 @@ void Sleep_View::dragBlanket() {
     drag_delta = {0, touch_start.y - touch_point.y};
     if (drag_delta.y < 0) coverBaby();
   } else {
-    if (!inArea(UncoverArea, touch_point) || d <= UncoverLeast || d >= UncoverMost) return;
+    float sideways = std::fabs(touch_point.x - touch_start.x);
+    if (!inArea(UncoverArea, touch_point) || d <= UncoverLeast || d >= UncoverMost || sideways >= d)
+      return;
     drag_delta = {0, touch_start.y - touch_point.y};
     if (drag_delta.y > 0) uncoverBaby();
   }
@@ -178,11 +180,15 @@ bool Sleep_View::undoStep(bool& step) {
 
 // The prompts stay away once the baby has slept.
 void Sleep_View::wakeBaby() {
+  stopSleeping();
+  Random_Json_Animation();
+  reactEvery(ReactEvery);
+}
+
+void Sleep_View::stopSleeping() {
   pf::sound().stopEffect(sleeping_sound_id);
   sleeping_sound_id = -1;
   asleep = false;
-  Random_Json_Animation();
-  reactEvery(ReactEvery);
 }
 
 void Sleep_View::hideHint() {

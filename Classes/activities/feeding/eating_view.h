@@ -114,6 +114,8 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
     pf::Sprite* plate_pieces[FruitCount + 1] = {};  // piece i is tool i
     pf::Vec2 pick_origin;
     int eaten_pieces = 0;
+    bool board_opened = false;  // one fruit, one board, a visit
+    bool plate_laid = false;    // the cut fruit is laid out once
   } fruit;
 
   // --- milk bottle ---------------------------------------------------------------------------
@@ -127,7 +129,7 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
     pf::Sprite* water_flow = nullptr;
     pf::ProgressBar* water_level = nullptr;
     pf::Sprite* cap_shadow = nullptr;
-    pf::Vec2 bottle_grab;  // the finger less the grip's place, at the pick
+    pf::Vec2 bottle_grab;  // the finger less the cap's place on screen, at the pick
     bool milk_drinking = false;
     bool cap_voice_done = false;
     bool shake_voice_done = false;
@@ -179,6 +181,7 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
   void cheerUpWhenSad();
   bool tapHome();
   bool tapNext();
+  void leaveWithEarnedBurst(pf::Node* popFirst);
   void puffCrumbs(pf::Color4F colour);
   void setSmearAlpha(float alpha);
   void tintSmear(float r, float g, float b);

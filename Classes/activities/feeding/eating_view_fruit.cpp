@@ -117,8 +117,11 @@ bool Eating_Milk_Fruite_View::tapPageButton(pf::Sprite* tapped, pf::Sprite* othe
 }
 
 // A thumb at scale 0 has a box of no size, so only the page shown counts.
+// A visit has one fruit: a board cut through quickly can be gone before the
+// panel leaves, and a thumb tapped then opens nothing.
 void Eating_Milk_Fruite_View::chooseFruit() {
   FruitMeal& f = fruit;
+  if (f.board_opened) return;
   for (int i = 1; i <= FruitCount; ++i) {
     if (!panelIsHome() || !f.fruit_thumbs[i]->boundingBox().containsPoint(touch_point)) continue;
     TapButtonSound();
@@ -149,6 +152,7 @@ void Eating_Milk_Fruite_View::openCuttingBoard() {
     return;
   }
   Fruite_Cutting = board.get();
+  fruit.board_opened = true;
   addChild(board.get(), L::PopupZ, L::FruitPopupTag);
   is_fruitpopup = 1;
   board->setScale(0);
@@ -240,6 +244,8 @@ void Eating_Milk_Fruite_View::releasePiece() {
 // --- from the cutting board ---------------------------------------------------------------------
 
 void Eating_Milk_Fruite_View::Fruite_TextureChange(float) {
+  if (fruit.plate_laid) return;
+  fruit.plate_laid = true;
   is_fruitpopup = 0;
   Random_Json_Animation();
   reactEvery(7.2f);

@@ -146,8 +146,12 @@ bool Eating_Milk_Fruite_View::pickCap() {
   return true;
 }
 
-// The bottle is taken by its grip, whatever it is doing; the layer keeps the
-// tools' scale from then on.
+// The bottle is taken by its grip, whatever it is doing, and stays where it
+// is drawn, also in the middle of a jump: the grab is measured from the
+// cap (by which each move places the layer) where it is on screen. The
+// layer stays unscaled: its sprites have their fit scale already, and a
+// layer scales about the window's centre, so scaling it would shrink the
+// bottle and throw it away from the finger.
 bool Eating_Milk_Fruite_View::pickBottle() {
   MilkBottle& m = milk;
   pf::Sprite* grip = m.milk_layers[L::BottleShadow];
@@ -156,10 +160,9 @@ bool Eating_Milk_Fruite_View::pickBottle() {
     return false;
   Eating_Hint->HideHint();
   m.Milk_Layer->stopAllActions();
-  m.Milk_Layer->setScale(fitScale().x, fitScale().y);
   TapButtonSound();
   which_tool = BottleTool;
-  m.bottle_grab = touch_point - grip->position();
+  m.bottle_grab = touch_point - m.milk_layers[L::Cap]->position() - m.Milk_Layer->position();
   grip->setOpacity(0);
   if (!m.shake_voice_done) {
     m.shake_voice_done = true;
