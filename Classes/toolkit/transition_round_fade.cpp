@@ -44,8 +44,7 @@ TransitionRoundFade::~TransitionRoundFade() = default;
 void TransitionRoundFade::onEnter() {
   Scene::onEnter();
   pf::events().setEnabled(false);
-  // The scene manager has already ended the outgoing scene's run; it goes on
-  // being drawn from here.
+  out_scene->beginExit();
   if (!in_scene->isRunning()) in_scene->onEnter();
   in_scene->setVisible(false);
   startMask();
@@ -91,6 +90,12 @@ void TransitionRoundFade::onExit() {
     in_scene->cleanup();
   }
   if (pf::Node* mask = childByTag(RoundFadeMaskTag)) removeChild(mask, false);
+}
+
+void TransitionRoundFade::beginExit() {
+  Scene::beginExit();
+  out_scene->beginExit();
+  in_scene->beginExit();
 }
 
 void TransitionRoundFade::visit(pf::DrawList& list, const pf::Affine& parentWorld) {

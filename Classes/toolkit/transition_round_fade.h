@@ -23,15 +23,19 @@ class TransitionRoundFade final : public pf::Scene {
   bool initWithDuration(float duration, pf::Scene* scene);
   ~TransitionRoundFade() override;
 
-  // Its first frame: input off, the incoming scene enters (its timers count
-  // from here) hidden, and the mask starts closing.
+  // Its first frame: input off, the outgoing scene is told that its exit has
+  // begun (it goes on drawing and moving, unheard, until this transition
+  // exits), the incoming scene enters (its timers count from here) hidden,
+  // and the mask starts closing.
   void onEnter() override;
-  // When the incoming scene takes over: input on, the outgoing scene goes.
+  // When the incoming scene takes over: input on, the outgoing scene ends.
   void onExit() override;
+  // Replaced in its turn: both scenes it holds are leaving too.
+  void beginExit() override;
   void visit(pf::DrawList& list, const pf::Affine& parentWorld) override;
 
   pf::Scene* incomingScene() const { return in_scene.get(); }
-  pf::Scene* outgoingScene() const { return out_scene.get(); }
+  pf::Scene* outgoingScene() const override { return out_scene.get(); }
 
  private:
   void startMask();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/action.h"
+#include "platform/scene/sprite.h"
 
 namespace pf {
 
@@ -53,6 +54,11 @@ void Scheduler::tick(const Handle<Timer>& timer, float dt) {
   t->elapsed += dt;
   double due = t->delayed ? t->delay : t->interval;
   if (t->elapsed + DueSlack < due) return;
+  if (setBeforeItsSceneLeft(*t)) {
+    t->dead = true;
+    dirty_ = true;
+    return;
+  }
   float elapsed = float(t->elapsed);
   t->elapsed =
       t->interval > 0 && !t->delayed ? std::min(t->elapsed - due, double(t->interval)) : 0.0;
@@ -66,6 +72,12 @@ void Scheduler::tick(const Handle<Timer>& timer, float dt) {
   if (due > 0) ++callbacksFired;
   Handle<Node> keep(t->target);
   t->fn(elapsed);
+}
+
+// A leaving scene keeps moving, but what it had set going is not heard.
+bool Scheduler::setBeforeItsSceneLeft(const Timer& timer) const {
+  const Scene* scene = timer.target->scene();
+  return scene && scene->exitBegun() && timer.order < scene->exitMark();
 }
 
 // Dead entries are moved out before they are destroyed: destroying one may

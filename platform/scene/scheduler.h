@@ -33,6 +33,9 @@ class Scheduler {
                 unsigned repeat, float delay);
   void unschedule(Node* target, const TimerKey& key);
   bool isScheduled(const Node* target, const TimerKey& key) const;
+  // The order that the next timer set will get; timers are numbered as they
+  // are set.
+  uint64_t timerOrder() const { return nextOrder_; }
   void unscheduleAllOf(Node* target);
   void scheduleUpdate(Node* target);
   void unscheduleUpdate(Node* target);
@@ -67,6 +70,7 @@ class Scheduler {
   void compact();
   void end(Running& r);
   void tick(const Handle<Timer>& timer, float dt);
+  bool setBeforeItsSceneLeft(const Timer& timer) const;
 
   std::vector<Handle<Timer>> timers_;
   std::vector<Node*> updates_;
