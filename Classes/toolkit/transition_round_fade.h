@@ -3,7 +3,8 @@
 // its size to its own size over the first half of the duration, hiding the
 // outgoing scene; the scenes swap; the mask opens back to 17 times over the
 // second half, uncovering the incoming scene. Then the incoming scene
-// replaces the transition.
+// replaces the transition. The mask's round window is capped around the
+// swap, so that at its smallest the mask covers the whole window.
 //
 // The transition is a scene of its own that holds both scenes (not as
 // children) and draws the outgoing one, the incoming one and then its mask

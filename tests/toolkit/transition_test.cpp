@@ -119,6 +119,31 @@ TEST_F(TransitionTest, TheOutgoingSceneMovesOnUnheardUntilTheChangeEnds) {
   EXPECT_TRUE(sounds.empty());
 }
 
+// At its smallest the mask leaves no hole: the cap under it closes its round
+// window (96 x 77 points across at scale 1), opaque, while the scenes swap.
+TEST_F(TransitionTest, AtTheSwapNothingOfEitherSceneShowsThroughTheMask) {
+  start();
+  runToMaskTime(0.5);
+  std::vector<pf::TextureId> drawn = drawnTextures();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0], new_picture->picture()->id());
+  EXPECT_EQ(drawn[2], mask_texture);
+  const testing_support::DrawCall& cap = draws[1];
+  EXPECT_EQ(cap.alpha, 255);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const pf::Vertex& v : cap.vertices) {
+    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+  }
+  EXPECT_LT(x0, 384 - 50);
+  EXPECT_GT(x1, 384 + 50);
+  EXPECT_LT(y0, 512 - 40);
+  EXPECT_GT(y1, 512 + 40);
+  runToMaskTime(0.6);
+  EXPECT_EQ(drawnTextures(),
+            (std::vector<pf::TextureId>{new_picture->picture()->id(), mask_texture}));
+}
+
 TEST_F(TransitionTest, InputIsOffFromTheFirstFrameUntilTheIncomingSceneTakesOver) {
   start();
   int replaced_frame = 0;
