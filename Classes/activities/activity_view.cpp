@@ -27,16 +27,6 @@ void toChoiceScene() {
   pf::sceneManager().replaceScene(TransitionRoundFade::create(IrisSeconds, choice.get()));
 }
 
-// Every action in the tree ends (a delayed voice, a sound action, a pending
-// picture change) and every layer's timers go (the scene's own, a pending
-// burst of its praise layer). Frame updates stay: the baby, the pictures on
-// its bones and the particles go on moving while the iris closes.
-void still(pf::Node* node) {
-  node->stopAllActions();
-  if (dynamic_cast<pf::Layer*>(node)) node->unscheduleAllCallbacks();
-  for (const pf::Handle<pf::Node>& child : node->children()) still(child.get());
-}
-
 // Seconds still to run of the bar's fill, 0 when none runs.
 float fillLeft(pf::ProgressBar* bar) {
   auto* fill = dynamic_cast<pf::IntervalAction*>(bar->actionByTag(ProgressFillTag));
@@ -73,7 +63,7 @@ void ActivityView::onKeyReleased(int keyCode) {
   DisableTouch();
   DisableKeyBack();
   pf::sound().stopAllEffects();
-  stillScene();
+  beginLeaving();
   toChoiceScene();
   pf::events().setEnabled(true);
 }
@@ -200,7 +190,7 @@ bool ActivityView::tapHomeOrNext() {
 
 void ActivityView::ExitSequence(pf::Node* popFirst) {
   pf::sound().stopAllEffects();
-  stillScene();
+  beginLeaving();
   if (popFirst) ScaleInOutEffectOnce(popFirst);
   TapSound();
   scheduleOnce(&ActivityView::redirect, RedirectDelay);
@@ -217,4 +207,10 @@ void ActivityView::markDone() {
     isViewComplete[Which_Level] = true;
 }
 
-void ActivityView::stillScene() { still(this); }
+// The scene keeps moving while it waits for the iris and under it, but what
+// it set going is no longer heard and acts no more: its timers (a delayed
+// voice, the reactions, a pending burst or input switch), the calls and the
+// sounds in its actions.
+void ActivityView::beginLeaving() {
+  if (pf::Scene* own = scene()) own->beginExit();
+}

@@ -36,11 +36,11 @@
 //  - Every field starts at 0, false, null or -1 (no sound), so a counter or
 //    a flag needs no set-up.
 //  - Leaving is safe: once ExitSequence() or the back key has run, nothing
-//    the scene set going (its timers, the delays and sounds in its nodes'
+//    the scene set going (its timers, the calls and sounds in its nodes'
 //    actions, a pending burst or hint) starts a sound or switches input
 //    again, so no cry or voice follows the player into the choice scene.
-//    The baby, the pictures on its bones and the particles go on moving
-//    while the iris closes.
+//    The baby, the pictures on its bones, the toys, drops, particles and
+//    pulses go on moving until the iris has closed over them.
 //  - The bar shows the running total of the shares earned (addProgress), so
 //    shares that overlap in time all count and the bar of a finished
 //    activity is full.
@@ -73,7 +73,7 @@ class ActivityView : public pf::Layer {
   virtual void onTouchesMoved(const pf::Touch& touch);
   virtual void onTouchesEnded(const pf::Touch& touch);
   // Only the back key (6) acts: input off, the key listener off, every effect
-  // stopped, the scene stilled, then at once to the choice scene through the
+  // stopped, the scene leaving (Scene::beginExit), then at once to the choice scene through the
   // 1.0 s iris, and input on again (the iris switches it off for its run).
   virtual void onKeyReleased(int keyCode);
 
@@ -141,8 +141,9 @@ class ActivityView : public pf::Layer {
   // shown next button (box holds the touch): ExitSequence(). True when one
   // of them acted.
   bool tapHomeOrNext();
-  // Every effect stopped, the scene stilled, the tap sound, redirect once
-  // after 1.0 s, input off. `popFirst`, when given, pops once as the scene
+  // Every effect stopped, the scene leaving (it goes on moving but is no
+  // longer heard: Scene::beginExit), the tap sound, redirect once after
+  // 1.0 s, input off. `popFirst`, when given, pops once as the scene
   // goes (after the stilling, before the tap sound).
   void ExitSequence(pf::Node* popFirst = nullptr);
   // The completion's common part: the next arrow shows and pulses, and the
@@ -151,6 +152,6 @@ class ActivityView : public pf::Layer {
   void markDone();
 
  private:
-  void stillScene();
+  void beginLeaving();
   float progress_total = 0;  // percent earned so far
 };

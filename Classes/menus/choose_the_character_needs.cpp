@@ -72,22 +72,27 @@ constexpr float FloorToyRest = 2.0f;  // seconds
 constexpr float JellyTime = 0.12f;
 constexpr float SmartJellyRise = 0.18f;
 
-// The jellies settle on the fit scale, which would leave these toys, shown
-// at their natural size, a fifth flatter after every tap: they get their
-// natural size back as the jelly ends.
-void settleAtNaturalSize(pf::Sprite* toy, float jellySeconds) {
-  toy->run(pf::sequence(pf::delay(jellySeconds), pf::scaleTo(0, 1.0f)));
+// These toys are shown at their natural size, not at the fit scale on which
+// the shared shaking and rising jellies settle (a sixth flatter): here the
+// two keep their beats about the natural size, so a toy ends where it
+// started instead of snapping back to its height in one frame.
+void shakeAboutNaturalSize(pf::Sprite* toy) {
+  toy->run(pf::sequence(pf::scaleTo(JellyTime, 1.2f, 1), pf::scaleTo(JellyTime, 1, 1.2f),
+                        pf::scaleTo(JellyTime, 1.2f, 1), pf::scaleTo(JellyTime, 1, 1.2f),
+                        pf::scaleTo(JellyTime, 1)));
+}
+
+void riseAboutNaturalSize(pf::Sprite* toy) {
+  toy->run(pf::sequence(pf::scaleTo(0, 1, 0.4f), pf::easeBackOut(pf::scaleTo(SmartJellyRise, 1))));
 }
 
 void jiggleBoxToy(pf::Sprite* toy) {
   switch (C::drawAmong(3)) {
     case 1:
-      MyEffect::ShakingJelly(toy, JellyTime, 0);
-      settleAtNaturalSize(toy, 5 * JellyTime);
+      shakeAboutNaturalSize(toy);
       break;
     case 2:
-      MyEffect::SmartJelly(toy, SmartJellyRise, 0);
-      settleAtNaturalSize(toy, SmartJellyRise);
+      riseAboutNaturalSize(toy);
       break;
     default:
       MyEffect::BouncingJelly(toy, JellyTime, 0);  // it ends at the natural size
@@ -97,8 +102,7 @@ void jiggleBoxToy(pf::Sprite* toy) {
 void shakeFloorToy(pf::Sprite* toy) {
   toy->setOpacity(Resting);
   toy->run(pf::sequence(pf::delay(FloorToyRest), pf::fadeTo(0, Ready)));
-  MyEffect::ShakingJelly(toy, JellyTime, 0);
-  settleAtNaturalSize(toy, 5 * JellyTime);
+  shakeAboutNaturalSize(toy);
 }
 
 void replaceThroughIris(const pf::Handle<pf::Scene>& scene) {

@@ -59,9 +59,10 @@ bool SoundAction::initWithFile(const std::string& file, int loopFlag) {
   return true;
 }
 
+// A leaving scene is not heard.
 void SoundAction::start(pf::Node* target) {
   IntervalAction::start(target);
-  sound_id = pf::sound().playEffect(getFileName(), loop != 0);
+  if (!pf::inLeavingScene(target)) sound_id = pf::sound().playEffect(getFileName(), loop != 0);
 }
 
 void SoundAction::stop() {

@@ -8,7 +8,8 @@
 
 // Plays an effect for exactly its span: started when the action starts,
 // stopped when it ends or is stopped (a longer file is cut off; a looping one
-// repeats until then). Not gated by the effects switch.
+// repeats until then). Not gated by the effects switch. Silent on a node of a
+// scene that is leaving.
 class SoundAction final : public pf::IntervalAction {
  public:
   static pf::Handle<SoundAction> create(const std::string& file, float duration, int loop);

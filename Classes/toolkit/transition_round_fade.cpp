@@ -11,6 +11,14 @@ namespace {
 constexpr float MaskOpenScale = 17.0f;
 constexpr float MaskClosedScale = 1.0f;
 constexpr int MaskZOrder = 2;
+// The cap that closes the mask's round window for the swap: in the mask
+// picture's pixels, a little more than the window, of the curtain's colour
+// there. It fades in over the last tenth of the duration before the swap and
+// out over the tenth after it.
+constexpr pf::Size CapSize{120, 100};
+constexpr uint8_t CapColour[] = {140, 110, 183};
+constexpr float CapFadeShare = 0.1f;
+constexpr int CapPixels = 4;
 
 // Back to the plain place a scene has when it runs on its own.
 void resetPlacement(pf::Scene* scene, bool visible) {
@@ -18,6 +26,27 @@ void resetPlacement(pf::Scene* scene, bool visible) {
   scene->setPosition(0, 0);
   scene->setScale(1.0f);
   scene->setRotation(0);
+}
+
+pf::Handle<pf::Picture> capPicture() {
+  pf::Image image;
+  image.width = image.height = CapPixels;
+  for (int i = 0; i < CapPixels * CapPixels; ++i)
+    image.pixels.insert(image.pixels.end(), {CapColour[0], CapColour[1], CapColour[2], 255});
+  return pf::pictures().fromImage("iris cap", image);
+}
+
+// Under the mask (a child at negative z), so it shows only through the
+// window, and scaled with it.
+void addCap(pf::Sprite* mask, float duration) {
+  pf::Handle<pf::Sprite> cap = pf::Sprite::createWithPicture(capPicture().get());
+  pf::Size picture = mask->contentSize();
+  cap->setPosition(picture.width / 2, picture.height / 2);
+  cap->setScale(CapSize.width / CapPixels, CapSize.height / CapPixels);
+  cap->setOpacity(0);
+  mask->addChild(cap.get(), -1);
+  float fade = duration * CapFadeShare;
+  cap->run(pf::sequence(pf::delay(duration / 2 - fade), pf::fadeIn(fade), pf::fadeOut(fade)));
 }
 
 }  // namespace
@@ -44,8 +73,7 @@ TransitionRoundFade::~TransitionRoundFade() = default;
 void TransitionRoundFade::onEnter() {
   Scene::onEnter();
   pf::events().setEnabled(false);
-  // The scene manager has already ended the outgoing scene's run; it goes on
-  // being drawn from here.
+  out_scene->beginExit();
   if (!in_scene->isRunning()) in_scene->onEnter();
   in_scene->setVisible(false);
   startMask();
@@ -60,6 +88,7 @@ void TransitionRoundFade::startMask() {
   float half = duration / 2;
   mask->run(pf::sequence(pf::scaleTo(half, MaskClosedScale), pf::call([this] { swapScenes(); }),
                          pf::scaleTo(half, MaskOpenScale), pf::call([this] { finish(); })));
+  addCap(mask.get(), duration);
 }
 
 void TransitionRoundFade::swapScenes() {
@@ -91,6 +120,12 @@ void TransitionRoundFade::onExit() {
     in_scene->cleanup();
   }
   if (pf::Node* mask = childByTag(RoundFadeMaskTag)) removeChild(mask, false);
+}
+
+void TransitionRoundFade::beginExit() {
+  Scene::beginExit();
+  out_scene->beginExit();
+  in_scene->beginExit();
 }
 
 void TransitionRoundFade::visit(pf::DrawList& list, const pf::Affine& parentWorld) {

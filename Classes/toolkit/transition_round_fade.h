@@ -3,7 +3,8 @@
 // its size to its own size over the first half of the duration, hiding the
 // outgoing scene; the scenes swap; the mask opens back to 17 times over the
 // second half, uncovering the incoming scene. Then the incoming scene
-// replaces the transition.
+// replaces the transition. The mask's round window is capped around the
+// swap, so that at its smallest the mask covers the whole window.
 //
 // The transition is a scene of its own that holds both scenes (not as
 // children) and draws the outgoing one, the incoming one and then its mask
@@ -23,15 +24,19 @@ class TransitionRoundFade final : public pf::Scene {
   bool initWithDuration(float duration, pf::Scene* scene);
   ~TransitionRoundFade() override;
 
-  // Its first frame: input off, the incoming scene enters (its timers count
-  // from here) hidden, and the mask starts closing.
+  // Its first frame: input off, the outgoing scene is told that its exit has
+  // begun (it goes on drawing and moving, unheard, until this transition
+  // exits), the incoming scene enters (its timers count from here) hidden,
+  // and the mask starts closing.
   void onEnter() override;
-  // When the incoming scene takes over: input on, the outgoing scene goes.
+  // When the incoming scene takes over: input on, the outgoing scene ends.
   void onExit() override;
+  // Replaced in its turn: both scenes it holds are leaving too.
+  void beginExit() override;
   void visit(pf::DrawList& list, const pf::Affine& parentWorld) override;
 
   pf::Scene* incomingScene() const { return in_scene.get(); }
-  pf::Scene* outgoingScene() const { return out_scene.get(); }
+  pf::Scene* outgoingScene() const override { return out_scene.get(); }
 
  private:
   void startMask();

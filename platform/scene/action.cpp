@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/scene/sprite.h"
+
 namespace pf {
 
 // Every advance below keeps a handle to its own action: a part may call code
@@ -44,9 +46,11 @@ void CallAction::start(Node* target) {
   called_ = false;
 }
 
+// A leaving scene's calls are skipped: it goes on moving, but acts no more.
 void CallAction::update(float) {
   if (called_) return;
   called_ = true;
+  if (inLeavingScene(target())) return;
   ++callbacksFired;
   if (fn_) fn_();
 }

@@ -59,7 +59,8 @@ class IntervalAction : public Action {
   bool done_ = false;
 };
 
-// Runs a function once, when reached.
+// Runs a function once, when reached, unless its node's scene is leaving
+// (Scene::beginExit).
 class CallAction final : public IntervalAction {
  public:
   explicit CallAction(std::function<void()> fn) : IntervalAction(0), fn_(std::move(fn)) {}

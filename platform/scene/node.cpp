@@ -203,13 +203,18 @@ void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
 
 // --- life -----------------------------------------------------------------------
 
+// Once the whole subtree runs, the actions that waited for it start, in the
+// order in which they were run.
 void Node::onEnter() {
+  static int entering = 0;
   running_ = true;
   Handle<Node> self(this);
+  ++entering;
   for (size_t i = 0; i < children_.size(); ++i) {
     Handle<Node> child = children_[i];
     if (!child->running_) child->onEnter();
   }
+  if (--entering == 0 && platformInstalled()) scheduler().startWaitingActions();
 }
 
 void Node::onExit() {

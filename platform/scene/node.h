@@ -123,7 +123,8 @@ class Node : public Ref {
 
   // --- actions -------------------------------------------------------------
   // One call is one running action, however nested; it is gone in the frame
-  // in which it ends.
+  // in which it ends. On a node that is not running it waits unstarted (it
+  // counts, but plays no sound and changes nothing) until the node enters.
   Action* run(Action* action);
   // A fresh action, straight from its maker: the scheduler becomes its owner.
   template <class A>

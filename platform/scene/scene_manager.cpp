@@ -35,11 +35,13 @@ void SceneManager::replaceScene(Handle<Scene> scene) {
   if (replaceHook_) replaceHook_(running_.get(), scene);
 }
 
+// A transition that takes over the running scene keeps it running under it
+// and ends it itself.
 void SceneManager::switchScene() {
   Handle<Scene> old = running_;
   running_ = next_;
   next_ = nullptr;
-  if (old) {
+  if (old && running_->outgoingScene() != old.get()) {
     if (old->isRunning()) old->onExit();
     old->cleanup();
     old = nullptr;

@@ -18,7 +18,8 @@ class SceneManager {
   void runWithScene(Handle<Scene> scene);
   // The new scene takes over at the next frame; the old one is cleaned up
   // and freed then, with the pictures that no one else holds and the sounds
-  // that neither it nor the scene before it played.
+  // that neither it nor the scene before it played. A transition that holds
+  // the old scene as its outgoing one (Scene::outgoingScene) ends it itself.
   // Replacing with the scene already waiting does nothing.
   void replaceScene(Handle<Scene> scene);
   Scene* runningScene() const { return running_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/action.h"
+#include "platform/scene/sprite.h"
 
 namespace pf {
 
@@ -21,6 +22,11 @@ void Scheduler::step(float dt) {
   for (size_t i = 0; i < actionCount; ++i) {
     if (actions_[i].dead || !actions_[i].target->isRunning()) continue;
     Handle<Action> action = actions_[i].action;
+    if (!actions_[i].started) {  // its node runs without having told us
+      actions_[i].started = true;
+      action->start(actions_[i].target);
+      if (actions_[i].dead) continue;
+    }
     double seconds = actions_[i].fresh ? 0.0 : dt;  // its first frame shows its start
     actions_[i].fresh = false;
     action->advance(seconds);
@@ -48,6 +54,11 @@ void Scheduler::tick(const Handle<Timer>& timer, float dt) {
   t->elapsed += dt;
   double due = t->delayed ? t->delay : t->interval;
   if (t->elapsed + DueSlack < due) return;
+  if (setBeforeItsSceneLeft(*t)) {
+    t->dead = true;
+    dirty_ = true;
+    return;
+  }
   float elapsed = float(t->elapsed);
   t->elapsed =
       t->interval > 0 && !t->delayed ? std::min(t->elapsed - due, double(t->interval)) : 0.0;
@@ -61,6 +72,12 @@ void Scheduler::tick(const Handle<Timer>& timer, float dt) {
   if (due > 0) ++callbacksFired;
   Handle<Node> keep(t->target);
   t->fn(elapsed);
+}
+
+// A leaving scene keeps moving, but what it had set going is not heard.
+bool Scheduler::setBeforeItsSceneLeft(const Timer& timer) const {
+  const Scene* scene = timer.target->scene();
+  return scene && scene->exitBegun() && timer.order < scene->exitMark();
 }
 
 // Dead entries are moved out before they are destroyed: destroying one may
@@ -87,17 +104,46 @@ void Scheduler::compact() {
 void Scheduler::addAction(Action* action, Node* target) {
   if (!action || !target) return;
   Handle<Action> keep(action);
-  action->start(target);
+  bool now = target->isRunning();
   actions_.push_back({keep, target});
+  actions_.back().started = now;
+  if (now) {
+    action->start(target);
+  } else {
+    anyWaiting_ = true;
+  }
+}
+
+// A start may run actions of its own (a picture change does), which join the
+// end of the list and are started in the same walk when their nodes run.
+void Scheduler::startWaitingActions() {
+  if (!anyWaiting_) return;
+  anyWaiting_ = false;
+  for (size_t i = 0; i < actions_.size(); ++i) {
+    if (actions_[i].dead || actions_[i].started) continue;
+    if (!actions_[i].target->isRunning()) {
+      anyWaiting_ = true;
+      continue;
+    }
+    actions_[i].started = true;
+    Handle<Action> action = actions_[i].action;
+    action->start(actions_[i].target);
+  }
+}
+
+// An action that never started has nothing to stop.
+void Scheduler::end(Running& r) {
+  r.dead = true;
+  dirty_ = true;
+  if (!r.started) return;
+  Handle<Action> keep = r.action;
+  keep->stop();
 }
 
 void Scheduler::removeAction(Action* action) {
   for (size_t i = 0; i < actions_.size(); ++i) {
     if (actions_[i].dead || actions_[i].action.get() != action) continue;
-    actions_[i].dead = true;
-    dirty_ = true;
-    Handle<Action> keep = actions_[i].action;
-    keep->stop();
+    end(actions_[i]);
   }
   if (walking_ == 0 && dirty_) compact();
 }
@@ -105,10 +151,7 @@ void Scheduler::removeAction(Action* action) {
 void Scheduler::removeActionsOf(Node* target) {
   for (size_t i = 0; i < actions_.size(); ++i) {
     if (actions_[i].dead || actions_[i].target != target) continue;
-    actions_[i].dead = true;
-    dirty_ = true;
-    Handle<Action> keep = actions_[i].action;
-    keep->stop();
+    end(actions_[i]);
   }
   if (walking_ == 0 && dirty_) compact();
 }

@@ -15,8 +15,13 @@ class Scheduler {
  public:
   void step(float dt);
 
-  // Actions.
+  // Actions. One added to a node that is not running waits: it starts (and
+  // so plays a sound or changes a picture of its own) only when its node
+  // enters, so an action run while a scene is built starts with the scene.
   void addAction(Action* action, Node* target);
+  // Starts, in the order in which they were added, the waiting actions whose
+  // nodes now run. A node calls it when it has entered.
+  void startWaitingActions();
   void removeAction(Action* action);
   void removeActionsOf(Node* target);
   void removeActionByTag(int tag, Node* target);
@@ -28,6 +33,9 @@ class Scheduler {
                 unsigned repeat, float delay);
   void unschedule(Node* target, const TimerKey& key);
   bool isScheduled(const Node* target, const TimerKey& key) const;
+  // The order that the next timer set will get; timers are numbered as they
+  // are set.
+  uint64_t timerOrder() const { return nextOrder_; }
   void unscheduleAllOf(Node* target);
   void scheduleUpdate(Node* target);
   void unscheduleUpdate(Node* target);
@@ -56,10 +64,13 @@ class Scheduler {
     Handle<Action> action;
     Node* target;
     bool dead = false;
+    bool started = false;
     bool fresh = true;  // its first frame shows it at its start
   };
   void compact();
+  void end(Running& r);
   void tick(const Handle<Timer>& timer, float dt);
+  bool setBeforeItsSceneLeft(const Timer& timer) const;
 
   std::vector<Handle<Timer>> timers_;
   std::vector<Node*> updates_;
@@ -69,6 +80,7 @@ class Scheduler {
   uint64_t nextOrder_ = 1;
   int walking_ = 0;
   bool dirty_ = false;
+  bool anyWaiting_ = false;  // an action waits for its node to enter
 };
 
 }  // namespace pf

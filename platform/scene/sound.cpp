@@ -43,16 +43,22 @@ void SoundPlayer::resumeAllEffects() { backend_.resumeAllEffects(); }
 bool SoundPlayer::isPlaying(SoundId id) const { return id >= 0 && backend_.isPlaying(id); }
 
 void SoundPlayer::playMusic(const std::string& name, bool loop) {
+  if (loop && !name.empty() && name == loopingMusic_) return;
+  loopingMusic_.clear();
   std::string path = files().fullPath(name);
   if (path.empty()) {
     reportMissing(name);
     return;
   }
   backend_.playMusic(path, name, loop);
+  if (loop) loopingMusic_ = name;
   if (observer_) observer_(Event::Music, name);
 }
 
-void SoundPlayer::stopMusic() { backend_.stopMusic(); }
+void SoundPlayer::stopMusic() {
+  loopingMusic_.clear();
+  backend_.stopMusic();
+}
 void SoundPlayer::pauseMusic() { backend_.pauseMusic(); }
 void SoundPlayer::resumeMusic() { backend_.resumeMusic(); }
 void SoundPlayer::setEffectsVolume(float v) { backend_.setEffectsVolume(v); }

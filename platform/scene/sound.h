@@ -19,6 +19,8 @@ class SoundPlayer {
   void resumeAllEffects();
   bool isPlaying(SoundId id) const;
 
+  // Asking for the looping tune that already plays leaves it playing (it
+  // does not start again from its beginning); after stopMusic it starts anew.
   void playMusic(const std::string& name, bool loop = true);
   void stopMusic();
   void pauseMusic();
@@ -46,6 +48,7 @@ class SoundPlayer {
     std::string name;
   };
   std::vector<Playing> playing_;
+  std::string loopingMusic_;  // the looping tune now playing, or empty
 };
 
 }  // namespace pf

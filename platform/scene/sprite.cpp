@@ -31,6 +31,16 @@ Scene::Scene() {
 
 void Scene::setDefaultAnchor(Vec2 anchor) { sceneAnchor = anchor; }
 
+void Scene::beginExit() {
+  exitBegun_ = true;
+  exitMark_ = scheduler().timerOrder();
+}
+
+bool inLeavingScene(const Node* node) {
+  const Scene* scene = node ? node->scene() : nullptr;
+  return scene && scene->exitBegun();
+}
+
 // --- sprite ----------------------------------------------------------------------
 
 Handle<Sprite> Sprite::create(const std::string& fileName) {

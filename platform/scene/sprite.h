@@ -27,7 +27,30 @@ class Scene : public Node {
   static Handle<Scene> create();
   Scene();
   static void setDefaultAnchor(Vec2 anchor);
+
+  // The scene is leaving (its exit sequence has started, or a transition has
+  // taken it over). It keeps its state and goes on drawing and moving: its
+  // actions run on and its frame updates are called. But nothing it set going
+  // is heard or acts any more: no timer set before this call fires, and the
+  // calls in its actions are skipped (so are the sounds of the game's sound
+  // actions). Calling it again moves that line to now.
+  virtual void beginExit();
+  bool exitBegun() const { return exitBegun_; }
+  // Timers of this scene whose order (Scheduler::timerOrder) is below this
+  // mark do not fire.
+  uint64_t exitMark() const { return exitMark_; }
+  // A transition: the scene it took over and keeps running until it ends it
+  // itself. The scene manager does not end that scene when the transition
+  // takes over.
+  virtual Scene* outgoingScene() const { return nullptr; }
+
+ private:
+  bool exitBegun_ = false;
+  uint64_t exitMark_ = 0;
 };
+
+// Whether the node is in a scene that is leaving (see Scene::beginExit).
+bool inLeavingScene(const Node* node);
 
 class Sprite : public Node {
  public:

@@ -178,6 +178,30 @@ TEST_F(ActivityPatternTest, AfterTheExitNothingOfTheSceneIsHeardOrSwitchesInput)
   EXPECT_TRUE(pf::events().isEnabled());
 }
 
+// Until the iris has closed over it the scene goes on moving, as the child
+// left it: its pulses and slides, and the baby's animation.
+TEST_F(ActivityPatternTest, AfterTheExitTheSceneMovesOnUntilTheIrisHasClosed) {
+  Playroom* room = open();
+  room->background->run(pf::repeatForever(pf::moveBy(1.0f, {30, 0})));
+  room->ExitSequence();
+  pf::Scene* leaving = room->scene();
+  std::vector<float> xs, times;
+  double now = 0;
+  for (double t : {0.5, 1.0, 1.2, 1.4}) {  // the iris runs from 1.0 s and closes at 1.5 s
+    seconds(t - now);
+    now = t;
+    xs.push_back(room->background->positionX());
+    times.push_back(float(room->baby_skeleton->state().current(BodyAnimationTrack)->time));
+  }
+  for (size_t i = 1; i < xs.size(); ++i) {
+    EXPECT_GT(xs[i], xs[i - 1]) << "still at check " << i;
+    EXPECT_GT(times[i], times[i - 1]) << "baby stopped at check " << i;
+  }
+  EXPECT_TRUE(leaving->isRunning());
+  seconds(0.8);
+  EXPECT_NE(runningLayer<ChooseTheCharacter>(), nullptr);
+}
+
 // The choice scene that comes in has crying babies of its own, so the cry is
 // looked for on the baby that was left.
 TEST_F(ActivityPatternTest, TheBackKeyLeavesAtOnceAndTakesNothingAlong) {

@@ -85,6 +85,8 @@ class BathTest : public ActivityTest {
 
   void tapShower() { tap({75, 355}); }
 
+  void tapAToy() { tap(on(bath->toy_icons[2])); }
+
   void drainTheTub() {
     tap(on(bath->drain_tap));
     seconds(0.6);  // the towel slides in
@@ -221,8 +223,13 @@ TEST_F(BathTest, TheDrainWaitsForTheShowerAfterSoapOrShampoo) {
   EXPECT_EQ(bath->towel_thumb->position(), design(680, 558));
   EXPECT_EQ(bath->soap_tool->opacity(), 254);
   EXPECT_EQ(bath->shampoo_bottle->opacity(), 254);
+  // The drain ended the running shower: its tap shows off, and stays so.
+  EXPECT_FALSE(bath->shower_on);
+  EXPECT_EQ(bath->tap_overlay->fileName(), "Bath_tap_Off.png");
   tapShower();
-  EXPECT_TRUE(bath->shower_on) << "the tap does nothing once drained";
+  EXPECT_FALSE(bath->shower_on) << "the tap does nothing once drained";
+  EXPECT_EQ(bath->tap_overlay->fileName(), "Bath_tap_Off.png");
+  EXPECT_EQ(countOf("loop Shower.mp3"), 1);
 }
 
 TEST_F(BathTest, TheTowelDriesADropInTwoStrokesAndTheFifteenthEndsTheBath) {
@@ -353,6 +360,73 @@ TEST_F(BathTest, EveryReactionEndsInThreeIdlesEachSideOfABlink) {
     EXPECT_EQ(std::vector<std::string>(queue.end() - long(tail.size()), queue.end()), tail)
         << "step " << step;
   }
+}
+
+// Whatever keeps the background busy while the child soaps (the toy line,
+// the first pour's line, a quick soap), the soap steps end in their last pose
+// with the reactions back, and the shower takes the mud off with the foam.
+TEST_F(BathTest, LatheringAlwaysEndsTheSoapStepsAndWashesTheDirt) {
+  enum Before { ToyTap, FirstPour, Nothing };
+  const struct {
+    const char* what;
+    Before before;
+  } cases[] = {
+      {"a toy tap just before", ToyTap},
+      {"the first pour just before", FirstPour},
+      {"nothing before", Nothing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    openBath();
+    if (c.before == ToyTap) tapAToy();
+    if (c.before == FirstPour) pourShampoo();
+    soapTheBaby();
+    frames(1);
+    EXPECT_TRUE(started("Soap_Step_3"));
+    EXPECT_TRUE(bath->isScheduled(&BabyActivityView::Random_Json_Animation)) << "reactions back";
+    EXPECT_EQ(bath->dirt_wash_due, Bath_View::DirtWashDue);
+    if (c.before != FirstPour) pourShampoo();
+    tapShower();
+    seconds(2.1);
+    for (int i = 1; i <= Bath_View::DirtCount; ++i)
+      EXPECT_EQ(bath->dirt_patches[i]->opacity(), 0) << "patch " << i;
+    pf::sceneManager().end();
+    sounds.clear();
+    animations.clear();
+  }
+}
+
+// The shampoo blob rides on the hair: a touch on its middle where it is drawn
+// starts the rub, wherever the baby leans.
+TEST_F(BathTest, TheShampooIsRubbedWhereItIsDrawn) {
+  openBath();
+  pourShampoo();
+  bath->baby_skeleton->setPosition(bath->baby_skeleton->position() + pf::Vec2{60, -45});
+  frames(1);  // the blob follows its bone
+  pf::Rect blob = bath->shampoo_blob->boundingBox();
+  pf::Vec2 middle = bath->baby_skeleton->convertToWorldSpace({blob.midX(), blob.midY()});
+  down(middle);
+  EXPECT_EQ(bath->tool_in_hand, Bath_View::HairRub);
+}
+
+// One towel at a time, and the one on the rail always comes to its place.
+TEST_F(BathTest, TheTowelIsInTheHandOrOnTheRailNeverBoth) {
+  openBath();
+  soapTheBaby();
+  pourShampoo();
+  rubTheHair(3);
+  tapShower();
+  tap(on(bath->drain_tap));
+  seconds(0.2);  // the towel is still sliding in
+  down(on(bath->towel_thumb));
+  ASSERT_EQ(bath->tool_in_hand, Bath_View::TowelTool);
+  EXPECT_EQ(bath->towel_thumb->opacity(), 0) << "the rail is empty";
+  EXPECT_EQ(bath->towel_tool->opacity(), 255);
+  up({600, 500});
+  seconds(0.6);
+  EXPECT_EQ(bath->towel_thumb->opacity(), 255);
+  EXPECT_EQ(bath->towel_thumb->position(), design(680, 558)) << "not left half off screen";
+  EXPECT_EQ(bath->towel_tool->position(), ParkedPosition);
 }
 
 // A voice that was still to come when the child left is not heard.

@@ -1,6 +1,7 @@
 // The choice scene: the need draw, the crying, the taps on babies, toys and
 // the back button, the ways out, the babies' cycles and the Java calls.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -490,6 +491,30 @@ TEST_F(ChoiceToysTest, ToysKeepTheirNaturalSizeAfterTheirJelly) {
       EXPECT_EQ(sprite->numberOfRunningActions() == 0, entry == 0 || entry == 7);
       EXPECT_EQ(sprite->scaleX(), 1.0f) << entry;
       EXPECT_EQ(sprite->scaleY(), 1.0f) << entry;
+      frames(framesIn(1.5));
+    }
+  }
+}
+
+// Nor does it snap to that size at the end: over the jelly's last tenth of a
+// second its height moves by a few hundredths a frame at most.
+TEST_F(ChoiceToysTest, AToysJellySettlesWithoutASnap) {
+  for (int entry : {0, 7, 1, 2, 4, 6}) {
+    for (int tapNumber = 0; tapNumber < 4; ++tapNumber) {
+      SCOPED_TRACE(testing::Message() << "toy " << entry << ", tap " << tapNumber);
+      pf::Sprite* sprite = toy(entry);
+      tap(sprite->position());
+      std::vector<float> heights{sprite->scaleY()};
+      for (int f = 0; f < framesIn(0.7); ++f) {
+        frames(1);
+        heights.push_back(sprite->scaleY());
+      }
+      size_t last = heights.size() - 1;
+      while (last > 0 && heights[last - 1] == heights[last]) --last;
+      ASSERT_GT(last, 6u);
+      for (size_t i = last - 5; i <= last; ++i)
+        EXPECT_LE(std::abs(heights[i] - heights[i - 1]), 0.06f) << "frame " << i;
+      EXPECT_EQ(heights.back(), 1.0f);
       frames(framesIn(1.5));
     }
   }

@@ -40,6 +40,7 @@ FX FY are fractions of its box (0 0 lower left, 1 1 upper right).
     expect TEXT                 some output line so far holds TEXT
     expect-count TEXT N         at least N output lines so far hold TEXT
     expect-look TEXT            a look now holds TEXT
+    expect-gone TEXT            no line of a look now holds TEXT
     expect-times TEXT N         exactly N output lines so far hold TEXT
     expect-at THING X Y         such a thing is drawn with its box over X Y
     expect-number TEXT AT_LEAST the last number logged after TEXT is at least
@@ -372,6 +373,9 @@ def run_line(game, line, shots, baby):
     elif verb == "expect-look":
         if not any(rest in line for line in game.send("look")):
             raise Failure(f"not on screen now: {rest}")
+    elif verb == "expect-gone":
+        if any(rest in line for line in game.send("look")):
+            raise Failure(f"still on screen: {rest}")
     elif verb == "expect-count":
         text, least = rest.rsplit(None, 1)[0], int(words[-1])
         got = sum(text in line for line in game.output)

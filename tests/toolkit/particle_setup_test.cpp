@@ -149,6 +149,21 @@ TEST_F(ParticleSetupTest, MusicIsAskedForOnlyWhileItIsOn) {
   EXPECT_EQ(sounds, (std::vector<std::string>{"music level screen.mp3"}));
 }
 
+// Every scene's praise layer asks for the level tune: the next scene leaves
+// it playing where it is, and only a stop or another tune starts it anew.
+TEST_F(ParticleSetupTest, TheLevelTunePlaysOnFromSceneToScene) {
+  addLayer();
+  addLayer();
+  EXPECT_EQ(sounds, (std::vector<std::string>{"music level screen.mp3"}));
+  put("main screen.mp3", "mp3");
+  pf::sound().playMusic("main screen.mp3");
+  addLayer();
+  pf::sound().stopMusic();
+  addLayer();
+  EXPECT_EQ(sounds, (std::vector<std::string>{"music level screen.mp3", "music main screen.mp3",
+                                              "music level screen.mp3", "music level screen.mp3"}));
+}
+
 TEST_F(ParticleSetupTest, WearSlotTablesNumberFromOne) {
   ParticleSetup* layer = addLayer();
   EXPECT_EQ(layer->DressSlotNames[1], "01_Dress");

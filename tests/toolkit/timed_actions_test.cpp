@@ -83,6 +83,32 @@ TEST_F(TimedActionsTest, ImageChangeSurvivesItsSequenceButNotTheTargetsStop) {
   EXPECT_EQ(other->fileName(), "other.png");
 }
 
+// Run while the next scene is built, a sound and a picture change first in
+// their sequences wait for that scene to enter, and then act on its time.
+TEST_F(TimedActionsTest, SoundsAndPictureChangesWaitForTheirSceneToEnter) {
+  sprite("tool_in_use.png");
+  pf::Handle<pf::Scene> next = pf::Scene::create();
+  pf::Handle<pf::Sprite> waiting = sprite("waiting.png");
+  next->addChild(waiting.get());
+  waiting->run(pf::sequence(SoundAction::create("loop.mp3", 0.5f, 0), pf::delay(1.0f)));
+  waiting->run(ImageChange::create("tool_in_use.png", 0));
+  EXPECT_EQ(waiting->numberOfRunningActions(), 2);  // they count, unstarted
+  frames(30);
+  EXPECT_TRUE(sounds.empty());
+  EXPECT_EQ(waiting->fileName(), "waiting.png");
+  pf::sceneManager().replaceScene(next.get());
+  frames(1);  // the new scene enters at the end of this frame
+  int entered = frameNumber;
+  ASSERT_EQ(sounds, (std::vector<std::string>{"sound loop.mp3"}));
+  EXPECT_EQ(soundFrames[0], entered);
+  EXPECT_EQ(waiting->fileName(), "waiting.png");
+  frames(1);
+  EXPECT_EQ(waiting->fileName(), "tool_in_use.png");
+  frames(framesIn(0.5));
+  EXPECT_EQ(sounds.back(), "stop loop.mp3");
+  EXPECT_EQ(soundFrames.back(), entered + framesIn(0.5) + 1);
+}
+
 TEST_F(TimedActionsTest, FadeInSlotFollowsTheProgress) {
   pf::Handle<pf::SkeletonNode> baby = skeletonWith({"Nose_Bubble"});
   scene->addChild(baby.get());

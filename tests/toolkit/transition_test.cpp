@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "platform/scene/actions.h"
 #include "platform/scene/events.h"
 #include "shell/banner.h"
+#include "toolkit/timed_actions.h"
 #include "toolkit/transition_round_fade.h"
 #include "toolkit_fixture.h"
 
@@ -83,6 +85,63 @@ TEST_F(TransitionTest, TheMaskClosesSwapsAndOpensOnItsTimeline) {
   EXPECT_FALSE(outgoing->isVisible());
   runToMaskTime(0.75);
   EXPECT_NEAR(mask()->scale(), 9.0f, 1e-3);
+}
+
+// Told that its exit has begun, the outgoing scene keeps moving under the
+// closing mask, but nothing it had set going is heard or acts: a due timer,
+// a call or a sound in its actions. It ends when the transition does.
+TEST_F(TransitionTest, TheOutgoingSceneMovesOnUnheardUntilTheChangeEnds) {
+  int timer_fired = 0, called = 0;
+  outgoing->scheduleOnce(
+      "voice", [&](float) { ++timer_fired; }, 0.3f);
+  old_picture->run(pf::repeatForever(pf::moveBy(1.0f, {60, 0})));
+  old_picture->run(pf::sequence(pf::delay(0.2f), pf::call([&] { ++called; }),
+                                SoundAction::create("loop.mp3", 1.0f, 1)));
+  start();
+  EXPECT_TRUE(outgoing->isRunning());
+  runToMaskTime(0.1);
+  float early = old_picture->positionX();
+  runToMaskTime(0.45);
+  EXPECT_NEAR(old_picture->positionX() - early, 60 * 0.35f, 0.5f) << "moving under the mask";
+  EXPECT_EQ(timer_fired + called, 0);
+  EXPECT_TRUE(sounds.empty());
+  // A timer the leaving scene sets now still fires: it is the scene's own way out.
+  int late = 0;
+  outgoing->scheduleOnce(
+      "later", [&](float) { ++late; }, 0.1f);
+  runToMaskTime(0.6);
+  EXPECT_EQ(late, 1);
+  EXPECT_TRUE(outgoing->isRunning());
+  runToMaskTime(1.1);
+  ASSERT_EQ(pf::sceneManager().runningScene(), incoming.get());
+  EXPECT_FALSE(outgoing->isRunning());
+  EXPECT_EQ(old_picture->numberOfRunningActions(), 0);
+  EXPECT_TRUE(sounds.empty());
+}
+
+// At its smallest the mask leaves no hole: the cap under it closes its round
+// window (96 x 77 points across at scale 1), opaque, while the scenes swap.
+TEST_F(TransitionTest, AtTheSwapNothingOfEitherSceneShowsThroughTheMask) {
+  start();
+  runToMaskTime(0.5);
+  std::vector<pf::TextureId> drawn = drawnTextures();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0], new_picture->picture()->id());
+  EXPECT_EQ(drawn[2], mask_texture);
+  const testing_support::DrawCall& cap = draws[1];
+  EXPECT_EQ(cap.alpha, 255);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const pf::Vertex& v : cap.vertices) {
+    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+  }
+  EXPECT_LT(x0, 384 - 50);
+  EXPECT_GT(x1, 384 + 50);
+  EXPECT_LT(y0, 512 - 40);
+  EXPECT_GT(y1, 512 + 40);
+  runToMaskTime(0.6);
+  EXPECT_EQ(drawnTextures(),
+            (std::vector<pf::TextureId>{new_picture->picture()->id(), mask_texture}));
 }
 
 TEST_F(TransitionTest, InputIsOffFromTheFirstFrameUntilTheIncomingSceneTakesOver) {

@@ -163,6 +163,8 @@ class Bath_View : public BabyActivityView {
   void rubHair();
   void raiseShampooBubbles();
   void releaseHair();
+  // A node's box as drawn, in this layer's coordinates (where touch_point is).
+  pf::Rect boxInLayer(const pf::Node* node) const;
 
   // Shower, drain, towel and completion (bath_view_rinse.cpp).
   bool tapShower();
@@ -170,6 +172,7 @@ class Bath_View : public BabyActivityView {
   void rinseBaby();
   void turnShowerOff();
   bool drainTub();
+  void shutShowerForGood();
   void emptyTub();
   void pickTowel();
   void moveTowel();

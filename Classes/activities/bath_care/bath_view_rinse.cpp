@@ -20,6 +20,7 @@ constexpr uint8_t Marked = 254;
 constexpr uint8_t Drained = 253;
 constexpr float DrainShare = 25;  // percent, filled in over a second
 constexpr float DropShare = 1;    // percent per dried drop
+constexpr pf::Vec2 TowelPlace{680, 558};
 
 float designScaleAverage() { return (POSX() + POSY()) / 2; }
 
@@ -111,6 +112,7 @@ bool Bath_View::drainTub() {
       !drain_tap->boundingBox().containsPoint(touch_point))
     return false;
   addProgress(DrainShare, 1.0f);
+  shutShowerForGood();
   pf::sound().stopEffect(shower_sound_id);
   Water_Drops_Show();
   Bath_Hint->HideRoundHint();
@@ -119,7 +121,7 @@ bool Bath_View::drainTub() {
   tap_water_particle->stopSystem();
   shower_particle->stopSystem();
   pf::sound().playEffect("Let's empty the bath tub now.mp3");
-  towel_thumb->run(pf::moveTo(0.5f, design(680, 558)));
+  towel_thumb->run(pf::moveTo(0.5f, design(TowelPlace.x, TowelPlace.y)));
   towel_thumb->run(waitingPulse(2.5f));
   drain_tap->setPicture("BathWaterTap_ON.png");
   emptyTub();
@@ -129,6 +131,14 @@ bool Bath_View::drainTub() {
   reactEvery(7.2f);
   sadAfter(105);
   return true;
+}
+
+// The drain ends a running shower: its tap shows off, as it can no longer be
+// turned.
+void Bath_View::shutShowerForGood() {
+  if (!shower_on) return;
+  tap_overlay->setPicture("Bath_tap_Off.png");
+  shower_on = false;
 }
 
 // The water sinks away; the soap and the shampoo cannot be used without it,
@@ -150,11 +160,17 @@ void Bath_View::emptyTub() {
 
 // --- the towel ------------------------------------------------------------------------------
 
+// One towel at a time: the one on the rail goes while the hand holds it, and
+// comes back at its place (even when picked as it slid in) with its
+// waiting pulse ended.
 void Bath_View::pickTowel() {
   if (!towel_thumb->boundingBox().containsPoint(touch_point) || towel_thumb->opacity() != Ready)
     return;
   towel_tool->setOpacity(Ready);
   towel_thumb->stopAllActions();
+  towel_thumb->setPosition(design(TowelPlace.x, TowelPlace.y));
+  towel_thumb->setScale(POSX(), POSY() * I5_scale_y);
+  towel_thumb->setOpacity(0);
   TapButtonSound();
   if (!towel_voice_done) {
     background->stopAllActions();

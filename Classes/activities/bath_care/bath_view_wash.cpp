@@ -1,5 +1,6 @@
 // Soaping the baby, pouring shampoo on its hair and rubbing it in.
 #include <algorithm>
+#include <cmath>
 
 #include "activities/bath_care/bath_view.h"
 #include "platform/scene/actions.h"
@@ -77,8 +78,12 @@ void Bath_View::latherBubbles() {
     if (probe.intersectsRect(soap_bubbles[k]->boundingBox()) && !shower_on) latherBubble(k);
 }
 
+// Lathering is rubbing the body, whatever keeps the background busy: the
+// next shower washes the dirt off, and the release ends the soap steps.
 void Bath_View::latherBubble(int k) {
   drain_blocked = true;
+  soap_rubbed = true;
+  if (dirt_wash_due == DirtStays) dirt_wash_due = DirtWashDue;
   if (pending_step_animation == SoapSteps) {
     stopReacting();
     pending_step_animation = NoStepAnimation;
@@ -207,10 +212,14 @@ void Bath_View::releaseBottle() {
 
 // --- the hair ----------------------------------------------------------------------------
 
-// With shampoo on the hair (and the shower off) the finger rubs it in.
+// With shampoo on the hair (and the shower off) the finger rubs it in. The
+// blob rides on the hair: a touch on it where it is drawn counts, as does
+// the hair's place while the baby sits up.
 bool Bath_View::tapHair() {
   pf::Rect hair(design(350, 650) - pf::Vec2{0, float(2 * I5_Height)}, {60, 40});
-  if (!hair.containsPoint(touch_point) || !shampoo_poured) return false;
+  bool onHair =
+      hair.containsPoint(touch_point) || boxInLayer(shampoo_blob).containsPoint(touch_point);
+  if (!onHair || !shampoo_poured) return false;
   pending_step_animation = ShampooSteps;
   if (!shower_on) tool_in_hand = HairRub;
   return true;
@@ -253,6 +262,13 @@ void Bath_View::raiseShampooBubbles() {
     pf::log("done_shampoo => %d", shampoo_count);
     pf::log("Soap_done => %d", lathered_count);
   }
+}
+
+pf::Rect Bath_View::boxInLayer(const pf::Node* node) const {
+  pf::Rect world = node->parent()->nodeToWorldTransform().applyRect(node->boundingBox());
+  pf::Vec2 a = convertToNodeSpace(world.origin);
+  pf::Vec2 b = convertToNodeSpace({world.maxX(), world.maxY()});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 void Bath_View::releaseHair() {
