@@ -246,6 +246,18 @@ class Animations(unittest.TestCase):
                     self.assertTrue(np.allclose(end[0][bone][:2, :2], start[0][bone][:2, :2],
                                                 atol=0.03), f"{name} {first} -> {then} {bone} turns")
 
+    def test_only_drink_milk_shows_the_bottle(self):
+        # the scene parks its own bottle while the baby drinks from this one
+        slots = {s["name"]: s for s in self.data["slots"]}
+        self.assertNotIn("attachment", slots["Bottle"])
+        skeleton = load("Baby")
+        for name in self.anims:
+            shown = set()
+            for i in range(25):
+                skeleton.pose(name, skeleton.duration(name) * i / 24)
+                shown.add(skeleton.attachment["Bottle"])
+            self.assertEqual(shown, {None, "Bottle"} if name == "Drink_Milk" else {None}, name)
+
     def test_a_sad_baby_never_smiles(self):
         # the sad loops and the nose steps played to a sad baby rest in the sad face
         sad = ["Sad", "Sad_EB", "Sad_Lookarround", "Nose_Cleaing_Step_1", "Nose_Cleaing_Step_2",
