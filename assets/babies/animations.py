@@ -1023,9 +1023,11 @@ CHAINS = [
     *[(r, follower) for r in REACTIONS for follower in ("Idle", "Idle_EB")],
     *[(r, extra) for r in REACTIONS for extra in ("Lookarround", "Laugh", "Idle_2")],
 ]
-# Sad mode queued behind the idles of the bath and the care room: the face changes its mood at
-# once (lids, mouth, tears, brows, cheeks and the eyes' look), the body goes on where it was.
-MOOD_CHANGES = [("Idle", "Sad"), ("Idle_EB", "Sad")]
+# Where the mood changes: sad mode queued behind the idles of the bath and the care room, and the
+# care room's sad round, which looks about with a curious face. The face changes at once (lids,
+# mouth, tears, brows, cheeks and the eyes' look); the body goes on where it was.
+MOOD_CHANGES = [("Idle", "Sad"), ("Idle_EB", "Sad"), ("Sad", "Lookarround"),
+                ("Lookarround", "Sad_EB")]
 FACE_SLOTS = {"L_Lid", "R_Lid", "Mouth", "L_Tear", "R_Tear"}
 FACE_BONES = {"Angry_Eye_Brow2", "bone19", "bone7", "bone9", "tounge", "L_Eye_Ball", "R_Eye_ball"}
 # how far a chained pair's poses may differ where they meet
