@@ -1006,7 +1006,7 @@ LEADS_INTO = {"Soap_Step_1": "Soap_Step_2", "Brush_Cleaing_Step_1": "Brush_Cleai
 REACTIONS = ["Lookarround", "Right_Cross", "Playing_In_Water", "Laugh", "Laugh_2", "Happy_2",
              "Idle_Happy", "Idle_2", "Left", "Right", "Up", "Down", "Socks_Wear", "Clap", "Dress_Up",
              "pacifiera", "Idle", "Idle_EB"]
-CHAINS = [
+CHAINS = list(dict.fromkeys([   # each pair once, though two scenes chain it
     *LEADS_INTO.items(),
     # the bath: soap, rinse, and the claps of a finished step
     ("Soap_Step_3", "Idle"), ("Shower_Step_3", "Idle"), ("Clap_EB", "Clap"),
@@ -1024,7 +1024,7 @@ CHAINS = [
     # every reaction and idle is followed by the idles, and the extras that some reactions queue
     *[(r, follower) for r in REACTIONS for follower in ("Idle", "Idle_EB")],
     *[(r, extra) for r in REACTIONS for extra in ("Lookarround", "Laugh", "Idle_2")],
-]
+]))
 # Where the mood changes: sad mode queued behind the idles of the bath and the care room, and the
 # care room's sad round, which looks about with a curious face. The face changes at once (lids,
 # mouth, tears, brows, cheeks and the eyes' look); the body goes on where it was.
