@@ -114,6 +114,7 @@ struct Baby {
   float scale;
   int z;
   float delay, seconds;  // of the move
+  bool rides_armchair;
 };
 constexpr float WalkSeconds = 1.2f, StandSeconds = 1.0f;
 // The first baby sits in the armchair: it starts in the seat of the chair
@@ -121,29 +122,24 @@ constexpr float WalkSeconds = 1.2f, StandSeconds = 1.0f;
 constexpr pf::Vec2 ArmchairSeat{568.7f, 320.31f};
 constexpr pf::Vec2 SeatOffScreen{ArmchairFrom.x + ArmchairSeat.x - ArmchairArrival.to.x,
                                  ArmchairFrom.y + ArmchairSeat.y - ArmchairArrival.to.y};
-// Each copy moves before its baby. The second baby walks in from below the
-// left corner; its copy starts 0.75 lower.
+// The armchair's wobble grows it by a tenth about its middle, which moves
+// the seat by a tenth of its offset from there; the baby in it goes along.
+constexpr pf::Vec2 SeatAtWobble{ArmchairSeat.x + 0.1f * (ArmchairSeat.x - ArmchairArrival.to.x),
+                                ArmchairSeat.y + 0.1f * (ArmchairSeat.y - ArmchairArrival.to.y)};
+// The second baby walks in from below the left corner; its copy starts 0.75
+// lower.
+constexpr pf::Vec2 FloorFrom{-150.3f, -200}, CopyFloorFrom{-150.3f, -200.75f};
+constexpr pf::Vec2 FloorPlace{202.3f, 52.75f};
+// Each copy moves before its baby.
 constexpr Baby Babies[] = {
     {&MainScreen::baby3_copy, "Baby_3", SeatOffScreen, ArmchairSeat, 0.6f, CopyZ,
-     ArmchairArrival.delay, ArmchairArrival.seconds},
+     ArmchairArrival.delay, ArmchairArrival.seconds, true},
     {&MainScreen::baby3_skeleton, "Baby_3", SeatOffScreen, ArmchairSeat, 0.6f, BabyZ,
-     ArmchairArrival.delay, ArmchairArrival.seconds},
-    {&MainScreen::baby2_copy,
-     "Baby_2",
-     {-150.3f, -200.75f},
-     {202.3f, 52.75f},
-     0.7f,
-     CopyZ,
-     0,
-     WalkSeconds},
-    {&MainScreen::baby2_skeleton,
-     "Baby_2",
-     {-150.3f, -200},
-     {202.3f, 52.75f},
-     0.7f,
-     BabyZ,
-     0,
-     WalkSeconds},
+     ArmchairArrival.delay, ArmchairArrival.seconds, true},
+    {&MainScreen::baby2_copy, "Baby_2", CopyFloorFrom, FloorPlace, 0.7f, CopyZ, 0, WalkSeconds,
+     false},
+    {&MainScreen::baby2_skeleton, "Baby_2", FloorFrom, FloorPlace, 0.7f, BabyZ, 0, WalkSeconds,
+     false},
 };
 
 // What each visible baby wears: one dress with its sleeves, perhaps a
@@ -375,8 +371,15 @@ void MainScreen::showSwitchPictures() {
 void MainScreen::walkBabiesIn() {
   for (const Baby& b : Babies) {
     SkeletonAnimation* baby = this->*b.node;
-    pf::ActionRef move = pf::sequence(pf::moveTo(b.seconds, roomPoint(b.to.x, b.to.y)),
-                                      pf::scaleTo(StandSeconds, b.scale));
+    pf::Vec2 place = roomPoint(b.to.x, b.to.y);
+    pf::ActionRef stand = pf::scaleTo(StandSeconds, b.scale);
+    if (b.rides_armchair) {
+      // along with the chair's wobble(): three 0.3 s steps to 1.0, 1.1 and 1.0
+      pf::Vec2 wobbled = roomPoint(SeatAtWobble.x, SeatAtWobble.y);
+      stand = pf::spawn(
+          stand, pf::sequence(pf::delay(0.3f), pf::moveTo(0.3f, wobbled), pf::moveTo(0.3f, place)));
+    }
+    pf::ActionRef move = pf::sequence(pf::moveTo(b.seconds, place), stand);
     baby->run(b.delay > 0 ? pf::sequence(pf::delay(b.delay), move) : move);
   }
 }
