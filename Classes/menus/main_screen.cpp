@@ -86,6 +86,9 @@ struct Piece {
   Shift shift;
   Arrival arrival;
 };
+// The armchair slides in from off the right edge; the first baby rides in on it.
+constexpr pf::Vec2 ArmchairFrom{1200, 250};
+constexpr Arrival ArmchairArrival = slides(0.5f, 0.6f, {594, 397});
 // The switches are made with their "on" pictures (see showSwitchPictures).
 constexpr Piece Pieces[] = {
     {&MainScreen::play_button, "MS_play.png", 12, {233.6f, 412.16f}, Up, pops(2.0f, 0.5f)},
@@ -95,7 +98,7 @@ constexpr Piece Pieces[] = {
     {&MainScreen::title_board, "Ms_back.png", 0, {406, 897.37f}, Up, pops(0.3f, 0.5f)},
     {&MainScreen::title_word, "MS_my.png", 0, {412, 906}, Up, pops(0.3f, 0.5f)},
     {&MainScreen::title_plate, "MS_title-bg.png", 1, {418, 816}, Up, pops(0.3f, 0.5f)},
-    {&MainScreen::chair2, "MS_chair2.png", 0, {1200, 250}, Down, slides(0.5f, 0.6f, {594, 397})},
+    {&MainScreen::chair2, "MS_chair2.png", 0, ArmchairFrom, Down, ArmchairArrival},
     {&MainScreen::chair1, "MS_chair1.png", 0, {349, 439}, Down, pops(0.5f, 0.6f)},
 };
 // The play button stands on its foot, a little left of its middle.
@@ -106,19 +109,38 @@ constexpr pf::Vec2 PlayButtonAnchor{0.4f, 0.0f};
 struct Baby {
   SkeletonAnimation* MainScreen::*node;
   const char* name;
-  pf::Vec2 from;  // below a lower corner of the screen
+  pf::Vec2 from;
   pf::Vec2 to;
   float scale;
   int z;
-};
-// Each copy walks before its baby. The second baby's copy starts 0.75 lower.
-constexpr Baby Babies[] = {
-    {&MainScreen::baby3_copy, "Baby_3", {1200, -200}, {568.7f, 320.31f}, 0.6f, CopyZ},
-    {&MainScreen::baby3_skeleton, "Baby_3", {1200, -200}, {568.7f, 320.31f}, 0.6f, BabyZ},
-    {&MainScreen::baby2_copy, "Baby_2", {-150.3f, -200.75f}, {202.3f, 52.75f}, 0.7f, CopyZ},
-    {&MainScreen::baby2_skeleton, "Baby_2", {-150.3f, -200}, {202.3f, 52.75f}, 0.7f, BabyZ},
+  float delay, seconds;  // of the move
+  bool rides_armchair;
 };
 constexpr float WalkSeconds = 1.2f, StandSeconds = 1.0f;
+// The first baby sits in the armchair: it starts in the seat of the chair
+// off screen and moves with it, so that the two arrive together.
+constexpr pf::Vec2 ArmchairSeat{568.7f, 320.31f};
+constexpr pf::Vec2 SeatOffScreen{ArmchairFrom.x + ArmchairSeat.x - ArmchairArrival.to.x,
+                                 ArmchairFrom.y + ArmchairSeat.y - ArmchairArrival.to.y};
+// The armchair's wobble grows it by a tenth about its middle, which moves
+// the seat by a tenth of its offset from there; the baby in it goes along.
+constexpr pf::Vec2 SeatAtWobble{ArmchairSeat.x + 0.1f * (ArmchairSeat.x - ArmchairArrival.to.x),
+                                ArmchairSeat.y + 0.1f * (ArmchairSeat.y - ArmchairArrival.to.y)};
+// The second baby walks in from below the left corner; its copy starts 0.75
+// lower.
+constexpr pf::Vec2 FloorFrom{-150.3f, -200}, CopyFloorFrom{-150.3f, -200.75f};
+constexpr pf::Vec2 FloorPlace{202.3f, 52.75f};
+// Each copy moves before its baby.
+constexpr Baby Babies[] = {
+    {&MainScreen::baby3_copy, "Baby_3", SeatOffScreen, ArmchairSeat, 0.6f, CopyZ,
+     ArmchairArrival.delay, ArmchairArrival.seconds, true},
+    {&MainScreen::baby3_skeleton, "Baby_3", SeatOffScreen, ArmchairSeat, 0.6f, BabyZ,
+     ArmchairArrival.delay, ArmchairArrival.seconds, true},
+    {&MainScreen::baby2_copy, "Baby_2", CopyFloorFrom, FloorPlace, 0.7f, CopyZ, 0, WalkSeconds,
+     false},
+    {&MainScreen::baby2_skeleton, "Baby_2", FloorFrom, FloorPlace, 0.7f, BabyZ, 0, WalkSeconds,
+     false},
+};
 
 // What each visible baby wears: one dress with its sleeves, perhaps a
 // pacifier (0: none), never a diaper.
@@ -349,8 +371,16 @@ void MainScreen::showSwitchPictures() {
 void MainScreen::walkBabiesIn() {
   for (const Baby& b : Babies) {
     SkeletonAnimation* baby = this->*b.node;
-    baby->run(pf::sequence(pf::moveTo(WalkSeconds, roomPoint(b.to.x, b.to.y)),
-                           pf::scaleTo(StandSeconds, b.scale)));
+    pf::Vec2 place = roomPoint(b.to.x, b.to.y);
+    pf::ActionRef stand = pf::scaleTo(StandSeconds, b.scale);
+    if (b.rides_armchair) {
+      // along with the chair's wobble(): three 0.3 s steps to 1.0, 1.1 and 1.0
+      pf::Vec2 wobbled = roomPoint(SeatAtWobble.x, SeatAtWobble.y);
+      stand = pf::spawn(
+          stand, pf::sequence(pf::delay(0.3f), pf::moveTo(0.3f, wobbled), pf::moveTo(0.3f, place)));
+    }
+    pf::ActionRef move = pf::sequence(pf::moveTo(b.seconds, place), stand);
+    baby->run(b.delay > 0 ? pf::sequence(pf::delay(b.delay), move) : move);
   }
 }
 

@@ -10,10 +10,14 @@ Nothing is mixed in the game and the last pose stays, so `export` makes every an
 the setup pose for the reactions and idles; the sad face for the sad ones (Sad, Sad_EB, Sad_Lookarround
 and the nose steps, which the care scene plays to a sad baby), so that a sad loop never smiles at its
 seam; and their own pose for the loops Cry, Sleeping, Soap_Step_2, Shampoo, Brush_Cleaing_Step_2 and
-Eat_Idle.
+Eat_Idle. The two that the scenes always queue a loop behind (LEADS_INTO) start in the setup pose and
+end in their loop's. `export` refuses animations of which a pair that the scenes chain (CHAINS) does
+not meet in one pose.
 """
 
 from __future__ import annotations
+
+import math
 
 import rig
 
@@ -122,6 +126,18 @@ class Animation:
         self.scale("bone9", *[(t, s, s, *c) for t, s, *c in keys])
         return self
 
+    def reach(self, side, *keys):
+        """(time, x, y): the wrist of one arm ("L" or "R") at that place of the seated baby (the
+        setup pose's units, the body unmoved), the elbow bent outward and down."""
+        shoulder, elbow = ("L_Hand_1", "L_Hand_2") if side == "L" else ("R_Hand_1", "R_Hand_2")
+        upper, lower = [], []
+        for t, x, y, *c in keys:
+            r1, r2 = arm_angles(side, x, y)
+            upper.append((t, r1, *c))
+            lower.append((t, r2, *c))
+        self.rotate(shoulder, *upper)
+        return self.rotate(elbow, *lower)
+
     def bounce(self, start, end, count, height):
         """The body bobs `count` times between `start` and `end`."""
         step = (end - start) / count
@@ -151,6 +167,40 @@ class Animation:
                 keys.insert(0, (0.0, SETUP_ATTACHMENT[slot]))
             slots[slot] = {"attachment": [{"time": _num(t), "name": n} for t, n in keys]}
         return {"bones": bones, "slots": slots}
+
+
+def _arm(side):
+    names = ("L_Hand_1", "L_Hand_2", "L_Hand_3") if side == "L" else ("R_Hand_1", "R_Hand_2", "R_H_1")
+    return [rig.BONE_PLACE[n] for n in names]
+
+
+def arm_angles(side, x, y):
+    """The shoulder's and the elbow's rotations that put the wrist at (x, y), or as near as the
+    arm reaches; of the two bends, the one whose elbow is outward of the line from shoulder to
+    wrist (below it when the arm reaches across)."""
+    (sx, sy), (ex, ey), (wx, wy) = _arm(side)
+    upper, lower = math.hypot(ex - sx, ey - sy), math.hypot(wx - ex, wy - ey)
+    rest_upper = math.atan2(ey - sy, ex - sx)
+    rest_lower = math.atan2(wy - ey, wx - ex)
+    dx, dy = x - sx, y - sy
+    reach = min(max(math.hypot(dx, dy), abs(upper - lower) + 1e-6), upper + lower - 1e-6)
+    toward = math.atan2(dy, dx)
+    inner = math.acos((upper ** 2 + reach ** 2 - lower ** 2) / (2 * upper * reach))
+    best = None
+    for sign in (1, -1):
+        a = toward + sign * inner
+        elbow = (sx + upper * math.cos(a), sy + upper * math.sin(a))
+        b = math.atan2(sy + reach * math.sin(toward) - elbow[1], sx + reach * math.cos(toward) - elbow[0])
+        # which side of the line from shoulder to wrist the elbow is on: outward and below
+        cross = dx * (elbow[1] - sy) - dy * (elbow[0] - sx)
+        out = -cross if side == "L" else cross
+        if best is None or out > best[0]:
+            best = (out, a, b)
+    _, a, b = best
+    r1 = math.degrees(a - rest_upper)
+    r2 = math.degrees(b - a) - math.degrees(rest_lower - rest_upper)
+    wrap = lambda d: (d + 180) % 360 - 180
+    return round(wrap(r1), 2), round(wrap(r2), 2)
 
 
 def _num(v: float):
@@ -232,28 +282,41 @@ def idle_happy(name="Idle_Happy", blink_at=None):
 
 def laugh(name="Laugh", blink=False):
     # Baby_Laugh: "ha" 0.05-0.25, five "hee" peaking at 0.40, 0.53, 0.67, 0.83, 0.98, a catch of
-    # breath at 1.12-1.3; the game cuts it at 1.41
+    # breath at 1.12-1.3; the game cuts it at 1.41. A real laugh: the head thrown back (up, and
+    # a little foreshortened), the mouth wide, the shoulders shaking on every "hee", the fists
+    # at the chest
     a = Animation(name, 1.5)
     hees = (0.40, 0.53, 0.67, 0.83, 0.98)
-    face, body = [(0, 0, 0), (0.15, 0, 6, SNAP)], [(0, 0, 0)]
-    tilt, hair = [(0, 0), (0.15, -3, SNAP)], [(0, 0), (0.2, 3)]
+    face, body = [(0, 0, 0), (0.15, 0, 12, SNAP)], [(0, 0, 0), (0.15, 0, 4, SNAP)]
+    tilt, hair = [(0, 0), (0.15, -4, SNAP)], [(0, 0), (0.2, 4)]
+    size = [(0, 1, 1), (0.15, 1, 0.95, SNAP)]
     for i, t in enumerate(hees):
-        face += [(t, 0, 2, SNAP), (t + 0.07, 0, 5)]
-        body += [(t, 0, -2, SNAP), (t + 0.07, 0, 2)]
-        tilt += [(t, 3 if i % 2 else -3)]
-        hair += [(t + 0.05, -3 if i % 2 else 3)]
-    face += [(1.2, 0, 7), (1.5, 0, 0)]
-    body += [(1.2, 0, 4), (1.5, 0, 0)]
+        face += [(t, 0, 8, SNAP), (t + 0.07, 0, 12)]
+        body += [(t, 0, 0, SNAP), (t + 0.07, 0, 4)]
+        tilt += [(t, 4 if i % 2 else -4)]
+        hair += [(t + 0.05, -4 if i % 2 else 4)]
+    face += [(1.2, 0, 6), (1.5, 0, 0)]
+    body += [(1.2, 0, 3), (1.5, 0, 0)]
     tilt += [(1.2, 0), (1.5, 0)]
     hair += [(1.25, -2), (1.5, 0)]
+    size += [(1.0, 1, 0.95), (1.3, 1, 1)]
     a.move("Face", *face)
+    a.scale("Face", *size)
     a.move("body", *body)
     a.rotate("Face", *tilt)
     a.rotate("Hair", *hair)
-    a.arms((0, 0), (0.15, 16, SNAP), (1.0, 12), (1.2, 18), (1.5, 0))
-    a.elbows((0, 0), (0.15, -20, SNAP), (1.0, -14), (1.5, 0))
-    a.brows((0, 0, 0), (0.15, 6, 0, SNAP), (1.2, 6, 0), (1.5, 0, 0))
-    a.cheeks((0, 1), (0.15, 1.15), (1.2, 1.15), (1.5, 1))
+    # the shoulders shake: the fists at the chest jerk up and out on every "hee"
+    fists = [(0, 120, 155), (0.15, 66, 200, SNAP)]
+    for t in hees:
+        fists += [(t, 74, 214, SNAP), (t + 0.07, 66, 202)]
+    fists += [(1.2, 70, 198), (1.5, 120, 155)]
+    a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in fists])
+    a.reach("R", *fists)
+    a.rotate("L_Hand_3", (0, 0), (0.15, 30), (1.2, 30), (1.5, 0))
+    a.rotate("R_H_1", (0, 0), (0.15, -30), (1.2, -30), (1.5, 0))
+    a.gaze((0, 0, 0), (0.15, 0, 6), (1.1, 0, 6), (1.4, 0, 0))
+    a.brows((0, 0, 0), (0.15, 8, 0, SNAP), (1.2, 8, 0), (1.5, 0, 0))
+    a.cheeks((0, 1), (0.15, 1.18), (1.2, 1.18), (1.5, 1))
     a.lids((0.08, "Happy"), (1.25, "Open"))
     a.mouth((0.05, "Laugh"), (1.12, "O"), (1.32, "Smile"))
     if blink:
@@ -385,6 +448,27 @@ def look_around_2():
     return a
 
 
+def down():
+    # Baby_Down: "oh" 0.08-0.34, "oh" 0.45-0.81, falling: the baby bows right over to look at the
+    # floor, the hands pat the lap on each "oh", then it comes up again
+    a = Animation("Down", 1.3)
+    a.move("Face", (0, 0, 0), (0.2, 0, -14, SNAP), (0.45, 0, -10), (0.6, 0, -16, SNAP),
+           (0.95, 0, -14), (1.3, 0, 0))
+    a.scale("Face", (0, 1, 1), (0.2, 1, 0.95, SNAP), (0.95, 1, 0.95), (1.3, 1, 1))
+    a.rotate("Face", (0, 0), (0.2, 3), (0.6, -3), (0.95, 2), (1.3, 0))
+    a.rotate("Hair", (0, 0), (0.3, 4), (0.7, -3), (1.3, 0))
+    a.move("body", (0, 0, 0), (0.2, 0, -4, SNAP), (0.95, 0, -4), (1.3, 0, 0))
+    a.gaze((0, 0, 0), (0.12, 0, -8, SNAP), (0.95, 0, -8), (1.15, 0, 0))
+    a.brows((0, 0, 0), (0.2, 7, 0), (0.95, 6, 0), (1.3, 0, 0))
+    pat = [(0, 120, 155), (0.2, 74, 132, SNAP), (0.35, 78, 146), (0.6, 72, 128, SNAP),
+           (0.8, 78, 142), (1.3, 120, 155)]
+    a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in pat])
+    a.reach("R", *pat)
+    a.mouth((0.08, "O"), (0.36, "Closed"), (0.45, "O"), (0.85, "Closed"), (1.2, "Smile"))
+    a.blink(1.0)
+    return a
+
+
 def right_cross():
     # Baby_Right_Cross: a pleased "mm" 0.07-0.35, then a firm "HM!" 0.5-0.92: arms folded, a nod
     a = Animation("Right_Cross", 1.2)
@@ -403,13 +487,17 @@ def right_cross():
 
 
 def clap(name="Clap", blink_at=None):
-    # Baby_Clap: the hands meet at 0.07 and 0.37, then a pleased squeal 0.47-0.83; 0.91 s in all
+    # Baby_Clap: the hands meet at 0.07 and 0.37, then a pleased squeal 0.47-0.83; 0.91 s in all.
+    # They meet in front of the chest, the hands turned palm to palm.
     a = Animation(name, 0.91)
-    a.elbows((0, 0), (0.07, 110, ANTICIPATE), (0.22, 72, SNAP), (0.37, 110, ANTICIPATE),
-             (0.47, 100), (0.6, 106), (0.72, 100), (0.91, 0))
-    a.arms((0, 0), (0.07, -6), (0.22, 0), (0.37, -6), (0.72, -4), (0.91, 0))
-    a.rotate("L_Hand_3", (0, 0), (0.07, 20), (0.37, 20), (0.91, 0))
-    a.rotate("R_H_1", (0, 0), (0.07, -20), (0.37, -20), (0.91, 0))
+    apart, meet, near = (76, 206), (30, 196), (36, 198)
+    hands = [(0, 120, 155), (0.07, *meet, ANTICIPATE), (0.22, *apart, SNAP),
+             (0.37, *meet, ANTICIPATE), (0.47, *near), (0.6, *meet), (0.72, *near),
+             (0.91, 120, 155)]
+    a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in hands])
+    a.reach("R", *hands)
+    a.rotate("L_Hand_3", (0, 0), (0.07, 40), (0.22, 20), (0.37, 40), (0.72, 40), (0.91, 0))
+    a.rotate("R_H_1", (0, 0), (0.07, -40), (0.22, -20), (0.37, -40), (0.72, -40), (0.91, 0))
     a.move("body", (0, 0, 0), (0.07, 0, -2, SNAP), (0.22, 0, 3), (0.37, 0, -2, SNAP),
            (0.55, 0, 5, SNAP), (0.91, 0, 0))
     a.move("Face", (0, 0, 0), (0.55, 0, 5, SNAP), (0.8, 0, 3), (0.91, 0, 0))
@@ -424,23 +512,32 @@ def clap(name="Clap", blink_at=None):
 
 
 def pacifier():
-    # soother suck: six sucks, at 0.08, 0.35, 0.62, 0.89, 1.16 and 1.43, over a content hum
+    # soother suck: six sucks, at 0.08, 0.35, 0.62, 0.89, 1.16 and 1.43, over a content hum; the
+    # jaw draws the soother in and the cheeks hollow on each, the head nods with it, the hands rest
+    # folded on the tummy and the eyes grow drowsy
     a = Animation("pacifiera", 1.7)
-    keys_t, keys_c, keys_f = [(0, 0, 0)], [(0, 1)], [(0, 0, 0)]
+    keys_t, keys_s, keys_c, keys_f = [(0, 0, 0)], [(0, 1, 1)], [(0, 1)], [(0, 0, 0)]
     for i in range(6):
         t = 0.08 + i * 0.27
-        keys_t += [(t, 0, -3, SNAP), (t + 0.17, 0, 0)]
-        keys_c += [(t, 0.88, SNAP), (t + 0.17, 1)]
-        keys_f += [(t, 0, -1, SNAP), (t + 0.17, 0, 0)]
+        keys_t += [(t, 0, -6, SNAP), (t + 0.17, 0, 0)]
+        keys_s += [(t, 0.92, 1.06, SNAP), (t + 0.17, 1, 1)]
+        keys_c += [(t, 0.8, SNAP), (t + 0.17, 1.04)]
+        keys_f += [(t, 0, -3, SNAP), (t + 0.17, 0, 0)]
     a.move("tounge", *keys_t)
-    a.cheeks(*keys_c)
-    a.move("Face", *keys_f)
+    a.scale("tounge", *keys_s)
+    a.cheeks(*keys_c[:-1], (1.7, 1))
+    a.move("Face", *keys_f, (1.7, 0, 0))
     a.mouth((0.03, "Suck"), (1.62, "Smile"))
     a.lids((0.2, "Half"), (1.45, "Open"))
     a.gaze((0, 0, 0), (0.3, 3, 5), (1.4, 3, 5), (1.6, 0, 0))
-    a.rotate("Face", (0, 0), (0.8, 4), (1.7, 0))
-    a.move("body", (0, 0, 0), (0.85, 0, 2), (1.7, 0, 0))
+    a.rotate("Face", (0, 0), (0.8, 5), (1.7, 0))
+    a.rotate("Hair", (0, 0), (0.9, -2), (1.7, 0))
+    a.move("body", (0, 0, 0), (0.85, 0, 3), (1.7, 0, 0))
     a.brows((0, 0, 0), (0.3, 3, 0), (1.4, 3, 0), (1.7, 0, 0))
+    a.reach("L", (0, -120, 155), (0.35, -22, 150), (1.3, -26, 152), (1.7, -120, 155))
+    a.reach("R", (0, 120, 155), (0.35, 22, 150), (1.3, 26, 152), (1.7, 120, 155))
+    a.rotate("L_Hand_3", (0, 0), (0.35, 40), (0.8, 30), (1.3, 40), (1.7, 0))
+    a.rotate("R_H_1", (0, 0), (0.35, -40), (0.8, -30), (1.3, -40), (1.7, 0))
     return a
 
 
@@ -472,7 +569,14 @@ def cry():
     # its 3.0 s, so the two stay together: a wail 0-0.6, a smaller "eh" 0.75-1.05, a breath to 1.35
     a = Animation("Cry", 1.5)
     a.lids((0, "Tight"))
-    a.tears((0, "Stream"))
+    # the tears run: a stream that pours longer with the wail, thins to a drop that rolls down the
+    # cheek while the baby draws breath, and pours again with the next wail
+    a.tears((0, "Stream"), (0.72, "Drop"), (0.8, "Fall"), (1.32, "Stream"))
+    for side, sway in (("L", -2), ("R", 2)):
+        a.scale(f"{side}_Tear_Run", (0, 1, 0.8), (0.3, 1.05, 1.12), (0.6, 0.95, 1.2),
+                (0.72, 1, 1, STEPPED), (1.32, 1, 0.7, STEPPED), (1.5, 1, 0.8))
+        a.move(f"{side}_Tear_Run", (0, 0, 0), (0.3, sway, 0), (0.6, 0, 0), (0.72, 0, 0, STEPPED),
+               (0.8, 0, 0), (1.3, sway, -46, LINEAR), (1.32, 0, 0, STEPPED), (1.5, 0, 0))
     a.mouth((0, "Cry"), (0.75, "O"), (1.05, "Sad"), (1.35, "Cry"))
     a.move("body", (0, 0, 0), (0.12, 0, 3, SNAP), (0.7, 0, 0), (0.8, 0, 2, SNAP), (1.05, 0, -1),
            (1.3, 0, 3), (1.5, 0, 0))
@@ -532,16 +636,32 @@ def playing_in_water():
 
 
 def soap_step(n):
-    if n == 1:   # the cold soap: a start, shoulders up, eyes wide
+    # Soap_Step_2 loops in its own pose: giggling, eyes shut, hands at the tummy where the soap
+    # tickles; Soap_Step_1 ends there
+    wiggle_arms, wiggle_elbows = -8, 40
+    if n == 1:   # the cold soap: a start, shoulders up to the ears, arms hugged in, a shiver
         a = Animation("Soap_Step_1", 1.2)
-        a.arms((0, 0), (0.12, -12, SNAP), (0.8, -9), (1.2, 0))
-        a.elbows((0, 0), (0.12, 30, SNAP), (0.8, 24), (1.2, 0))
-        a.move("Face", (0, 0, 0), (0.12, 0, -6, SNAP), (0.8, 0, -4), (1.2, 0, 0))
-        a.move("body", (0, 0, 0), (0.12, 0, 4, SNAP), (0.5, 0, 2), (1.2, 0, 0))
-        a.gaze((0, 0, 0), (0.15, 0, -6, SNAP), (0.8, 0, -6), (1.0, 0, 0))
-        a.brows((0, 0, 0), (0.12, 9, 0, SNAP), (0.9, 6, 0), (1.2, 0, 0))
-        a.mouth((0.1, "O"), (0.9, "Grin"), (1.15, "Smile"))
-        a.blink(0.95)
+        a.reach("L", (0, -120, 155), (0.12, -62, 190, SNAP), (0.6, -66, 186))
+        a.reach("R", (0, 120, 155), (0.12, 62, 190, SNAP), (0.6, 66, 186))
+        a.rotate("L_Hand_1", (1.05, -wiggle_arms))
+        a.rotate("L_Hand_2", (1.05, wiggle_elbows))
+        a.rotate("R_Hand_1", (1.05, wiggle_arms))
+        a.rotate("R_Hand_2", (1.05, -wiggle_elbows))
+        a.rotate("L_Hand_3", (0, 0), (0.12, 25, SNAP), (0.6, 25), (1.05, 0))
+        a.rotate("R_H_1", (0, 0), (0.12, -25, SNAP), (0.6, -25), (1.05, 0))
+        # the head sinks between the raised shoulders and shivers
+        shiver = [(0, 0), (0.12, 0)] + [(0.16 + 0.06 * i, 3 if i % 2 == 0 else -3, LINEAR)
+                                        for i in range(7)] + [(0.6, 0)]
+        a.rotate("Face", *shiver, (1.2, 0))
+        a.move("Face", (0, 0, 0), (0.12, 0, -12, SNAP), (0.6, 0, -10), (0.95, 0, 2), (1.2, 0, 0))
+        a.move("body", (0, 0, 0), (0.1, 0, 8, SNAP), (0.4, 0, 4), (0.8, 0, 0), (0.95, 0, 3),
+               (1.2, 0, 0))
+        a.rotate("Hair", (0, 0), (0.2, 3), (0.4, -3), (0.7, 2), (1.2, 0))
+        a.gaze((0, 0, 0), (0.15, 0, -7, SNAP), (0.6, 0, -7), (0.8, 0, 0))
+        a.brows((0, 0, 0), (0.12, 10, 0, SNAP), (0.6, 8, 0), (0.85, 0, 0))
+        a.lids((0.7, "Happy"))
+        a.mouth((0.1, "O"), (0.7, "Laugh"))
+        a.cheeks((0, 1), (0.7, 1), (0.9, 1.12))
         return a
     if n == 2:   # a ticklish wiggle while the soap rubs (loops), giggling all the while
         a = Animation("Soap_Step_2", 1.2)
@@ -549,8 +669,9 @@ def soap_step(n):
         a.move("Face", (0, 0, 0), (0.3, -5, -2), (0.6, 0, 0), (0.9, 5, -2), (1.2, 0, 0))
         a.rotate("Face", (0, 0), (0.3, 7), (0.6, 0), (0.9, -7), (1.2, 0))
         a.rotate("Hair", (0, 0), (0.4, -3), (1.0, 3), (1.2, 0))
-        a.arms((0, -8), (0.3, -14), (0.6, -8), (0.9, -14), (1.2, -8))
-        a.elbows((0, 40), (0.3, 56), (0.6, 40), (0.9, 56), (1.2, 40))
+        a.arms((0, wiggle_arms), (0.3, -14), (0.6, wiggle_arms), (0.9, -14), (1.2, wiggle_arms))
+        a.elbows((0, wiggle_elbows), (0.3, 56), (0.6, wiggle_elbows), (0.9, 56),
+                 (1.2, wiggle_elbows))
         a.lids((0, "Happy"))
         a.mouth((0, "Laugh"), (0.55, "Grin"), (0.7, "Laugh"))
         a.cheeks((0, 1.12), (1.2, 1.12))
@@ -566,17 +687,25 @@ def soap_step(n):
 
 
 def shampoo():
-    # eyes squeezed shut against the foam, the head wobbling with the rubbing (loops)
+    # eyes squeezed shut against the foam, shoulders hunched, fists up by the chin; the head and
+    # the body sway with each rub of the hands in the hair (loops, two rubs)
     a = Animation("Shampoo", 1.6)
     a.lids((0, "Tight"))
     a.mouth((0, "Closed"), (0.5, "Grin"), (1.1, "Closed"))
-    a.rotate("Face", (0, 0), (0.4, 4), (0.8, -4), (1.2, 4), (1.6, 0))
-    a.move("Face", (0, 0, -3), (0.4, 0, -5), (0.8, 0, -3), (1.2, 0, -5), (1.6, 0, -3))
-    a.scale("Hair", (0, 1, 1), (0.4, 1.03, 0.95), (0.8, 0.98, 1.03), (1.2, 1.03, 0.95), (1.6, 1, 1))
-    a.brows((0, -4, -6), (1.6, -4, -6))
-    a.cheeks((0, 1.1), (1.6, 1.1))
-    a.arms((0, -6), (1.6, -6))
-    a.elbows((0, 30), (0.8, 38), (1.6, 30))
+    a.rotate("Face", (0, 6), (0.4, -6), (0.8, 6), (1.2, -6), (1.6, 6))
+    a.move("Face", (0, -4, -8), (0.4, 4, -11), (0.8, -4, -8), (1.2, 4, -11), (1.6, -4, -8))
+    a.move("body", (0, -3, 0), (0.4, 3, 2), (0.8, -3, 0), (1.2, 3, 2), (1.6, -3, 0))
+    a.scale("Hair", (0, 1.04, 0.94), (0.2, 0.97, 1.05), (0.4, 1.04, 0.94), (0.6, 0.97, 1.05),
+            (0.8, 1.04, 0.94), (1.0, 0.97, 1.05), (1.2, 1.04, 0.94), (1.4, 0.97, 1.05),
+            (1.6, 1.04, 0.94))
+    a.rotate("Hair", (0, -4), (0.4, 4), (0.8, -4), (1.2, 4), (1.6, -4))
+    a.brows((0, -5, -7), (1.6, -5, -7))
+    a.cheeks((0, 1.12), (0.5, 1.18), (1.1, 1.12), (1.6, 1.12))
+    fists = [(0, -64, 198), (0.4, -58, 206), (0.8, -64, 198), (1.2, -58, 206), (1.6, -64, 198)]
+    a.reach("L", *fists)
+    a.reach("R", *[(t, -x + (6 if i % 2 else -6), y) for i, (t, x, y) in enumerate(fists)])
+    a.rotate("L_Hand_3", (0, 20), (1.6, 20))
+    a.rotate("R_H_1", (0, -20), (1.6, -20))
     return a
 
 
@@ -605,45 +734,61 @@ def nose_step(n):
     # The tissue at the nose of a sad baby, with Baby_Tube_Cleaing: sniffs at 0.08 and 0.30, a fussy
     # hum at 0.6, "eh" at 0.95, "a-" drawn in at 1.3, "-choo" at 1.58, a relieved "ah" at 2.0; the
     # three steps follow one another (1.0 s each) and Sad follows them, so all rest in the sad face.
-    if n == 1:   # the tissue tickles: sniff, sniff, the nose scrunches, a fuss
+    if n == 1:   # the tissue tickles: the head pulls back on each sniff, the nose scrunches, the
+        # shoulders creep up and the fists fuss at the chest
         a = Animation("Nose_Cleaing_Step_1", 1.0)
         sad_face(a, 0)
         scrunch = [(0, 1, 1)]
         lift = [(0, 0, 0)]
         for t in (0.08, 0.30):
-            scrunch += [(t, 1.15, 0.82, SNAP), (t + 0.14, 1, 1)]
-            lift += [(t, 0, 4, SNAP), (t + 0.14, 0, 0)]
-        a.scale("bone22", *scrunch, (0.6, 1.1, 0.88), (0.95, 1.12, 0.86), (1.0, 1, 1))
+            scrunch += [(t, 1.2, 0.78, SNAP), (t + 0.14, 1, 1)]
+            lift += [(t, 0, 5, SNAP), (t + 0.14, 0, 0)]
+        a.scale("bone22", *scrunch, (0.6, 1.12, 0.86), (0.95, 1.14, 0.84), (1.0, 1, 1))
         a.move("bone22", *lift, (0.6, 0, 2), (1.0, 0, 0))
-        a.move("Face", (0, 0, 0), (0.08, 0, 3, SNAP), (0.22, 0, 0), (0.3, 0, 3, SNAP), (0.44, 0, 0),
-               (0.95, 0, -3), (1.0, 0, 0))
-        a.rotate("Face", (0, 0), (0.6, -4), (0.95, 4), (1.0, 0))
+        a.move("Face", (0, 0, 0), (0.08, 3, 8, SNAP), (0.22, 0, 2), (0.3, -3, 8, SNAP),
+               (0.44, 0, 2), (0.6, 0, -4), (0.95, 0, -6), (1.0, 0, 0))
+        a.rotate("Face", (0, 0), (0.08, -5, SNAP), (0.22, 0), (0.3, 5, SNAP), (0.44, 0),
+                 (0.6, -6), (0.8, 5), (0.95, -3), (1.0, 0))
+        a.rotate("Hair", (0, 0), (0.15, 3), (0.37, -3), (0.7, 3), (1.0, 0))
+        a.move("body", (0, 0, 0), (0.1, 0, 3, SNAP), (0.32, 0, 4, SNAP), (0.6, 0, 2), (1.0, 0, 0))
+        fuss = [(0, 120, 155), (0.1, 78, 196, SNAP), (0.6, 74, 206), (0.75, 82, 196),
+                (0.9, 76, 204), (1.0, 120, 155)]
+        a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in fuss])
+        a.reach("R", *fuss)
         a.lids((0.08, "Tight"), (0.2, "Sad"), (0.3, "Tight"), (0.42, "Sad"), (0.6, "Tight"),
                (0.9, "Sad"))
         a.mouth((0.86, "Cry"), (0.98, "Sad"))
         a.brows((0, 0, SAD_BROWS), (0.3, -3, -6), (0.9, -3, -6), (1.0, 0, SAD_BROWS))
         return a
-    if n == 2:   # "a-... -choo!": the head tips back drawing breath, then the sneeze throws it forward
+    if n == 2:   # "a-... -choo!": the head tips back drawing breath, the arms rise with it, then
+        # the sneeze throws the head and the whole body forward and the arms down
         a = Animation("Nose_Cleaing_Step_2", 1.0)
         sad_face(a, 0)
-        a.move("Face", (0, 0, 0), (0.5, 0, 7, ANTICIPATE), (0.58, 0, -8, SNAP), (0.8, 0, -3),
+        a.move("Face", (0, 0, 0), (0.5, 0, 14, ANTICIPATE), (0.58, 0, -14, SNAP), (0.8, 0, -5),
                (1.0, 0, 0))
-        a.rotate("Face", (0, 0), (0.5, -4), (0.58, 3, SNAP), (0.85, 1), (1.0, 0))
-        a.move("body", (0, 0, 0), (0.5, 0, 3), (0.58, 0, -4, SNAP), (0.9, 0, 0))
-        a.rotate("Hair", (0, 0), (0.5, -2), (0.66, 6), (0.8, -3), (1.0, 0))
-        a.arms((0, 0), (0.5, -6), (0.58, 10, SNAP), (0.9, 0))
-        a.brows((0, 0, SAD_BROWS), (0.5, 9, 8), (0.58, -4, -8, SNAP), (0.9, -1, 4),
+        a.scale("Face", (0, 1, 1), (0.5, 0.98, 0.96, ANTICIPATE), (0.58, 1.05, 1.05, SNAP),
+                (0.85, 1, 1))
+        a.rotate("Face", (0, 0), (0.5, -6), (0.58, 4, SNAP), (0.85, 1), (1.0, 0))
+        a.move("body", (0, 0, 0), (0.5, 0, 7, ANTICIPATE), (0.58, 0, -6, SNAP), (0.9, 0, 0))
+        a.rotate("Hair", (0, 0), (0.5, -3), (0.64, 9), (0.8, -4), (1.0, 0))
+        a.arms((0, 0), (0.5, 24, ANTICIPATE), (0.58, -10, SNAP), (0.85, -4), (1.0, 0))
+        a.elbows((0, 0), (0.5, -30, ANTICIPATE), (0.58, 40, SNAP), (0.85, 16), (1.0, 0))
+        a.brows((0, 0, SAD_BROWS), (0.5, 10, 8), (0.58, -5, -8, SNAP), (0.9, -1, 4),
                 (1.0, 0, SAD_BROWS))
         a.lids((0.25, "Half"), (0.56, "Tight"), (0.85, "Sad"))
         a.mouth((0.25, "O"), (0.56, "Cry"), (0.7, "Sad"))
-        a.scale("bone22", (0, 1, 1), (0.5, 0.95, 1.05), (0.58, 1.15, 0.8, SNAP), (0.85, 1, 1))
+        a.scale("bone22", (0, 1, 1), (0.5, 0.92, 1.08), (0.58, 1.2, 0.76, SNAP), (0.85, 1, 1))
         return a
-    a = Animation("Nose_Cleaing_Step_3", 1.0)   # "ah": a relieved breath and a little shake
+    a = Animation("Nose_Cleaing_Step_3", 1.0)   # "ah": a relieved breath, a shake of the head,
+    # the shoulders rise with the breath and drop with the sigh
     sad_face(a, 0)
-    a.move("Face", (0, 0, 0), (0.3, 0, 4), (0.8, 0, 1), (1.0, 0, 0))
-    a.rotate("Face", (0, 0), (0.35, 3), (0.5, -3), (0.65, 2), (0.8, 0), (1.0, 0))
-    a.rotate("Hair", (0, 0), (0.45, -2), (0.6, 2), (0.8, 0))
-    a.move("body", (0, 0, 0), (0.3, 0, 3), (1.0, 0, 0))
+    a.move("Face", (0, 0, 0), (0.3, 0, 7), (0.8, 0, -2), (1.0, 0, 0))
+    a.rotate("Face", (0, 0), (0.35, 6, LINEAR), (0.47, -6, LINEAR), (0.59, 5, LINEAR),
+             (0.71, -3), (0.85, 0), (1.0, 0))
+    a.rotate("Hair", (0, 0), (0.4, -4), (0.53, 4), (0.65, -3), (0.8, 0))
+    a.move("body", (0, 0, 0), (0.3, 0, 6), (0.75, 0, -3), (1.0, 0, 0))
+    a.arms((0, 0), (0.3, 10), (0.75, -6), (1.0, 0))
+    a.elbows((0, 0), (0.3, 14), (0.75, -6), (1.0, 0))
     a.lids((0.05, "Closed"), (0.6, "Half"), (0.85, "Sad"))
     a.mouth((0.02, "O"), (0.35, "Closed"), (0.85, "Sad"))
     a.brows((0, 0, SAD_BROWS), (0.3, 3, 4), (0.75, 2, 6), (1.0, 0, SAD_BROWS))
@@ -651,16 +796,26 @@ def nose_step(n):
 
 
 def brush_step(n):
-    if n == 1:   # leans in and opens wide for the brush
+    if n == 1:   # sits up keen, leans in to the brush and opens wide, fists up with excitement;
+        # it ends as Brush_Cleaing_Step_2 begins: wide open, looking at the brush
         a = Animation("Brush_Cleaing_Step_1", 1.2)
-        a.move("Face", (0, 0, 0), (0.15, 0, -2, ANTICIPATE), (0.45, 0, 5, SNAP), (1.0, 0, 4),
+        a.move("body", (0, 0, 0), (0.15, 0, -3, ANTICIPATE), (0.4, 0, 6, SNAP), (0.8, 0, 3),
                (1.2, 0, 0))
-        a.rotate("Face", (0, 0), (0.45, -3), (1.0, -3), (1.2, 0))
-        a.brows((0, 0, 0), (0.45, 8, 0), (1.0, 6, 0), (1.2, 0, 0))
-        a.gaze((0, 0, 0), (0.3, 5, -3), (1.0, 5, -3), (1.2, 0, 0))
-        a.mouth((0.15, "Closed"), (0.4, "Laugh"), (1.1, "Smile"))
-        a.scale("tounge", (0, 1, 1), (0.45, 1.15, 1.3, SNAP), (1.0, 1.12, 1.25), (1.2, 1, 1))
-        a.blink(0.8)
+        a.move("Face", (0, 0, 0), (0.15, 0, 3, ANTICIPATE), (0.45, 0, -4, SNAP), (0.9, 0, -2),
+               (1.2, 0, 4))
+        a.scale("Face", (0, 1, 1), (0.45, 1.05, 1.05, SNAP), (0.9, 1.04, 1.04), (1.2, 1, 1))
+        a.rotate("Face", (0, 0), (0.15, 3), (0.45, -3), (0.9, -2), (1.2, 0))
+        a.rotate("Hair", (0, 0), (0.3, -3), (0.6, 2), (1.2, 0))
+        a.brows((0, 0, 0), (0.15, -2, 0), (0.45, 9, 0, SNAP), (1.0, 7, 0), (1.2, 6, 0))
+        a.gaze((0, 0, 0), (0.3, 5, -3), (1.2, 5, -3))
+        a.mouth((0.15, "Closed"), (0.4, "Laugh"))
+        a.scale("tounge", (0, 1, 1), (0.15, 0.9, 0.9), (0.45, 1.2, 1.4, SNAP), (0.9, 1.15, 1.3),
+                (1.2, 1.15, 1.3))
+        a.reach("L", (0, -120, 155), (0.15, -110, 150), (0.45, -78, 212, SNAP), (0.7, -82, 204),
+                (1.2, -120, 155))
+        a.reach("R", (0, 120, 155), (0.15, 110, 150), (0.45, 78, 212, SNAP), (0.7, 82, 204),
+                (1.2, 120, 155))
+        a.blink(0.85)
         return a
     # holds still for the brush (loops), as Baby_Brush_Cleaing says: "aaah" wide open to 0.7,
     # "eee" to show the teeth 0.9-1.4, a little giggle 1.6-1.9
@@ -680,19 +835,27 @@ def brush_step(n):
 
 
 def eat_idle():
-    # waiting for the spoon (loops): leaning in with the mouth open, hands up, bouncing keenly
+    # waiting for the spoon (loops): leaning in with the mouth open, bouncing keenly, the hands
+    # up at the chest flapping for more
     a = Animation("Eat_Idle", 1.5)
-    a.mouth((0, "O"), (0.6, "Laugh"), (0.9, "O"))
-    a.move("Face", (0, 0, -3), (0.35, 0, -1), (0.75, 0, -4), (1.1, 0, -1), (1.5, 0, -3))
-    a.rotate("Face", (0, 0), (0.4, 2), (1.1, -2), (1.5, 0))
-    a.move("body", (0, 0, 0), (0.2, 0, 3, SNAP), (0.5, 0, 0), (0.95, 0, 3, SNAP), (1.25, 0, 0),
+    a.mouth((0, "O"), (0.3, "Laugh"), (0.55, "O"), (1.05, "Laugh"), (1.3, "O"))
+    a.move("Face", (0, 0, 2), (0.2, 0, -3, SNAP), (0.5, 0, 3), (0.95, 0, -3, SNAP), (1.25, 0, 3),
+           (1.5, 0, 2))
+    a.scale("Face", (0, 1.03, 1.03), (1.5, 1.03, 1.03))
+    a.rotate("Face", (0, 0), (0.4, 4), (1.1, -4), (1.5, 0))
+    a.rotate("Hair", (0, 0), (0.3, -3), (0.6, 2), (1.05, -3), (1.35, 2), (1.5, 0))
+    a.move("body", (0, 0, 0), (0.2, 0, 6, SNAP), (0.5, 0, 0), (0.95, 0, 6, SNAP), (1.25, 0, 0),
            (1.5, 0, 0))
-    a.arms((0, 12), (0.2, 16), (0.75, 12), (0.95, 16), (1.5, 12))
-    a.elbows((0, 34), (0.2, 44), (0.75, 34), (0.95, 44), (1.5, 34))
-    a.rotate("L_Hand_3", (0, 0), (0.2, 15), (0.5, -5), (0.95, 15), (1.25, -5), (1.5, 0))
-    a.rotate("R_H_1", (0, 0), (0.2, -15), (0.5, 5), (0.95, -15), (1.25, 5), (1.5, 0))
-    a.brows((0, 5, 0), (0.6, 7, 0), (1.5, 5, 0))
-    a.blink(1.1)
+    flap = [(0, 80, 200), (0.2, 70, 226, SNAP), (0.5, 82, 196), (0.95, 70, 226, SNAP),
+            (1.25, 82, 196), (1.5, 80, 200)]
+    a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in flap])
+    a.reach("R", *flap)
+    a.rotate("L_Hand_3", (0, 10), (0.2, 35), (0.5, 0), (0.95, 35), (1.25, 0), (1.5, 10))
+    a.rotate("R_H_1", (0, -10), (0.2, -35), (0.5, 0), (0.95, -35), (1.25, 0), (1.5, -10))
+    a.gaze((0, 0, 5), (1.5, 0, 5))
+    a.brows((0, 6, 0), (0.2, 9, 0), (0.6, 6, 0), (0.95, 9, 0), (1.5, 6, 0))
+    a.cheeks((0, 1.06), (0.3, 1.12), (0.6, 1.06), (1.05, 1.12), (1.5, 1.06))
+    a.blink(0.7)
     return a
 
 
@@ -723,24 +886,41 @@ def eating():
 
 
 def drink_milk():
-    # Baby_Drink_Milk: three gulps at 0.17, 0.53, 0.89 over a content hum; 1.22 s. The hands hold
-    # the bottle up to the mouth.
+    # Baby_Drink_Milk: three gulps at 0.17, 0.53, 0.89 over a content hum; 1.22 s. Both hands bring
+    # the bottle up to the mouth and hold it there, the right at its end, the left under its
+    # neck; on each gulp the jaw draws, the cheeks hollow, the hands squeeze and the head nods.
     a = Animation("Drink_Milk", 1.25)
-    a.mouth((0.04, "Suck"), (1.15, "Smile"))
-    a.arms((0, 0), (0.15, 14), (1.0, 14), (1.25, 0))
-    a.elbows((0, 0), (0.15, 72), (1.0, 72), (1.25, 0))
-    a.rotate("L_Hand_3", (0, 0), (0.15, 30), (1.0, 30), (1.25, 0))
-    a.rotate("R_H_1", (0, 0), (0.15, -30), (1.0, -30), (1.25, 0))
-    face, cheek = [(0, 0, 0), (0.12, 0, 3)], [(0, 1)]
-    for t in (0.17, 0.53, 0.89):
-        face += [(t, 0, 0, SNAP), (t + 0.16, 0, 3)]
-        cheek += [(t - 0.05, 1.1), (t, 0.86, SNAP), (t + 0.16, 1.02)]
+    gulps = (0.17, 0.53, 0.89)
+    a.show("Bottle", (0.1, "Bottle"), (1.15, None))
+    a.mouth((0.1, "Suck"), (1.15, "Smile"))
+    left, right = (52, 240), (116, 290)
+    a.reach("L", (0, -120, 155), (0.1, *left, SNAP), *[(t + d, left[0] + dx, left[1] + dy)
+                                                       for t in gulps
+                                                       for d, dx, dy in ((0, 2, -5), (0.16, 0, 0))],
+            (1.1, *left), (1.25, -120, 155))
+    a.reach("R", (0, 120, 155), (0.1, *right, SNAP), *[(t + d, right[0] - dx, right[1] + dy)
+                                                        for t in gulps
+                                                        for d, dx, dy in ((0, 2, -5), (0.16, 0, 0))],
+            (1.1, *right), (1.25, 120, 155))
+    squeeze = [(0, 0), (0.1, 0)]
+    for t in gulps:
+        squeeze += [(t, 1, SNAP), (t + 0.16, 0)]
+    a.rotate("L_Hand_3", (0, 0), (0.1, 60), *[(t, 60 + 12 * k, *c) for t, k, *c in squeeze[2:]],
+             (1.1, 60), (1.25, 0))
+    a.rotate("R_H_1", (0, 0), (0.1, 20), *[(t, 20 - 12 * k, *c) for t, k, *c in squeeze[2:]],
+             (1.1, 20), (1.25, 0))
+    # the jaw carries the bottle, so the teat is drawn in with each pull
+    face, cheek, jaw = [(0, 0, 0), (0.1, 0, 0)], [(0, 1)], [(0, 0, 0)]
+    for t in gulps:
+        face += [(t, 0, -2, SNAP), (t + 0.16, 0, 0)]
+        cheek += [(t - 0.05, 1.08), (t, 0.8, SNAP), (t + 0.16, 1.04)]
+        jaw += [(t, 0, -4, SNAP), (t + 0.16, 0, 0)]
     a.move("Face", *face, (1.25, 0, 0))
     a.cheeks(*cheek, (1.25, 1))
-    a.move("tounge", (0, 0, 0), *[(t + d, 0, y) for t in (0.17, 0.53, 0.89)
-                                  for d, y in ((0, -3), (0.16, 0))])
+    a.move("tounge", *jaw)
     a.rotate("Face", (0, 0), (0.2, -3), (1.0, -3), (1.25, 0))
-    a.gaze((0, 0, 0), (0.2, 0, 5), (1.0, 0, 5), (1.2, 0, 0))
+    a.move("body", (0, 0, 0), (0.1, 0, 3), (1.1, 0, 2), (1.25, 0, 0))
+    a.gaze((0, 0, 0), (0.2, 4, 3), (1.0, 4, 3), (1.2, 0, 0))
     a.lids((0.2, "Half"), (1.05, "Open"))
     a.brows((0, 0, 0), (0.2, 3, 0), (1.0, 3, 0), (1.25, 0, 0))
     return a
@@ -765,23 +945,26 @@ def dress_up():
 
 def socks_wear():
     # Baby_Socks_Wear: "ooh!" 0.08-0.44 at the new feet, a delighted "eee!" 0.67-1.17 with two
-    # kicks, a breath at 1.3
+    # kicks, a breath at 1.3. Both feet hang on one bone, so a foot is lifted by tilting the legs
+    # about the other: the right foot kicks up at 0.78, the left at 1.04.
     a = Animation("Socks_Wear", 1.6)
     a.gaze((0, 0, 0), (0.12, 0, -8, SNAP), (0.55, 0, -8), (0.7, 0, 2, SNAP), (1.3, 0, 2),
            (1.5, 0, 0))
-    a.move("Face", (0, 0, 0), (0.2, 0, -6, SNAP), (0.55, 0, -6), (0.72, 0, 4, SNAP), (1.2, 0, 3),
+    a.move("Face", (0, 0, 0), (0.2, 0, -8, SNAP), (0.55, 0, -8), (0.72, 0, 4, SNAP), (1.2, 0, 3),
            (1.6, 0, 0))
-    a.rotate("Face", (0, 0), (0.2, 3), (0.55, 3), (0.72, -2), (1.2, 2), (1.6, 0))
+    a.rotate("Face", (0, 0), (0.2, 3), (0.55, 3), (0.72, -4), (0.95, 4), (1.2, -2), (1.6, 0))
     a.mouth((0.06, "O"), (0.66, "Laugh"), (1.28, "O"), (1.45, "Smile"))
     a.lids((0.7, "Happy"), (1.3, "Open"))
     a.brows((0, 0, 0), (0.2, 7, 0), (0.55, 7, 0), (0.72, 6, 0), (1.3, 6, 0), (1.6, 0, 0))
-    # the feet kick up together on "eee!", twice
-    # (the legs lift with the feet, so that no shin shows under a raised foot)
-    kicks = [(0, 0, 0), (0.6, 0, -2, ANTICIPATE)]
-    for t in (0.78, 1.04):
-        kicks += [(t, 0, 13, SNAP), (t + 0.13, 0, 0)]
-    a.move("L_Leg_1", *kicks, (1.6, 0, 0))
-    a.move("L_Leg_2", (0, 0, 0), (0.78, 0, 3), (0.91, 0, 0), (1.04, 0, 3), (1.17, 0, 0))
+    # L_Leg_1 turns about its place (-60, 92): turned by a, the right foot (x 120) rises by about
+    # 180 sin a; turned the other way and lifted by 60 sin a, the left foot rises and the right stays
+    a.rotate("L_Leg_1", (0, 0), (0.6, 0), (0.78, 5, SNAP), (0.91, 0), (1.04, -3, SNAP), (1.17, 0),
+             (1.6, 0))
+    a.move("L_Leg_1", (0, 0, 0), (0.6, 0, -2, ANTICIPATE), (0.78, 0, 0, SNAP), (0.91, 0, 0),
+           (1.04, 0, 8, SNAP), (1.17, 0, 0), (1.6, 0, 0))
+    a.rotate("L_Leg_2", (0, 0), (0.78, 5, SNAP), (0.91, 0), (1.04, -5, SNAP), (1.17, 0))
+    a.move("L_Leg_2", (0, 0, 0), (0.78, 0, 0, SNAP), (0.91, 0, 0), (1.04, 0, 14, SNAP),
+           (1.17, 0, 0))
     a.arms((0, 0), (0.2, -4), (0.55, -4), (0.78, 26, SNAP), (1.17, 22), (1.6, 0))
     a.elbows((0, 0), (0.2, 16), (0.55, 16), (0.78, -30, SNAP), (1.17, -26), (1.6, 0))
     a.move("body", (0, 0, 0), (0.78, 0, 4, SNAP), (0.91, 0, 0), (1.04, 0, 4, SNAP), (1.17, 0, 0),
@@ -798,19 +981,93 @@ def all_animations() -> list[Animation]:
         look_around(), look_around_2(),
         # Baby_Left: "uh?" 0.08-0.38 and "u" 0.47-0.69; Baby_Right: "ah" 0.08-0.32, "ya!" 0.41-0.71;
         # Baby_Up: "oop!" 0.08-0.38; Baby_Down: "oh" 0.08-0.34, "oh" 0.45-0.81, falling
-        look("Left", (-8, 1), 8, voice=((0.08, "O"), (0.4, "Closed"), (0.47, "O"), (0.72, "Closed")),
-             blink_at=0.9),
+        look("Left", (-8, 1), 8, voice=((0.08, "O"), (0.47, "O"))),
         look("Right", (8, 1), -8, voice=((0.08, "Laugh"), (0.33, "Closed"), (0.41, "Laugh")),
              blink_at=0.9),
         look("Up", (0, 8), 0, lift=7, duration=1.1, voice=((0.08, "O"),), reach=(40, -32)),
-        look("Down", (0, -8), 0, lift=-7, duration=1.3, lids="Half",
-             voice=((0.08, "O"), (0.36, "Closed"), (0.45, "O"), (0.85, "Closed"))),
+        down(),
         right_cross(), clap(), clap("Clap_EB", blink_at=0.72), pacifier(),
         sad(), sad("Sad_EB", blink_at=1.0), look_around("Sad_Lookarround", sad=True), cry(),
         sleeping(), playing_in_water(), soap_step(1), soap_step(2), soap_step(3), shampoo(),
         shower_step_3(), nose_step(1), nose_step(2), nose_step(3), brush_step(1), brush_step(2),
         eat_idle(), eating(), drink_milk(), dress_up(), socks_wear(),
     ]
+
+
+# --- Chains ----------------------------------------------------------------------------------------
+#
+# Nothing is mixed, so an animation that the scenes queue behind another takes over at the other's
+# end and must start in the pose the other ends in. These are the pairs that hand over at an end:
+# behind a reaction or an idle, and behind a loop queued with its follower at once. (A follower
+# queued behind a loop that has already played through takes over at once, wherever the loop is.)
+
+# Steps that the scenes always queue a loop behind, in the same call: they end where it starts.
+LEADS_INTO = {"Soap_Step_1": "Soap_Step_2", "Brush_Cleaing_Step_1": "Brush_Cleaing_Step_2"}
+REACTIONS = ["Lookarround", "Right_Cross", "Playing_In_Water", "Laugh", "Laugh_2", "Happy_2",
+             "Idle_Happy", "Idle_2", "Left", "Right", "Up", "Down", "Socks_Wear", "Clap", "Dress_Up",
+             "pacifiera", "Idle", "Idle_EB"]
+CHAINS = list(dict.fromkeys([   # each pair once, though two scenes chain it
+    *LEADS_INTO.items(),
+    # the bath: soap, rinse, and the claps of a finished step
+    ("Soap_Step_3", "Idle"), ("Shower_Step_3", "Idle"), ("Clap_EB", "Clap"),
+    # the care room: the three steps of the nose, then sad
+    ("Nose_Cleaing_Step_1", "Nose_Cleaing_Step_2"), ("Nose_Cleaing_Step_2", "Nose_Cleaing_Step_3"),
+    ("Nose_Cleaing_Step_3", "Sad"),
+    # the meals
+    ("Drink_Milk", "Laugh"), ("Clap", "Clap"), ("Laugh", "Laugh"), ("Eating", "Idle_Happy"),
+    ("Idle_Happy", "Idle_Happy_EB"), ("Idle_Happy_EB", "Idle"),
+    # the home room's tap
+    ("Laugh", "Laugh_EB"), ("Laugh_EB", "Laugh_2"),
+    # sad mode's rounds, and the sleepy baby's look about
+    ("Sad", "Sad"), ("Sad", "Sad_EB"), ("Sad_EB", "Sad"), ("Sad", "Sad_Lookarround"),
+    ("Sad_Lookarround", "Sad"),
+    # every reaction and idle is followed by the idles, and the extras that some reactions queue
+    *[(r, follower) for r in REACTIONS for follower in ("Idle", "Idle_EB")],
+    *[(r, extra) for r in REACTIONS for extra in ("Lookarround", "Laugh", "Idle_2")],
+]))
+# Where the mood changes: sad mode queued behind the idles of the bath and the care room, and the
+# care room's sad round, which looks about with a curious face. The face changes at once (lids,
+# mouth, tears, brows, cheeks and the eyes' look); the body goes on where it was.
+MOOD_CHANGES = [("Idle", "Sad"), ("Idle_EB", "Sad"), ("Sad", "Lookarround"),
+                ("Lookarround", "Sad_EB")]
+FACE_SLOTS = {"L_Lid", "R_Lid", "Mouth", "L_Tear", "R_Tear"}
+FACE_BONES = {"Angry_Eye_Brow2", "bone19", "bone7", "bone9", "tounge", "L_Eye_Ball", "R_Eye_ball"}
+# how far a chained pair's poses may differ where they meet
+TOLERANCE = {"rotate": 1.0, "translate": 1.0, "scale": 0.02}
+
+
+def _ends(data: dict, at_end: bool) -> tuple[dict, dict]:
+    """An exported animation's pose at its start or end: each timeline's first or last key."""
+    bones = {}
+    for bone, kinds in data["bones"].items():
+        for kind, keys in kinds.items():
+            k = keys[-1] if at_end else keys[0]
+            bones[bone, kind] = (k["angle"],) if kind == "rotate" else (k["x"], k["y"])
+    slots = {slot: (t["attachment"][-1] if at_end else t["attachment"][0])["name"]
+             for slot, t in data["slots"].items()}
+    return bones, slots
+
+
+def chain_faults(exported: dict) -> list[str]:
+    """Where a chained pair's end and start poses differ by more than the tolerance."""
+    faults = []
+    for pair in CHAINS + MOOD_CHANGES:
+        first, then = pair
+        mood = pair in MOOD_CHANGES
+        (end_bones, end_slots), (start_bones, start_slots) = (
+            _ends(exported[first], True), _ends(exported[then], False))
+        for (bone, kind), values in sorted(end_bones.items()):
+            if mood and bone in FACE_BONES:
+                continue
+            other = start_bones.get((bone, kind))
+            if other and max(abs(a - b) for a, b in zip(values, other)) > TOLERANCE[kind]:
+                faults.append(f"{first} -> {then}: {bone} {kind} {values} then {other}")
+        for slot, name in sorted(end_slots.items()):
+            if mood and slot in FACE_SLOTS:
+                continue
+            if start_slots.get(slot, name) != name:
+                faults.append(f"{first} -> {then}: {slot} {name} then {start_slots[slot]}")
+    return faults
 
 
 def export(sheet=None) -> dict:
@@ -830,4 +1087,7 @@ def export(sheet=None) -> dict:
             last = body[-1] if body else {"x": 0, "y": 0}
             body.append({"time": _num(a.duration), "x": last["x"], "y": last["y"]})
         out[a.name] = data
+    faults = chain_faults(out)
+    if faults:
+        raise ValueError("chained animations that pop:\n  " + "\n  ".join(faults))
     return out

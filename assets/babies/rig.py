@@ -33,6 +33,8 @@ BONES = [
     ("bone10", "Face", (0, 345), 10),           # between the eyes
     ("L_Eye_Ball", "Face", (-62, 352), 10),
     ("R_Eye_ball", "Face", (62, 352), 10),
+    ("L_Tear_Run", "Face", (-78, 326), 10),   # under the eyes: the tears run down from there
+    ("R_Tear_Run", "Face", (78, 326), 10),
     ("L_Ear", "Face", (-145, 325), 20),
     ("R_Ear", "Face", (145, 325), 20),
     ("Angry_Eye_Brow2", "Face", (-72, 412), 30),  # brows
@@ -110,13 +112,15 @@ def slots() -> list[Slot]:
     s.append(_slot("L_Eye_Ball", "L_Eye_Ball", "eyes.svg", "L_Eye_Ball"))
     s.append(_slot("R_Eye_ball", "R_Eye_ball", "eyes.svg", "R_Eye_ball"))
     s.append(_slot("Eye_Socket", "Face", "head.svg", "Eye_Socket"))
-    # Lids and tears sit on the head, so that the eyeballs can look about under them.
+    # Lids and tears sit on the head, so that the eyeballs can look about under them; the tears on
+    # bones of their own, so that they can run down the cheeks.
     for side in ("L", "R"):
         s.append(_slot(f"{side}_Lid", "Face", "head.svg", [f"{side}_Lid_{k}" for k in LIDS]))
     s.append(_slot("L_Blush", "bone7", "head.svg", "L_Blush"))
     s.append(_slot("R_Blush", "bone9", "head.svg", "R_Blush"))
     for side in ("L", "R"):
-        s.append(_slot(f"{side}_Tear", "Face", "head.svg", [f"{side}_{k}" for k in TEARS], None))
+        s.append(_slot(f"{side}_Tear", f"{side}_Tear_Run", "head.svg", [f"{side}_{k}" for k in TEARS],
+                       None))
     s.append(_slot("Nose", "bone22", "head.svg", "Nose"))
     s.append(_slot("Nose_Bubble", "bone23", "extras.svg", "Nose_Bubble"))
     s.append(_slot("Mouth", "tounge", "head.svg", MOUTHS))
@@ -126,6 +130,8 @@ def slots() -> list[Slot]:
     s.append(_slot("L_Brow", "Angry_Eye_Brow2", "head.svg", "L_Brow"))
     s.append(_slot("R_Brow", "bone19", "head.svg", "R_Brow"))
     s.append(_slot("Hair_Front", "Hair", "hair.svg", "Hair_Front"))
+    # The bottle rides on the mouth, so that its teat stays at the lips; only Drink_Milk shows it.
+    s.append(_slot("Bottle", "tounge", "extras.svg", "Bottle", None))
     # Hands come last: raised, they are in front of the cheeks, and they hold things to the mouth.
     s.append(_slot("L_Hand", "L_Hand_3", "body.svg", "L_Hand"))
     s.append(_slot("R_Hand", "R_H_1", "body.svg", "R_Hand"))

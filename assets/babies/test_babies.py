@@ -18,6 +18,7 @@ HERE = Path(__file__).resolve().parent
 REPO = HERE.parents[1]
 sys.path[:0] = [str(HERE), str(REPO / "tools" / "assets")]
 
+import animations  # noqa: E402
 import build  # noqa: E402
 import preview  # noqa: E402
 import rig  # noqa: E402
@@ -36,7 +37,7 @@ PLACES = {
     "R_H_1": (120, 155), "bone2": (0, 158), "bone34": (0, 158), "body": (0, 120),
     "bone17": (-120, 68), "bone18": (120, 68),
 }
-OTHER_BONES = {"L_Leg_1", "L_Leg_2"}
+OTHER_BONES = {"L_Leg_1", "L_Leg_2", "L_Tear_Run", "R_Tear_Run"}
 
 
 def wear_names():
@@ -210,8 +211,10 @@ class Animations(unittest.TestCase):
                 self.assertNotIn("color", timelines, f"{name} {slot}")
 
     def test_every_animation_ends_in_the_pose_it_starts_in(self):
+        # but for those that always hand over to a loop, which end where the loop starts (the
+        # chained pairs' test checks them)
         skeleton = load("Baby")
-        for name in self.anims:
+        for name in set(self.anims) - set(animations.LEADS_INTO):
             skeleton.pose(name, 0)
             start = (skeleton.world(), dict(skeleton.attachment))
             skeleton.pose(name, skeleton.duration(name))
@@ -219,6 +222,41 @@ class Animations(unittest.TestCase):
             self.assertEqual(start[1], end[1], name)
             for bone in start[0]:
                 self.assertTrue(np.allclose(start[0][bone], end[0][bone], atol=1e-3), f"{name} {bone}")
+
+    def test_every_chained_pair_starts_where_the_other_ends(self):
+        # posed from the exported files, as the game shows the moment one hands over to the next
+        for name in SKELETONS:
+            skeleton = load(name)
+            for pair in animations.CHAINS + animations.MOOD_CHANGES:
+                first, then = pair
+                mood = pair in animations.MOOD_CHANGES
+                skeleton.pose(first, skeleton.duration(first))
+                end = (skeleton.world(), dict(skeleton.attachment))
+                skeleton.pose(then, 0)
+                start = (skeleton.world(), dict(skeleton.attachment))
+                for slot, shown in end[1].items():
+                    if not (mood and slot in animations.FACE_SLOTS):
+                        self.assertEqual(shown, start[1][slot], f"{name} {first} -> {then} {slot}")
+                for bone in end[0]:
+                    # the face's own bones change with a mood; what they carry moves with them
+                    if mood and bone in animations.FACE_BONES:
+                        continue
+                    self.assertTrue(np.allclose(end[0][bone][:, 2], start[0][bone][:, 2], atol=1.5),
+                                    f"{name} {first} -> {then} {bone} moves")
+                    self.assertTrue(np.allclose(end[0][bone][:2, :2], start[0][bone][:2, :2],
+                                                atol=0.03), f"{name} {first} -> {then} {bone} turns")
+
+    def test_only_drink_milk_shows_the_bottle(self):
+        # the scene parks its own bottle while the baby drinks from this one
+        slots = {s["name"]: s for s in self.data["slots"]}
+        self.assertNotIn("attachment", slots["Bottle"])
+        skeleton = load("Baby")
+        for name in self.anims:
+            shown = set()
+            for i in range(25):
+                skeleton.pose(name, skeleton.duration(name) * i / 24)
+                shown.add(skeleton.attachment["Bottle"])
+            self.assertEqual(shown, {None, "Bottle"} if name == "Drink_Milk" else {None}, name)
 
     def test_a_sad_baby_never_smiles(self):
         # the sad loops and the nose steps played to a sad baby rest in the sad face

@@ -164,7 +164,8 @@ TEST_F(HomeTest, TheEntranceStartsHiddenOrOffScreenAndEndsInPlace) {
     expectAt(home->back_items[p.entry], p.first, p.firstScale);
   }
   EXPECT_EQ(home->full_boxes[5]->scaleX(), 0);
-  expectAt(home->baby3_skeleton, {1200, -327}, 0.6f);
+  // in the armchair's seat, off the right edge with it
+  expectAt(home->baby3_skeleton, {1174.7f, 46.31f}, 0.6f);
   expectAt(home->baby2_skeleton, {-150.3f, -327}, 0.7f);
   expectAt(home->baby2_copy, {-150.3f, -327.75f}, 0.7f);
   EXPECT_EQ(home->scaleY(), 0.8f);
@@ -187,6 +188,22 @@ TEST_F(HomeTest, TheEntranceStartsHiddenOrOffScreenAndEndsInPlace) {
   EXPECT_EQ(home->background->scaleX(), 1.0f);
   EXPECT_EQ(home->background->scaleY(), 1.3f);
   EXPECT_EQ(home->play_button->anchorPoint(), pf::Vec2(0.4f, 0));
+}
+
+// The first baby sits in the armchair's seat from the first frame to the
+// last: it never shows on screen without its chair under it, and it stays in
+// the seat while the chair's wobble grows the chair about its middle.
+TEST_F(HomeTest, TheArmchairBabyArrivesInItsArmchair) {
+  enterHome();
+  for (double t : {0.0, 0.3, 0.55, 0.7, 0.85, 1.0, 1.1, 1.3, 1.5, 1.6, 1.7, 1.85, 2.0, 2.5}) {
+    runTo(t);
+    float grown = home->chair2->scaleX();  // 1 on this screen, but while it wobbles
+    for (auto* baby : {home->baby3_skeleton, home->baby3_copy}) {
+      EXPECT_NEAR(baby->positionX() - home->chair2->positionX(), (568.7f - 594) * grown, 1e-3) << t;
+      EXPECT_NEAR(baby->positionY() - home->chair2->positionY(), (320.31f - 397) * grown, 1e-3)
+          << t;
+    }
+  }
 }
 
 struct Moment {
