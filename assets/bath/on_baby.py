@@ -61,21 +61,26 @@ def dirt_window(name: str, pad: float = 8) -> tuple[float, float, float, float]:
 
 
 def dirt(s: Svg, name: str) -> None:
-    """A patch of mud: a lumpy smudge, wet and dark at its heart, drying to a dusty rim, with a few
-    specks flung beside it. The dark heart shows on light skins, the pale rim on dark ones."""
+    """A patch of mud: a lumpy smudge with a wide crust of pale dried dust round a dark wet heart,
+    and a few specks flung beside it. The heart shows on light skins, the crust on dark ones, so the
+    patch reads as mud on every baby."""
     rng = random.Random(name)
     for (x, y), (rx, ry), turn in DIRT[name][2]:
         lobes = [0.82 + 0.3 * rng.random() for _ in range(9)]
-        fill = s.radial([(0, "#5e3c24", 0.95), (0.6, "#7f5634", 0.92), (1, "#a4784d", 0.9)])
+        crust = s.radial([(0, "#b48a5c", 0.95), (0.75, "#cfae80", 0.95), (1, "#dcc096", 0.92)])
         shape = blob(0, 0, rx, ry, lobes, turn=rng.random())
-        body = [path(shape, fill=fill, stroke=MUD_RIM, width=3.5, stroke_opacity=0.95)]
-        inner = blob(-rx * 0.2, -ry * 0.15, rx * 0.4, ry * 0.35, lobes[:7], turn=1.0)
-        body.append(path(inner, fill="#9a6e45", opacity=0.6))
+        body = [path(shape, fill=crust, stroke="#8c6640", width=2.5, stroke_opacity=0.9)]
+        wet = s.radial([(0, "#4e301b", 0.97), (0.7, "#6a442a", 0.95), (1, "#7f5634", 0.9)])
+        heart = blob(-rx * 0.08, -ry * 0.06, rx * 0.62, ry * 0.58, lobes[:7], turn=1.0)
+        body.append(path(heart, fill=wet))
+        body.append(path(blob(-rx * 0.22, -ry * 0.2, rx * 0.22, ry * 0.16, lobes[:5], turn=2.0),
+                         fill="#8f6a48", opacity=0.7))
         for i in range(3):
             a = rng.random() * 2 * math.pi
             d = 1.15 + 0.25 * rng.random()
             body.append(circle(rx * d * math.cos(a), ry * d * math.sin(a), 2 + 1.6 * rng.random(),
-                               fill=MUD if i % 2 else MUD_RIM, opacity=0.95))
+                               fill=MUD if i % 2 else MUD_RIM, stroke=MUD if i % 2 else "#8c6640",
+                               width=1, opacity=0.95))
         s.add(group(*body, transform=f"translate({fmt(x)} {fmt(-y)}) rotate({fmt(-turn)})"))
 
 
