@@ -50,7 +50,7 @@ def place(bone: str, offset: tuple[float, float]) -> tuple[float, float]:
     return bx + offset[0], by + offset[1]
 
 
-def dirt_window(name: str, pad: float = 8) -> tuple[float, float, float, float]:
+def dirt_window(name: str, pad: float = 14) -> tuple[float, float, float, float]:
     """The picture's window in SVG space (y down): centred on its place, large enough for its smudges."""
     bone, offset, smudges = DIRT[name]
     cx, cy = place(bone, offset)
@@ -154,14 +154,14 @@ def drop_shape(w: float, h: float) -> str:
 
 def water_drop(s: Svg, w: float, h: float, colour: str = "#8fd6f5", line: str = "#4fa8d6") -> None:
     fill = s.radial([(0.1, "#ffffff"), (0.6, colour), (1, line)], cx=0.38, cy=0.55, r=0.7)
-    s.add(path(drop_shape(w - 4, h - 4), fill=fill, stroke=line, width=2.5))
+    s.add(path(drop_shape(w - 7, h - 7), fill=fill, stroke=line, width=2.5))  # inside the canvas
     s.add(highlight(f"M{fmt(-w * 0.18)} {fmt(h * 0.05)}q{fmt(-w * 0.06)} {fmt(h * 0.12)} "
                     f"{fmt(w * 0.06)} {fmt(h * 0.2)}", width=max(1.8, w * 0.1), opacity=0.9))
 
 
 def shampoo_drop(s: Svg, w: float, h: float) -> None:
     """BathView_particlewaterdrop: a drop of the pink shampoo, falling from the bottle."""
-    water_drop(s, w, h, colour="#ff9ab6", line="#e0628b")
+    water_drop(s, w, h - 4, colour="#ff9ab6", line="#e0628b")  # its round foot inside the canvas
 
 
 def dry_map(s: Svg, w: float, h: float) -> None:

@@ -468,10 +468,10 @@ def drain(s: Svg, open_: bool) -> None:
     s.add(ellipse(60, 1076, 16, 5, fill="#8fa2b6", stroke=CHROME_LINE, width=3))
     if open_:
         water = s.linear([(0, "#bdeefa"), (1, "#79cdee")])
-        s.add(path("M51 1077C49 1088 53 1096 60 1101C67 1096 71 1088 69 1077Z", fill=water,
+        s.add(path("M51 1077C49 1086 53 1093 60 1097C67 1093 71 1086 69 1077Z", fill=water,
                    stroke="#4fa8d6", width=3))
-        s.add(path("M44 1098q16 -9 32 0", stroke="#ffffff", width=3, opacity=0.9))
-        s.add(path("M40 1099q20 8 40 0", stroke="#4fa8d6", width=3.5))
+        s.add(path("M44 1094q16 -9 32 0", stroke="#ffffff", width=3, opacity=0.9))
+        s.add(path("M40 1095q20 7 40 0", stroke="#4fa8d6", width=3.5))
     s.add(shadow(hub[0] + 4, hub[1] + 6, 28, 26, opacity=0.18))
     body = s.radial([(0.2, "#ffffff"), (1, "#b9c6d4")], cx=0.4, cy=0.35, r=0.7)
     s.add(circle(*hub, 24, fill=body, stroke=CHROME_LINE, width=4))

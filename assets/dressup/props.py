@@ -20,7 +20,7 @@ from room import SHELF_TOP
 def camera(svg: Svg) -> list[str]:
     cx, bottom = 113, SHELF_TOP - 3
     left, right, top = cx - 64, cx + 64, bottom - 78
-    out = [shadow(cx, bottom + 1, 62, 5, 0.18)]
+    out = [shadow(cx, bottom - 1, 62, 3.5, 0.18)]
     # the viewfinder bump and the button on top
     out.append(plump(svg, rounded_rect(cx - 44, top - 14, 40, 22, 8), "#fff4e4", 4,
                      outline="#d9bfa6"))
