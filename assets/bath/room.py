@@ -479,9 +479,9 @@ def drain(s: Svg, open_: bool) -> None:
     fill = s.linear([(0, "#ffe07a"), (1, "#ffb22e")], 0, 0, 1, 0)
     turn = 90 if open_ else 0
     # a broad paddle on a short stem, over 80 px across, for a small finger
-    lever = (f"M{hub[0] - 12} {hub[1]}V{hub[1] - 30}C{hub[0] - 40} {hub[1] - 30} {hub[0] - 38} "
-             f"{hub[1] - 67} {hub[0]} {hub[1] - 67}C{hub[0] + 38} {hub[1] - 67} {hub[0] + 40} "
-             f"{hub[1] - 30} {hub[0] + 12} {hub[1] - 30}V{hub[1]}Z")
+    lever = (f"M{hub[0] - 12} {hub[1]}V{hub[1] - 28}C{hub[0] - 52} {hub[1] - 28} {hub[0] - 52} "
+             f"{hub[1] - 67} {hub[0]} {hub[1] - 67}C{hub[0] + 52} {hub[1] - 67} {hub[0] + 52} "
+             f"{hub[1] - 28} {hub[0] + 12} {hub[1] - 28}V{hub[1]}Z")
     s.add(group(path(lever, fill=fill, stroke=outline(yellow), width=5),
                 highlight(f"M{hub[0] - 26} {hub[1] - 44}q6 -14 22 -16", width=4.5, opacity=0.9),
                 transform=f"rotate({turn} {hub[0]} {hub[1]})"))
