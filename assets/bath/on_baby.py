@@ -61,20 +61,26 @@ def dirt_window(name: str, pad: float = 14) -> tuple[float, float, float, float]
 
 
 def dirt(s: Svg, name: str) -> None:
-    """A patch of mud: a lumpy smudge with a wide crust of pale dried dust round a dark wet heart,
-    and a few specks flung beside it. The heart shows on light skins, the crust on dark ones, so the
-    patch reads as mud on every baby."""
+    """A patch of mud: a lumpy smudge of pale dried dust with a ragged edge, two or three dark wet
+    clots in it, grains of grit, and a few specks flung beside it. The clots show on light skins, the
+    dust on dark ones, so the patch reads as mud on every baby."""
     rng = random.Random(name)
     for (x, y), (rx, ry), turn in DIRT[name][2]:
-        lobes = [0.82 + 0.3 * rng.random() for _ in range(9)]
-        crust = s.radial([(0, "#b48a5c", 0.95), (0.75, "#cfae80", 0.95), (1, "#dcc096", 0.92)])
+        lobes = [0.72 + 0.42 * rng.random() for _ in range(13)]
+        crust = s.radial([(0, "#b08558", 0.9), (0.7, "#cba77a", 0.92), (1, "#d9bd92", 0.88)])
         shape = blob(0, 0, rx, ry, lobes, turn=rng.random())
-        body = [path(shape, fill=crust, stroke="#8c6640", width=2.5, stroke_opacity=0.9)]
-        wet = s.radial([(0, "#4e301b", 0.97), (0.7, "#6a442a", 0.95), (1, "#7f5634", 0.9)])
-        heart = blob(-rx * 0.08, -ry * 0.06, rx * 0.62, ry * 0.58, lobes[:7], turn=1.0)
-        body.append(path(heart, fill=wet))
-        body.append(path(blob(-rx * 0.22, -ry * 0.2, rx * 0.22, ry * 0.16, lobes[:5], turn=2.0),
-                         fill="#8f6a48", opacity=0.7))
+        body = [path(shape, fill=crust, stroke="#9a734a", width=2, stroke_opacity=0.8)]
+        for k in range(2 + (rx > 18)):
+            cx = (rng.random() - 0.5) * rx * 0.7
+            cy = (rng.random() - 0.5) * ry * 0.6
+            clot = blob(cx, cy, rx * (0.28 + 0.14 * rng.random()), ry * (0.3 + 0.14 * rng.random()),
+                        [0.75 + 0.4 * rng.random() for _ in range(7)], turn=rng.random() * 6)
+            body.append(path(clot, fill=MUD, opacity=0.92))
+        for _ in range(int(rx * ry / 40) + 3):
+            a = rng.random() * 2 * math.pi
+            d = 0.85 * math.sqrt(rng.random())
+            body.append(circle(rx * d * math.cos(a), ry * d * math.sin(a), 0.9 + 0.9 * rng.random(),
+                               fill="#5e3c24" if rng.random() < 0.5 else "#efdcbc", opacity=0.8))
         for i in range(3):
             a = rng.random() * 2 * math.pi
             d = 1.15 + 0.25 * rng.random()
