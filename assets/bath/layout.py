@@ -46,7 +46,7 @@ SOAP = Place((660, 230), (160, 120), z=2)
 # 30 to 120 px under and 30 right of the sprite's centre, so the bar sits where it lathers, and
 # the foam (at the centre of the thumbnail's size, counted from the lower left) lands on the bar.
 SOAP_IN_HAND = Place((660, 230), (200, 260), z=30)
-SOAP_IN_HAND_SHIFT = (20, 70)
+SOAP_IN_HAND_SHIFT = (0, 42)
 SHAMPOO = Place((673, 367 - 22), (120, 166), z=2)
 DECORATION = Place((377, 248), (440, 300), z=3)
 TOWEL = Place((680, 558), (150, 190))

@@ -50,7 +50,7 @@ def place(bone: str, offset: tuple[float, float]) -> tuple[float, float]:
     return bx + offset[0], by + offset[1]
 
 
-def dirt_window(name: str, pad: float = 8) -> tuple[float, float, float, float]:
+def dirt_window(name: str, pad: float = 14) -> tuple[float, float, float, float]:
     """The picture's window in SVG space (y down): centred on its place, large enough for its smudges."""
     bone, offset, smudges = DIRT[name]
     cx, cy = place(bone, offset)
@@ -61,58 +61,79 @@ def dirt_window(name: str, pad: float = 8) -> tuple[float, float, float, float]:
 
 
 def dirt(s: Svg, name: str) -> None:
-    """A patch of mud: a lumpy smudge, wet and dark at its heart, drying to a dusty rim, with a few
-    specks flung beside it. The dark heart shows on light skins, the pale rim on dark ones."""
+    """A patch of mud: a lumpy smudge of pale dried dust with a ragged edge, two or three dark wet
+    clots in it, grains of grit, and a few specks flung beside it. The clots show on light skins, the
+    dust on dark ones, so the patch reads as mud on every baby."""
     rng = random.Random(name)
     for (x, y), (rx, ry), turn in DIRT[name][2]:
-        lobes = [0.82 + 0.3 * rng.random() for _ in range(9)]
-        fill = s.radial([(0, "#5e3c24", 0.95), (0.6, "#7f5634", 0.92), (1, "#a4784d", 0.9)])
+        lobes = [0.72 + 0.42 * rng.random() for _ in range(13)]
+        crust = s.radial([(0, "#b08558", 0.9), (0.7, "#cba77a", 0.92), (1, "#d9bd92", 0.88)])
         shape = blob(0, 0, rx, ry, lobes, turn=rng.random())
-        body = [path(shape, fill=fill, stroke=MUD_RIM, width=3.5, stroke_opacity=0.95)]
-        inner = blob(-rx * 0.2, -ry * 0.15, rx * 0.4, ry * 0.35, lobes[:7], turn=1.0)
-        body.append(path(inner, fill="#9a6e45", opacity=0.6))
+        body = [path(shape, fill=crust, stroke="#9a734a", width=2, stroke_opacity=0.8)]
+        for k in range(2 + (rx > 18)):
+            cx = (rng.random() - 0.5) * rx * 0.7
+            cy = (rng.random() - 0.5) * ry * 0.6
+            clot = blob(cx, cy, rx * (0.28 + 0.14 * rng.random()), ry * (0.3 + 0.14 * rng.random()),
+                        [0.75 + 0.4 * rng.random() for _ in range(7)], turn=rng.random() * 6)
+            body.append(path(clot, fill=MUD, opacity=0.92))
+        for _ in range(int(rx * ry / 40) + 3):
+            a = rng.random() * 2 * math.pi
+            d = 0.85 * math.sqrt(rng.random())
+            body.append(circle(rx * d * math.cos(a), ry * d * math.sin(a), 0.9 + 0.9 * rng.random(),
+                               fill="#5e3c24" if rng.random() < 0.5 else "#efdcbc", opacity=0.8))
         for i in range(3):
             a = rng.random() * 2 * math.pi
             d = 1.15 + 0.25 * rng.random()
             body.append(circle(rx * d * math.cos(a), ry * d * math.sin(a), 2 + 1.6 * rng.random(),
-                               fill=MUD if i % 2 else MUD_RIM, opacity=0.95))
+                               fill=MUD if i % 2 else MUD_RIM, stroke=MUD if i % 2 else "#8c6640",
+                               width=1, opacity=0.95))
         s.add(group(*body, transform=f"translate({fmt(x)} {fmt(-y)}) rotate({fmt(-turn)})"))
 
 
 # --- Soap lather and shampoo ----------------------------------------------------------------------------
 
-def _bubble(s: Svg, x: float, y: float, r: float, tint: str, opacity: float = 0.6) -> list[str]:
-    return [circle(x, y, r, fill="#ffffff", fill_opacity=opacity, stroke=tint, width=max(1.6, r * 0.16)),
-            path(f"M{fmt(x - r * 0.55)} {fmt(y - r * 0.05)}a{fmt(r * 0.6)} {fmt(r * 0.6)} 0 0 1 "
-                 f"{fmt(r * 0.45)} {fmt(-r * 0.45)}", stroke="#ffffff", width=max(1.5, r * 0.18)),
-            circle(x + r * 0.35, y + r * 0.4, r * 0.1, fill="#ffffff")]
+def _foam_bubble(s: Svg, x: float, y: float, r: float, rim: str, blush: str) -> list[str]:
+    """One round bubble of lather: milky at the heart, clear towards a soft tinted rim, a crescent
+    of light on its upper left and a glint."""
+    body = s.radial([(0, "#ffffff", 0.96), (0.55, "#ffffff", 0.88), (0.86, blush, 0.86),
+                     (1, rim, 0.9)], cx=0.42, cy=0.4, r=0.62)
+    arc = r * 0.62
+    return [circle(x, y, r, fill=body, stroke=rim, width=max(1.4, r * 0.1), stroke_opacity=0.75),
+            path(f"M{fmt(x - arc)} {fmt(y + r * 0.05)}A{fmt(arc)} {fmt(arc)} 0 0 1 "
+                 f"{fmt(x - r * 0.05)} {fmt(y - arc)}", stroke="#ffffff", width=max(1.4, r * 0.16),
+                 stroke_opacity=0.95),
+            circle(x + r * 0.3, y - r * 0.42, max(0.9, r * 0.09), fill="#ffffff", opacity=0.95)]
+
+
+def foam_cluster(s: Svg, bubbles, rim: str, blush: str) -> None:
+    """A heap of round bubbles (x, y, r), drawn back to front: the highest first, the lowest last,
+    so the front row sits over the ones behind it, with a faint shadow where they rest."""
+    low = max(y + r for _, y, r in bubbles)
+    left = min(x - r for x, _, r in bubbles)
+    right = max(x + r for x, _, r in bubbles)
+    s.add(ellipse((left + right) / 2, low - 3, (right - left) * 0.42, 4, fill=rim, opacity=0.28))
+    for x, y, r in sorted(bubbles, key=lambda b: b[1] + b[2] * 0.3):
+        s.add(*_foam_bubble(s, x, y, r, rim, blush))
 
 
 def soap_bubble(s: Svg) -> None:
-    """New_Soa_bubble: a dab of lather about 70 across: a creamy white heap of foam, two clear
-    bubbles on it with a blue-lilac rim, one catching a rainbow."""
-    heap = blob(0, 4, 31, 24, [1.0, 0.84, 1.06, 0.9, 1.08, 0.86, 1.02, 0.92, 1.04, 0.88])
-    foam = s.radial([(0.25, "#ffffff", 0.97), (0.8, "#f3f4fc", 0.93), (1, "#e2e6f6", 0.9)],
-                    cx=0.42, cy=0.36, r=0.72)
-    s.add(path(heap, fill=foam, stroke="#cdd5ee", width=2.5))
-    s.add(path("M-18 14q10 6 22 4M6 -8q8 4 14 12", stroke="#dfe3f4", width=2.5))
+    """New_Soa_bubble: a dab of lather about 70 across: a heap of round soap bubbles, milky white
+    with a soft blue-lilac rim, one large one catching a rainbow."""
+    foam_cluster(s, [(-17, 12, 12), (3, 16, 13), (22, 11, 10), (-8, -4, 12), (13, -5, 10),
+                     (-24, -6, 7), (2, -19, 9), (25, -10, 6), (-15, 24, 6)],
+                 rim="#a9b8e6", blush="#edf0fb")
     rainbow = s.linear([(0, "#ffb3c6"), (0.35, "#ffe59a"), (0.65, "#a8e6cf"), (1, "#a9c8ff")], 0, 0,
                        1, 1)
-    s.add(*_bubble(s, -12, -12, 12, "#a9bdf0", opacity=0.45))
-    s.add(circle(-12, -12, 12, stroke=rainbow, width=2, opacity=0.85))
-    s.add(*_bubble(s, 14, -16, 8, "#b9a9ec", opacity=0.45))
-    s.add(*_bubble(s, 19, 8, 5, "#a9bdf0", opacity=0.45))
-    s.add(highlight("M-26 2q2 -8 10 -10", width=3.5, opacity=0.95))
+    s.add(circle(3, 16, 12.3, stroke=rainbow, width=1.8, opacity=0.8))
 
 
 def shampoo_bubble(s: Svg) -> None:
-    """shampoo_bubble-hd: a puff of shampoo lather, white with a blush of the shampoo's pink."""
-    puff = blob(0, 4, 44, 28, [1.0, 0.9, 1.1, 0.86, 1.06, 0.92, 1.08, 0.88, 1.0, 0.94])
-    fill = s.radial([(0.3, "#ffffff"), (1, "#fbe3ee")], cx=0.42, cy=0.35, r=0.7)
-    s.add(path(puff, fill=fill, stroke="#e8bfd2", width=3))
-    for x, y, r in ((-24, -4, 9), (-6, -14, 11), (16, -10, 8), (28, 6, 7), (4, 8, 6), (-30, 12, 5)):
-        s.add(*_bubble(s, x, y, r, "#e3a9c6", opacity=0.5))
-    s.add(highlight("M-30 -14q8 -10 20 -12", width=3.5, opacity=0.9))
+    """shampoo_bubble-hd: a puff of shampoo lather: round bubbles, white with a blush of the
+    shampoo's pink at their rims."""
+    foam_cluster(s, [(-34, 10, 11), (-14, 12, 14), (10, 13, 13), (32, 10, 12), (-24, -6, 11),
+                     (-2, -8, 13), (22, -7, 11), (40, -4, 6), (-42, -4, 6), (8, -24, 8),
+                     (-14, -22, 7), (26, -21, 5)],
+                 rim="#dc98b9", blush="#fbe6f0")
 
 
 def shampoo_blob(s: Svg) -> None:
@@ -139,14 +160,14 @@ def drop_shape(w: float, h: float) -> str:
 
 def water_drop(s: Svg, w: float, h: float, colour: str = "#8fd6f5", line: str = "#4fa8d6") -> None:
     fill = s.radial([(0.1, "#ffffff"), (0.6, colour), (1, line)], cx=0.38, cy=0.55, r=0.7)
-    s.add(path(drop_shape(w - 4, h - 4), fill=fill, stroke=line, width=2.5))
+    s.add(path(drop_shape(w - 7, h - 7), fill=fill, stroke=line, width=2.5))  # inside the canvas
     s.add(highlight(f"M{fmt(-w * 0.18)} {fmt(h * 0.05)}q{fmt(-w * 0.06)} {fmt(h * 0.12)} "
                     f"{fmt(w * 0.06)} {fmt(h * 0.2)}", width=max(1.8, w * 0.1), opacity=0.9))
 
 
 def shampoo_drop(s: Svg, w: float, h: float) -> None:
     """BathView_particlewaterdrop: a drop of the pink shampoo, falling from the bottle."""
-    water_drop(s, w, h, colour="#ff9ab6", line="#e0628b")
+    water_drop(s, w, h - 4, colour="#ff9ab6", line="#e0628b")  # its round foot inside the canvas
 
 
 def dry_map(s: Svg, w: float, h: float) -> None:

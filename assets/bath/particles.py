@@ -69,7 +69,7 @@ SYSTEMS = {"tapWater.plist": TAP_WATER, "shower_view1_particle.plist": SHOWER,
 def drop_texture(s) -> None:
     """A streak of water, 12 x 44: a drop falling, drawn out by its speed, its head round below."""
     fill = s.linear([(0, "#ffffff", 0.0), (0.45, "#ffffff", 0.7), (1, "#f2f6fa")])
-    s.add(path("M6 2C8 14 11 28 11 35A5 5 0 0 1 1 35C1 28 4 14 6 2Z", fill=fill,
+    s.add(path("M6 3C7.6 14 10 28 10 36A4 4 0 0 1 2 36C2 28 4.4 14 6 3Z", fill=fill,
                stroke="#b4c2d0", width=1.6, stroke_opacity=0.8))
     s.add(highlight("M4 31q-0.5 4 1.5 6", width=1.6, opacity=0.95))
 

@@ -468,21 +468,22 @@ def drain(s: Svg, open_: bool) -> None:
     s.add(ellipse(60, 1076, 16, 5, fill="#8fa2b6", stroke=CHROME_LINE, width=3))
     if open_:
         water = s.linear([(0, "#bdeefa"), (1, "#79cdee")])
-        s.add(path("M51 1077C49 1088 53 1096 60 1101C67 1096 71 1088 69 1077Z", fill=water,
+        s.add(path("M51 1077C49 1086 53 1093 60 1097C67 1093 71 1086 69 1077Z", fill=water,
                    stroke="#4fa8d6", width=3))
-        s.add(path("M44 1098q16 -9 32 0", stroke="#ffffff", width=3, opacity=0.9))
-        s.add(path("M40 1099q20 8 40 0", stroke="#4fa8d6", width=3.5))
-    s.add(shadow(hub[0] + 4, hub[1] + 6, 26, 24, opacity=0.18))
+        s.add(path("M44 1094q16 -9 32 0", stroke="#ffffff", width=3, opacity=0.9))
+        s.add(path("M40 1095q20 7 40 0", stroke="#4fa8d6", width=3.5))
+    s.add(shadow(hub[0] + 4, hub[1] + 6, 28, 26, opacity=0.18))
     body = s.radial([(0.2, "#ffffff"), (1, "#b9c6d4")], cx=0.4, cy=0.35, r=0.7)
-    s.add(circle(*hub, 22, fill=body, stroke=CHROME_LINE, width=4))
+    s.add(circle(*hub, 24, fill=body, stroke=CHROME_LINE, width=4))
     yellow = "#ffc43d"
     fill = s.linear([(0, "#ffe07a"), (1, "#ffb22e")], 0, 0, 1, 0)
     turn = 90 if open_ else 0
-    lever = (f"M{hub[0] - 11} {hub[1]}V{hub[1] - 38}C{hub[0] - 24} {hub[1] - 42} {hub[0] - 24} "
-             f"{hub[1] - 68} {hub[0]} {hub[1] - 68}C{hub[0] + 24} {hub[1] - 68} {hub[0] + 24} "
-             f"{hub[1] - 42} {hub[0] + 11} {hub[1] - 38}V{hub[1]}Z")
+    # a broad paddle on a short stem, over 80 px across, for a small finger
+    lever = (f"M{hub[0] - 12} {hub[1]}V{hub[1] - 28}C{hub[0] - 52} {hub[1] - 28} {hub[0] - 52} "
+             f"{hub[1] - 67} {hub[0]} {hub[1] - 67}C{hub[0] + 52} {hub[1] - 67} {hub[0] + 52} "
+             f"{hub[1] - 28} {hub[0] + 12} {hub[1] - 28}V{hub[1]}Z")
     s.add(group(path(lever, fill=fill, stroke=outline(yellow), width=5),
-                highlight(f"M{hub[0] - 10} {hub[1] - 56}q4 -6 12 -6", width=4, opacity=0.9),
+                highlight(f"M{hub[0] - 26} {hub[1] - 44}q6 -14 22 -16", width=4.5, opacity=0.9),
                 transform=f"rotate({turn} {hub[0]} {hub[1]})"))
     s.add(circle(*hub, 11, fill="#ffffff", stroke=CHROME_LINE, width=3))
     s.add(circle(*hub, 4, fill="#98a8ba"))

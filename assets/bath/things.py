@@ -115,7 +115,7 @@ def bottle(s: Svg, open_: bool) -> None:
             f"{base - 138}Z")
     if open_:
         parts.append(path(dome, fill=cap, stroke=outline(pink), width=4.5,
-                          transform=f"rotate(-118 {cx - 18} {base - 138})"))
+                          transform=f"rotate(-132 {cx - 18} {base - 138})"))
         parts.append(rect(cx - 6, base - 150, 12, 12, rx=4, fill="#fff0f5", stroke=outline(pink),
                           width=3.5))
         drop = (f"M{cx} {base - 166}C{cx + 4} {base - 161} {cx + 6} {base - 158} {cx + 6} "
@@ -128,7 +128,7 @@ def bottle(s: Svg, open_: bool) -> None:
                           width=2.5))
         parts.append(highlight(f"M{cx - 10} {base - 150}q6 -5 14 -4", width=3.5, opacity=0.85))
     # a little smaller than drawn, standing on the same spot of the rim
-    s.add(group(*parts, transform=f"translate({cx} 925) scale(0.93) translate({-cx} {-base})"))
+    s.add(group(*parts, transform=f"translate({cx} 921) scale(0.9) translate({-cx} {-base})"))
 
 
 # --- The towel ------------------------------------------------------------------------------------------
@@ -141,7 +141,7 @@ def _towel_stripes(s: Svg, clip: str, t: float, x0: float, x1: float) -> None:
 
 def towel_on_rail(s: Svg) -> None:
     """bath_TowlThumb: a yellow towel folded over the rail at the right (scene space)."""
-    x0, x1, top, bottom = 624, 740, 487, 668
+    x0, x1, top, bottom = 624, 740, 494, 661  # the fold over the rail and the fringe inside the canvas
     s.add(shadow(688, 676, 58, 5, opacity=0.0))
     back = s.linear([(0, "#f2b840"), (1, "#e7a52c")])
     s.add(path(f"M{x0 + 6} {top + 12}H{x1 - 6}V{bottom - 40}H{x0 + 6}Z", fill=back,
@@ -378,7 +378,7 @@ def toy(s: Svg, number: int, floating: bool) -> None:
 # --- The frame's buttons, bar and panel -----------------------------------------------------------------
 
 def round_button(s: Svg, colour: str, r: float = 46) -> None:
-    s.add(shadow(3, r + 4, r * 0.8, 7, opacity=0.2))
+    s.add(shadow(3, r + 1, r * 0.8, 4, opacity=0.2))  # inside the canvas
     fill = s.radial([(0.2, shade(colour, -0.35)), (1, colour)], cx=0.4, cy=0.32, r=0.75)
     s.add(circle(0, 0, r, fill=fill, stroke=outline(colour), width=5))
     s.add(circle(0, 0, r - 7, stroke="#ffffff", width=2.5, opacity=0.35))
@@ -406,7 +406,7 @@ def back_button(s: Svg) -> None:
 
 def progress_back(s: Svg, w: float, h: float) -> None:
     """common_progress_back: a cream trough with a soft outline, the bar's channel inside it."""
-    s.add(shadow(2, h / 2 + 3, w * 0.45, 6, opacity=0.16))
+    s.add(shadow(2, h / 2 - 1, w * 0.45, 4, opacity=0.16))  # inside the canvas
     s.add(rect(-w / 2, -h / 2, w, h, rx=h / 2, fill=s.linear([(0, "#fffaf2"), (1, "#f4e6d4")]),
                stroke="#d9b99a", width=5))
     s.add(rect(-w / 2 + 13, -h / 2 + 11, w - 26, h - 22, rx=(h - 22) / 2,

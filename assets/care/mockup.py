@@ -36,7 +36,7 @@ BABY_AT = (398, 151)
 I5 = 44
 
 # Spot bones with their offsets, and the rubbing areas' places with no banner squash.
-SPOTS = [("Angry_Eye_Brow2", (0, 30), (326, 547)), ("bone19", (0, 30), (463, 567)),
+SPOTS = [("bone7", (0, 0), (298, 398)), ("R_Hand_1", (0, -30), (438, 306)),
          ("bone10", (0, 0), (387, 452)), ("bone9", (0, 0), (484, 400)),
          ("L_Hand_2", (-18, -5), (305, 299)), ("L_Hand_1", (0, -30), (368, 311)),
          ("R_Hand_2", (13, -5), (471, 301)), ("bone2", (0, 0), (387, 265)),

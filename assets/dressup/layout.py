@@ -54,7 +54,7 @@ TOYS = {
     6: Place((745, 362), (120, 660)),            # behind the rim, on toy 5's point
 }
 CAMERA = Place((113, 539), (150, 116))
-SPIDER = Place((36, 1003), (100, 130))
+SPIDER = Place((50, 944), (100, 260))
 HOME = (65, 960)
 NEXT = (693, 960)
 

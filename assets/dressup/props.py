@@ -3,8 +3,8 @@
 - Dressup_Camera.png: a chubby instant camera, cream on top and coral below, a big blue lens, a
   flash, a red button and a rainbow stripe; it stands on the niche's board (true y 661).
 - Dressup_Spider.png: a round lilac spider with big shiny eyes, a smile, blushing cheeks, a pink
-  bow and eight short bendy legs, dangling on its thread from above the screen. The scene hops it in
-  from the right every 12 s; the home button stands in front of its lower right.
+  bow and eight short bendy legs, dangling on its thread under the home button, the thread running up
+  behind the button to above the screen. Every 12 s the scene bounces it a little up its thread.
 """
 
 from __future__ import annotations
@@ -20,7 +20,7 @@ from room import SHELF_TOP
 def camera(svg: Svg) -> list[str]:
     cx, bottom = 113, SHELF_TOP - 3
     left, right, top = cx - 64, cx + 64, bottom - 78
-    out = [shadow(cx, bottom + 1, 62, 5, 0.18)]
+    out = [shadow(cx, bottom - 1, 62, 3.5, 0.18)]
     # the viewfinder bump and the button on top
     out.append(plump(svg, rounded_rect(cx - 44, top - 14, 40, 22, 8), "#fff4e4", 4,
                      outline="#d9bfa6"))
@@ -52,12 +52,12 @@ def camera(svg: Svg) -> list[str]:
 
 
 def spider(svg: Svg) -> list[str]:
-    # The body sits in the corner just clear of the home button's ring (centre (65, 80), 47 px):
-    # the face shows whole, and only the lower right legs tuck behind the button.
-    cx, cy = 34, 21
+    # The body hangs on the wall under the home button's ring (centre (65, 80), 47 px), clear of it
+    # and of the wardrobe below; the thread runs up behind the button past the screen's top.
+    cx, cy = 50, 182
     lilac = "#b79cf0"
     edge = darker(lilac, 0.36)
-    out = [line(f"M{cx} {cy - 12}V-60", "#cbbde0", 2.5)]
+    out = [line(f"M{cx} {cy - 12}V-60", "#b9a8d6", 2.5)]
     # eight bendy legs, four each side: out and up to a knee, then down to a round foot
     for side in (-1, 1):
         for k, a in enumerate((-38, -12, 14, 40)):

@@ -49,7 +49,7 @@ def face(cx, cy, k=1.0, smile=True, cheeks="#ff9fb0") -> list[str]:
 
 def box_back(svg: Svg) -> list[str]:
     """The open lid leaning on the wall, the box's back and its shadowed inside."""
-    out = [shadow(760, FRONT_BOTTOM + 2, 190, 12, 0.14)]
+    out = [shadow(762, FRONT_BOTTOM + 2, 174, 12, 0.14)]
     lid = f"M612 {BACK_EDGE}L622 598Q626 588 640 588H900V{BACK_EDGE}Z"
     out.append(plump(svg, lid, lighter(BOX, 0.35), 4, outline=BOX_EDGE, light=0.3, shade=0.05))
     out.append(path(f"M632 {BACK_EDGE - 8}L640 606H900", stroke=lighter(BOX_EDGE, 0.35), width=3))
@@ -105,7 +105,7 @@ def bear(svg: Svg) -> list[str]:
 
 def ball(svg: Svg) -> list[str]:
     """Toy 2: a beach ball of red, yellow, blue and white segments."""
-    cx, cy, r = 740, 684, 29
+    cx, cy, r = 740, 688, 28
     body = circle(cx, cy, r)
     clip = svg.clip(path(body))
     colours = ["#ff7b8a", "#ffffff", "#ffd166", "#ffffff", "#6cb8f0", "#ffffff"]
@@ -128,15 +128,16 @@ def bunny(svg: Svg) -> list[str]:
     """Toy 3: a cream plush bunny, ears up, a pink heart on its tummy."""
     fur = "#fbf1ee"
     edge = "#dcb4bd"
-    cx, cy = 664, 674
+    cx, cy = 667, 674
     out = [plump(svg, ellipse(cx, cy + 58, 34, 38), fur, 4, outline=edge, light=0.2)]
     out.append(path(heart(cx, cy + 60, 20), "#ffb3c2"))
     for side, tilt in ((-1, -10), (1, 12)):
-        ex, ey = cx + side * 14, cy - 54
-        ear = ellipse(ex, ey, 11, 32)
+        # the ears stand inside the canvas, whose top is at true y 598
+        ex, ey = cx + side * 14, cy - 46
+        ear = ellipse(ex, ey, 11, 25)
         out.append(group(plump(svg, ear, fur, 4, outline=edge, light=0.2),
-                         path(ellipse(ex, ey + 4, 5, 22), "#ffc6d2"),
-                         transform=f"rotate({tilt} {ex} {ey + 28})"))
+                         path(ellipse(ex, ey + 3, 5, 17), "#ffc6d2"),
+                         transform=f"rotate({tilt} {ex} {ey + 22})"))
     out.append(plump(svg, ellipse(cx, cy, 32, 28), fur, 4, outline=edge, light=0.2))
     out += face(cx, cy - 2, 0.95)
     out.append(path(ellipse(cx, cy + 5, 3.5, 2.6), "#f08ca2"))
@@ -278,5 +279,17 @@ def box_front_svg() -> str:
 TOY_DRAWINGS = {1: bear, 2: ball, 3: bunny, 4: carousel, 5: turtle, 6: balloon}
 
 
+# Toys drawn a little smaller about a point of their base, so that all of them stays inside the
+# canvas (the carousel's key and flag reached its sides).
+TOY_INSET = {4: (0.9, (630, 860))}
+
+
 def toy_svg(n: int) -> str:
-    return _picture(TOYS[n], TOY_DRAWINGS[n])
+    if n not in TOY_INSET:
+        return _picture(TOYS[n], TOY_DRAWINGS[n])
+    k, (x, y) = TOY_INSET[n]
+
+    def inset(svg: Svg) -> list[str]:
+        return [group(*TOY_DRAWINGS[n](svg),
+                      transform=f"translate({x} {y}) scale({k}) translate({-x} {-y})")]
+    return _picture(TOYS[n], inset)

@@ -4,8 +4,8 @@ panel thumbnail. Fruit 7 (a banana) lies across the board, is cut across into fo
 cut-off parts are peel-on chunks.
 
 Fruits and the meal's numbers they match (pieces on the plate, the smear's and the crumbs' colour):
-1 watermelon, five wedges, red; 2 orange, six half-moons, orange; 3 pear (a golden russet), seven
-slices, tan; 4 pineapple, five chunks, yellow; 5 green apple, five wedges, pale cream and green;
+1 watermelon, five wedges, red; 2 orange, six half-moons, orange; 3 pear (a yellow-green one with a
+blush), seven slices, yellow-green; 4 pineapple, five chunks, yellow; 5 green apple, five wedges, pale cream and green;
 6 strawberry, seven halves, red; 7 banana, seven rounds, cream.
 
 All drawings are about (0, 0) in true pixels, y down.
@@ -23,8 +23,9 @@ from draw import (Svg, circle, deeper, ellipse, ellipse_d, fitted, group, lighte
 
 
 def _pear_d(k=1.0, dx=0.0) -> str:
-    pts = [(0, -112), (30, -98), (44, -52), (62, -8), (96, 40), (100, 96), (62, 132), (0, 142),
-           (-62, 132), (-100, 96), (-96, 40), (-62, -8), (-44, -52), (-30, -98)]
+    pts = [(0, -114), (22, -108), (31, -80), (37, -44), (58, -4), (94, 40), (100, 94), (64, 132),
+           (0, 142), (-64, 132), (-100, 94), (-94, 40), (-58, -4), (-37, -44), (-31, -80),
+           (-22, -108)]
     return smooth_closed([(x * k + dx, y * k) for x, y in pts])
 
 
@@ -195,7 +196,7 @@ class Orange(Fruit):
 
 
 class Pear(Fruit):
-    number, skin, flesh = 3, "#d9a64e", "#fbf1d6"
+    number, skin, flesh = 3, "#c6d64e", "#fbf6d8"
     half_shift = -8.0
     piece_fit = ((1.0, 0.86), 1.7)
 
@@ -210,15 +211,14 @@ class Pear(Fruit):
                    fill=s.body_fill("#8fcf72"), stroke=outline("#8fcf72"), width=4 * k))
         s.add(path(self.silhouette(k), fill=s.body_fill(self.skin, 0.35, 0.2, "radial"),
                    stroke=outline(self.skin), width=5))
-        for i in range(18):
-            a = i * 2.1
-            rr = (0.2 + (i * 0.41) % 0.7)
-            x, y = math.cos(a) * 70 * rr * k, 50 * k + math.sin(a) * 70 * rr * k
-            s.add(circle(x, y, 2.2 * k, fill="#b5813a", opacity=0.6))
-        s.add(path(f"M{40 * k} {60 * k}C{60 * k} {80 * k} {70 * k} {100 * k} {60 * k} {120 * k}",
-                   stroke="#c98f3d", width=14 * k, opacity=0.25))
-        s.add(shine(f"M{-70 * k} {40 * k}C{-70 * k} {10 * k} {-48 * k} {-20 * k} {-34 * k} "
-                    f"{-60 * k}", width=7 * k, opacity=0.65))
+        # a soft rosy blush on the sunny side and a few fine freckles
+        blush = s.radial([(0, "#ff8a66", 0.45), (0.6, "#ff9a70", 0.2), (1, "#ff9a70", 0)])
+        s.add(ellipse(50 * k, 74 * k, 46 * k, 56 * k, fill=blush))
+        for x, y in ((-40, 30), (-18, 80), (10, 40), (36, 100), (-56, 96), (58, 50), (-8, 118),
+                     (20, -20), (-22, -4), (70, 92)):
+            s.add(circle(x * k, y * k, 1.9 * k, fill="#8e9b32", opacity=0.5))
+        s.add(shine(f"M{-72 * k} {44 * k}C{-72 * k} {12 * k} {-46 * k} {-14 * k} {-30 * k} "
+                    f"{-60 * k}", width=7 * k, opacity=0.7))
 
     def top(self, s):
         dx = self.half_shift
@@ -240,7 +240,7 @@ class Pear(Fruit):
         s.add(path(f"M{dx} -96V10", stroke="#f1ddb0", width=4))
 
     def piece(self, s):
-        # A slice: a long pear-shaped sliver with its russet edge on the right.
+        # A slice: a long pear-shaped sliver with its green skin round the edge.
         d = smooth_closed([(0, -40), (18, -30), (30, 0), (40, 26), (28, 40), (0, 44), (-28, 40),
                            (-40, 26), (-30, 0), (-18, -30)])
         s.add(path(d, fill=self.skin, stroke=outline(self.skin), width=5))

@@ -56,8 +56,18 @@ def bottle_back(s: Svg) -> None:
 def milk_layer(s: Svg) -> None:
     """Layer 3: the mixed milk, filling the bottle to its level; opaque once mixed."""
     clip = _inside(s)
-    s.add(group(rect(-60, LEVEL, 120, 200, fill=s.linear([(0, "#ffffff"), (1, "#fff2dc")])),
-                ellipse(0, LEVEL, 50, 7, fill="#ffffff", stroke="#f1e6d2", width=2),
+    # a warm cream, rounded by a shade at either side, with a bright surface and a clear meniscus
+    # line, so that even half mixed it reads as milk against the pale plastic
+    s.add(group(rect(-60, LEVEL, 120, 200, fill=s.linear([(0, "#fff3da"), (0.5, "#fde2ae"),
+                                                          (1, "#f2c886")])),
+                rect(-60, LEVEL, 120, 200, fill=s.linear([(0, "#e2b978", 0.35), (0.22, "#ffffff", 0),
+                                                          (0.7, "#ffffff", 0),
+                                                          (1, "#e2b978", 0.4)], x1=0, y1=0, x2=1,
+                                                         y2=0)),
+                ellipse(0, LEVEL, 50, 7, fill="#fffdf7", stroke="#d9a75e", width=3),
+                *[circle(x, LEVEL + dy, r, fill="#ffffff", stroke="#e3bd84", width=1.8)
+                  for x, dy, r in ((-36, 2, 5), (-24, -1, 6.5), (-10, 1, 5), (6, -1, 6), (20, 1, 5),
+                                   (34, 0, 5.5), (-30, 9, 3.5), (14, 8, 3.5))],
                 clip_path=clip))
 
 
@@ -102,16 +112,17 @@ def cap(s: Svg) -> None:
     the collar's foot must stay in the pick rectangle, and on the bottle the teat must come as
     near the baby's lips as that allows, so the collar is low and the teat squat."""
     foot, top = CAP_FOOT, CAP_FOOT - 15
-    s.add(path(f"M-27 {top}C-27 {top - 11} -13 {top - 13} -12 {top - 20}C-12 {top - 33} 12 "
-               f"{top - 33} 12 {top - 20}C13 {top - 13} 27 {top - 11} 27 {top}Z",
+    # the teat is plump and the collar broad, so that the cap is near 88 across and 60 high
+    s.add(path(f"M-32 {top}C-32 {top - 14} -16 {top - 17} -15 {top - 27}C-15 {top - 45} 15 "
+               f"{top - 45} 15 {top - 27}C16 {top - 17} 32 {top - 14} 32 {top}Z",
                fill=s.body_fill(TEAT, 0.35, 0.12), stroke=outline(TEAT), width=4.5))
-    s.add(shine(f"M-17 {top - 4}C-15 {top - 10} -8 {top - 13} -7 {top - 21}", width=4, opacity=0.7))
-    collar = round_rect_d(-39, top, 78, foot - top, 7)
+    s.add(shine(f"M-21 {top - 5}C-18 {top - 12} -10 {top - 17} -9 {top - 29}", width=4, opacity=0.7))
+    collar = round_rect_d(-41, top, 82, foot - top, 7)
     s.add(path(collar, fill=s.body_fill(COLLAR, 0.35, 0.14), stroke=outline(COLLAR), width=5))
-    for x in range(-28, 32, 10):
+    for x in range(-32, 36, 11):
         s.add(path(f"M{x} {top + 5}V{foot - 4}", stroke=outline(COLLAR), width=2.5, opacity=0.5))
-    s.add(path(f"M-40 {top + 1}H40", stroke=outline(COLLAR), width=4))
-    s.add(shine(f"M-31 {top + 5}V{foot - 5}", width=3.5, opacity=0.75))
+    s.add(path(f"M-42 {top + 1}H42", stroke=outline(COLLAR), width=4))
+    s.add(shine(f"M-34 {top + 5}V{foot - 5}", width=3.5, opacity=0.75))
 
 
 BOTTLE_LAYERS = {

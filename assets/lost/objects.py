@@ -115,7 +115,7 @@ def card(s: Svg, w: float, h: float) -> None:
     """The white card a thumbnail sits on, with a soft shadow and a warm edge."""
     cw, ch = CARD
     x, y = (w - cw) / 2, (h - ch) / 2
-    s.add(rect(x + 1, y + 4, cw, ch, rx=18, fill="#5a3d5c", opacity=0.14))
+    s.add(rect(x + 1, y + 2.5, cw, ch, rx=18, fill="#5a3d5c", opacity=0.14))  # inside the canvas
     s.add(rect(x, y, cw, ch, rx=18, fill=s.linear([(0, "#ffffff"), (1, "#fff6ea")]),
                stroke=CARD_EDGE, width=4))
 
@@ -143,7 +143,7 @@ def tick_svg() -> str:
     found thing still shows beside it."""
     w, h = layout.THUMB_CANVAS
     s = Svg(prefix="tick")
-    cx, cy, r = w - 30, h - 28, 25
+    cx, cy, r = w - 30, h - 31, 25
     green = "#5cc46e"
     s.add(f'<circle cx="{cx + 1}" cy="{cy + 3}" r="{r}" fill="#3d6e45" opacity="0.25"/>')
     s.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{s.gloss(green, 0.4, 0.1)}" '

@@ -18,7 +18,7 @@ def bin_svg(which: int) -> str:
     h = 2 * round(L.BOARD_BINS - t)
     colour = ("#b8e2d6", "#f8cdb8")[which - 1]
     s = Svg(prefix=f"bin{which}")
-    x0, x1, top, bottom = 4, w - 4, 6, h - 2
+    x0, x1, top, bottom = 4, w - 4, 6, h - 4
     body = (f"M{x0} {top + 8}Q{x0} {top} {x0 + 8} {top}H{x1 - 8}Q{x1} {top} {x1} {top + 8}"
             f"L{x1 - 3} {bottom - 8}Q{x1 - 3} {bottom} {x1 - 11} {bottom}H{x0 + 11}"
             f"Q{x0 + 3} {bottom} {x0 + 3} {bottom - 8}Z")

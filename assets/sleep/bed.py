@@ -47,7 +47,9 @@ HEAD_TOP = 214                  # the headboard's arch, behind the baby's crown
 HEAD_SHOULDER = 430
 RAIL_TOP_END, RAIL_TOP_MID = 760, 812    # the front's top edge: at the posts, at the middle (control)
 FRONT_BOTTOM_END, FRONT_BOTTOM_MID = 872, 926
-ROCKER = ((14, 866), (MID, 932), (W - 14, 866))  # ends and lowest point of the rocker's centre line
+# ends and lowest point of the rocker's centre line: a deep crescent under the front, its ends
+# curling up beside the posts, so that the cradle reads as one that rocks
+ROCKER = ((20, 838), (MID, 946), (W - 20, 838))
 
 
 def mirror(x: float) -> float:
@@ -172,18 +174,19 @@ def _rocker_line() -> str:
 
 
 def _rocker(s: Svg) -> None:
-    s.add(shadow(MID, 952, 330, 10, opacity=0.2))
+    # it meets the floor at its lowest point only
+    s.add(shadow(MID, 962, 150, 6, opacity=0.22))
     s.add(band(_rocker_line(), shade(WOOD, 0.06), 24, WOOD_LINE))
     (x0, t0), _, _ = ROCKER
     s.add(highlight(f"M{x0 + 40} {t0 + 2}Q{MID - 200} {t0 + 52} {MID - 60} {ROCKER[1][1] - 7}",
                     width=4, opacity=0.55))
     # the rocker's ends curl up into little balls
-    s.add(both(circle(x0 + 2, t0 - 4, 16, fill=WOOD, stroke=WOOD_LINE, width=5)))
+    s.add(both(circle(x0 + 2, t0 - 4, 14, fill=WOOD, stroke=WOOD_LINE, width=5)))
 
 
 def _legs(s: Svg) -> None:
     for x in (176, mirror(176)):
-        s.add(path(rounded_rect(x - 16, FRONT_BOTTOM_END - 10, 32, 64, 10), fill=WOOD,
+        s.add(path(rounded_rect(x - 16, FRONT_BOTTOM_END - 10, 32, 56, 10), fill=WOOD,
                    stroke=WOOD_LINE, width=5))
 
 

@@ -265,11 +265,16 @@ def _lying(n: int) -> str:
     return f"rotate({LYING_TURN[n]}) scale({LYING_SCALE})"
 
 
+IN_BED_HALF = (72, 59)  # of the 150 x 124 canvas, less a margin: all of the toy stays inside
+
+
 def in_bed(s: Svg, n: int) -> None:
-    """The toy lying on the blanket, about the canvas's centre, its shadow under its lowest part."""
+    """The toy lying on the blanket, about the canvas's centre, its shadow under its lowest part;
+    a toy that would reach the canvas's edge is drawn a little smaller."""
     left, top, right, bottom = ink_box(n, _lying(n))
-    s.add(shadow((left + right) / 2, bottom - 5, (right - left) * 0.42, 9, opacity=0.2))
-    s.add(group(TOYS[n](s), transform=_lying(n)))
+    k = min(1.0, IN_BED_HALF[0] / max(-left, right), IN_BED_HALF[1] / max(-top, bottom + 4))
+    s.add(group(shadow((left + right) / 2, bottom - 5, (right - left) * 0.42, 9, opacity=0.2),
+                group(TOYS[n](s), transform=_lying(n)), transform=f"scale({k:.3f})"))
 
 
 def thumb_view(n: int, size: tuple[int, int]) -> tuple[float, float, float, float]:

@@ -13,9 +13,9 @@ using testing_support::CareTest;
 
 constexpr const char* CrySound = "Baby_Cry 2 time reapet.mp3";
 
-const char* const CareBones[] = {"Angry_Eye_Brow2", "bone19",     "bone10",    "bone9",  "L_Hand_2",
-                                 "L_Hand_1",        "R_Hand_2",   "bone2",     "bone17", "bone18",
-                                 "bone23",          "L_Eye_Ball", "R_Eye_ball"};
+const char* const CareBones[] = {"bone7",    "R_Hand_1",   "bone10",    "bone9",  "L_Hand_2",
+                                 "L_Hand_1", "R_Hand_2",   "bone2",     "bone17", "bone18",
+                                 "bone23",   "L_Eye_Ball", "R_Eye_ball"};
 const char* const CareSlots[] = {"diaper",    "1_diaper",    "2_diaper",   "3_diaper",  "4_diaper",
                                  "5_diaper",  "6_diaper",    "7_diaper",   "8_diaper",  "9_diaper",
                                  "10_diaper", "Nose_Bubble", "L_Eye_Ball", "R_Eye_ball"};

@@ -18,8 +18,8 @@ struct SpotTableCase {
   pf::Vec2 spot1, spot9;
 };
 const SpotTableCase SpotTables[] = {
-    {1.0f, {326, 547}, {279, 185}},
-    {0.9f, {326, 481}, {279, 229}},
+    {1.0f, {298, 398}, {279, 185}},
+    {0.9f, {298, 376}, {279, 229}},
 };
 
 TEST_F(CareTest, TheSpotTableFollowsTheSquashOfTheSceneThatStartsTheCare) {

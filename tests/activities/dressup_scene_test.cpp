@@ -99,10 +99,10 @@ TEST_F(DressupTest, TheMusicBoxAndTheTurtlePlayWhenStillAndTheOtherToysAreOnlyTo
   for (int n : {1, 2, 3, 6}) EXPECT_EQ(dressup->toys[n]->numberOfRunningActions(), 0) << n;
 }
 
-TEST_F(DressupTest, TheSpiderHopsBackToItsPlaceEveryTwelveSeconds) {
+TEST_F(DressupTest, TheSpiderBouncesOnItsThreadEveryTwelveSeconds) {
   openDressup(1, 10.5);
-  pf::Vec2 home = design(36, 1003);
-  EXPECT_GT(dressup->spider->positionX(), home.x);
+  pf::Vec2 home = design(50, 944);
+  EXPECT_EQ(dressup->spider->positionX(), home.x) << "no jump sideways";
   EXPECT_GT(dressup->spider->positionY(), home.y) << "in the air";
   seconds(1.55);
   EXPECT_EQ(dressup->spider->position(), home);

@@ -18,8 +18,8 @@ struct Spot {
 
 inline constexpr Spot Spots[Care_View::SpotCount + 1] = {
     {},
-    {"Angry_Eye_Brow2", {0, 30}, 326, 591, 2.5f},
-    {"bone19", {0, 30}, 463, 611, 2.5f},
+    {"bone7", {0, 0}, 298, 442, 1.5f},
+    {"R_Hand_1", {0, -30}, 438, 350, 1.5f},
     {"bone10", {0, 0}, 387, 496, 1.5f},
     {"bone9", {0, 0}, 484, 444, 1.5f},
     {"L_Hand_2", {-18, -5}, 305, 343, 1.5f},

@@ -31,11 +31,11 @@ inline constexpr pf::Vec2 Home{65, 960};
 inline constexpr pf::Vec2 Next{693, 960};
 inline constexpr pf::Vec2 Shadow{372, 312};
 inline constexpr pf::Vec2 Camera{113, 539};
-inline constexpr pf::Vec2 Spider{36, 1003};
-inline constexpr pf::Vec2 SpiderHopFrom{76, 1003};
-inline constexpr float SpiderRest = 10;  // seconds at its place
-inline constexpr float SpiderHop = 2;    // seconds of the hop back
-inline constexpr float SpiderHopHeight = 150;
+inline constexpr pf::Vec2 Spider{50, 944};
+inline constexpr pf::Vec2 SpiderHopFrom{50, 944};  // it bounces on its thread, in place
+inline constexpr float SpiderRest = 10;            // seconds at its place
+inline constexpr float SpiderHop = 2;              // seconds of the hop back
+inline constexpr float SpiderHopHeight = 60;
 inline constexpr pf::Vec2 Baby{387, 240};
 // Touches at or above this height turn the eyes; the panel lies below it.
 inline constexpr float EyeLine = 247;

@@ -42,14 +42,14 @@ inline constexpr pf::Vec2 LayoutSpots[SpotCount + 1] = {
     {},         {488, 828},                          // 1 to 4: the bookcase's upper board
     {696, 828}, {631, 826}, {558, 829}, {716, 712},  // 5: its middle board
     {605, 261},                                      // 6 to 9: the floor
-    {214, 472}, {511, 212}, {638, 178}, {653, 712},  // 10 to 12: the middle board
+    {214, 472}, {511, 212}, {615, 178}, {653, 712},  // 10 to 12: the middle board
     {564, 711}, {489, 708}, {270, 398},              // 13 and 14: the back of the floor
     {336, 394},
 };
 // Spot 9 lies 10 higher in layout 4.
 inline constexpr int RaisedSpot = 9;
 inline constexpr int RaisedSpotLayout = 4;
-inline constexpr pf::Vec2 RaisedSpotPoint{638, 188};
+inline constexpr pf::Vec2 RaisedSpotPoint{615, 188};
 
 // The object on each spot, by layout.
 inline constexpr int ObjectLayouts[LayoutCount + 1][SpotCount + 1] = {
