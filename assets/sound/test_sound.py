@@ -7,7 +7,7 @@ import unittest
 
 import numpy as np
 
-from synth import dsp, master, mp3, music
+from synth import dsp, listen, master, mp3, music, voice
 
 
 def sine(freq, seconds, sr, amp):
@@ -78,12 +78,66 @@ class Checks(unittest.TestCase):
         _, bad = master.check(self.tone(), self.SR, "effect", "ends_by", 0.7)
         self.assertEqual(bad, [])
 
+    def test_an_end_in_time_holds_for_a_decoder_that_plays_the_lead_in(self):
+        # 0.13 s of sound ends by 0.16 s as a gapless decoder plays it, not after 0.05 s of lead-in.
+        short = self.tone(0.13)
+        self.assertEqual(master.check(short, self.SR, "effect", "ends_by", 0.16)[1], [])
+        _, bad = master.check(short, self.SR, "effect", "ends_by", 0.16, delay=1105)
+        self.assertTrue(any("heard until" in b for b in bad), bad)
+        data = mp3.encode(short, self.SR, 64)
+        self.assertEqual(mp3.encoder_delay(data), 576 + mp3.DECODER_DELAY)
+
     def test_a_click_at_the_loop_seam_is_caught(self):
         loop = sine(441, 1.0, self.SR, 0.3)  # a whole number of cycles: seamless
         self.assertLess(master.seam_ratio(loop, self.SR), 1.5)
         for cut, what in ((12, "a step"), (25, "a kink")):
             with self.subTest(what):
                 self.assertGreater(master.seam_ratio(loop[:-cut], self.SR), 1.5)
+
+
+class Narrator(unittest.TestCase):
+    def test_transcripts_are_compared_without_case_punctuation_or_a_second_spelling(self):
+        cases = [
+            ("Good job!", " good job.", True),
+            ("Okay, clean!", "OK clean", True),
+            ("Aww, clean!", "Aw... Clean!", True),
+            ("That's the baby's favorite toy!", "That’s the baby’s favourite toy.", True),
+            ("Open the tap.", "Open the tab.", False),
+            ("The baby's finally gone to sleep.", "The baby is finally gone to sleep.", False),
+            ("Wow!", "", False),
+        ]
+        for words, heard, same in cases:
+            with self.subTest(words):
+                self.assertEqual(listen.matches(words, heard), same)
+
+    def test_the_key_of_a_line_changes_with_what_decides_its_sound(self):
+        base = voice.line_key("Apply some soap.", ["", 0.0])
+        self.assertEqual(base, voice.line_key("Apply some soap.", ["", 0.0]))
+        others = [
+            voice.line_key("Apply the soap.", ["", 0.0]),
+            voice.line_key("Apply some soap.", ["ends_by 1.5", 0.0]),
+            voice.line_key("Apply some soap.", ["", 0.0], {"pace": 1.1}),
+            voice.line_key("Apply some soap.", ["", 0.0], {"say": "Apply sum soap."}),
+        ]
+        self.assertEqual(len({base, *others}), 5)
+
+    def test_sentences_are_said_by_how_they_end(self):
+        got = voice.sentences("The baby needs a bath. Can you help him? Thank you!")
+        self.assertEqual([m for _, m in got], [".", "?", "!"])
+        s = voice.settings("Good job! Wipe the face.")
+        self.assertGreater(s["sentences"][1]["length_scale"], s["sentences"][0]["length_scale"])
+
+    def test_trimming_keeps_a_soft_first_consonant_and_ends_quietly(self):
+        sr = voice.SR
+        rng = np.random.default_rng(3)
+        hiss = dsp.highpass(rng.standard_normal(int(0.08 * sr)), 3000) * 0.004  # an "f", 40 dB under the vowel
+        vowel = sine(220, 0.4, sr, 0.7) * np.hanning(int(0.4 * sr)) ** 0.2
+        x = np.concatenate([np.zeros(int(0.3 * sr)), hiss, vowel, np.zeros(int(0.3 * sr))])
+        y = voice._finish(x)
+        self.assertLess(len(y), len(x) - int(0.45 * sr))  # the quiet is gone...
+        head = y[: int(0.09 * sr)]
+        self.assertGreater(np.sum(head ** 2), 0.8 * np.sum(hiss ** 2))  # ...the "f" is not
+        self.assertLess(max(abs(y[0]), abs(y[-1])), 1e-3)
 
 
 class Scores(unittest.TestCase):

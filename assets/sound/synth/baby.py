@@ -13,22 +13,30 @@ from .vocal import Utterance
 SR = dsp.SR
 
 
-def _giggle(u, t, count, top, bottom, step=0.16, vowel="i", loud=1.0, first_h=True, fall=0.85):
-    """A run of "hee" syllables, each falling in pitch, the run sinking and softening."""
+def _giggle(u, rng, t, count, top, bottom, step=0.16, vowel="i", loud=1.0, first_h=True, fall=0.85):
+    """A run of "hee" syllables, each falling in pitch, the run sinking, softening
+    and slowing. No two are alike: a child's laugh never keeps a metronome's time."""
     for i in range(count):
-        p = top - (top - bottom) * i / max(1, count - 1)
-        lv = loud * (1.0 - 0.35 * i / max(1, count))
-        d = step * 0.62
+        p = (top - (top - bottom) * i / max(1, count - 1)) * (1 + rng.uniform(-0.03, 0.03))
+        p = min(p, 550.0)
+        lv = loud * (1.0 - 0.35 * i / max(1, count)) * (1 + rng.uniform(-0.12, 0.06))
+        gap = step * (1 + 0.12 * i / max(1, count)) * (1 + rng.uniform(-0.15, 0.15))
+        d = gap * 0.62 * (1 + rng.uniform(-0.12, 0.12))
         v = vowel if i % 3 != 2 else "e"
-        u.syllable(t, d, v, [(0, p * 1.03), (0.3, p), (1.0, p * fall)], loud=lv,
-                   onset="h" if (first_h or i) else None, tilt=1.15, breath=0.15, release=0.5)
-        t += step
+        f = fall * (1 + rng.uniform(-0.04, 0.03))
+        u.syllable(t, d, v, [(0, p * 1.03), (0.3, p), (1.0, p * f)], loud=lv,
+                   onset="h" if (first_h or i) else None, tilt=1.15, breath=0.15 + rng.uniform(0, 0.08),
+                   release=0.5)
+        t += gap
     return t
 
 
 def _inhale(u, t, dur=0.16, loud=0.22):
-    """The quick catch of breath a laughing baby takes."""
-    u.breathe(t, dur, loud=loud, vowel="i", peak_at=0.35)
+    """The quick catch of breath a laughing baby takes: drawn in through a
+    narrowing "ee", with a faint squeak of voice in it."""
+    u.breathe(t, dur, loud=loud, vowel="i", peak_at=0.35, to_vowel="e")
+    u.syllable(t + 0.3 * dur, 0.45 * dur, "i", [(0, 520), (1, 545)], loud=0.12 * loud / 0.22, tilt=2.0,
+               breath=0.5, release=0.5, attack=0.02)
     return t + dur
 
 
@@ -37,7 +45,7 @@ def laugh(name):
     rng = dsp.rng_for(name)
     u = Utterance(1.36)
     u.syllable(0.05, 0.16, "a", [(0, 470), (0.4, 540), (1, 520)], loud=0.9, onset="h", end_vowel="i", tilt=1.2)
-    t = _giggle(u, 0.30, 5, 545, 455, step=0.15)
+    t = _giggle(u, rng, 0.30, 5, 545, 455, step=0.15)
     _inhale(u, t + 0.02, 0.18)
     return u.render(rng)
 
@@ -62,7 +70,7 @@ def happy(name):
     u = Utterance(1.45)
     u.syllable(0.03, 0.55, "a", [(0, 400), (0.35, 520), (0.7, 550), (1, 470)], loud=1.0,
                onset="w", end_vowel="ae", tilt=1.2, release=0.3)
-    _giggle(u, 0.78, 3, 520, 470, step=0.17, vowel="e")
+    _giggle(u, rng, 0.78, 3, 520, 470, step=0.17, vowel="e")
     return u.render(rng)
 
 
@@ -155,7 +163,7 @@ def playing_in_water(name):
     """Splashing with both hands and giggling."""
     rng = dsp.rng_for(name)
     u = Utterance(2.1)
-    t = _giggle(u, 0.25, 4, 540, 470, step=0.15, vowel="i")
+    t = _giggle(u, rng, 0.25, 4, 540, 470, step=0.15, vowel="i")
     u.syllable(t + 0.15, 0.35, "a", [(0, 450), (0.4, 530), (1, 480)], loud=0.9, onset="h", tilt=1.25)
     _inhale(u, t + 0.6, 0.16, loud=0.15)
     y = u.render(rng)
@@ -185,13 +193,23 @@ def cry_loop(name):
     rng = dsp.rng_for(name)
     loop = 3.0
     u = Utterance(loop + 0.4)
-    for start in (0.0, 1.5):
-        u.syllable(start + 0.05, 0.62, "ae", [(0, 430), (0.25, 520), (0.6, 500), (1, 420)], loud=0.9,
+    # The voice trembles and, at the top of each cry, strains a little.
+    u.tremor = [(0.0, 0.02)]
+    for start, lift in ((0.0, 1.0), (1.5, 0.97)):
+        u.syllable(start + 0.05, 0.62, "ae", [(0, 430), (0.12, 470 * lift), (0.25, 525 * lift), (0.45, 505 * lift),
+                                              (0.6, 515 * lift), (0.8, 470), (1, 415)], loud=0.9,
                    onset="w", end_vowel="e", tilt=1.5, breath=0.25, release=0.4)
-        u.syllable(start + 0.78, 0.28, "e", [(0, 480), (1, 400)], loud=0.6, onset="h", tilt=1.7, breath=0.3)
-        u.breathe(start + 1.1, 0.3, loud=0.12, vowel="i", peak_at=0.4)
+        u.rough += [(start + 0.15, 0.0), (start + 0.25, 0.35), (start + 0.45, 0.25), (start + 0.6, 0.0)]
+        # The jaw opens into the cry and closes towards its end: F1 rises, then falls.
+        u.vowel(start + 0.3, (1250, 2000, 3900, 5300))
+        u.syllable(start + 0.78, 0.28, "e", [(0, 480), (0.4, 470), (1, 400)], loud=0.6, onset="h", tilt=1.7,
+                   breath=0.3)
+        # A sob: the breath in comes in two catches.
+        u.breathe(start + 1.1, 0.13, loud=0.12, vowel="i", peak_at=0.3, to_vowel="e")
+        u.breathe(start + 1.25, 0.17, loud=0.09, vowel="e", peak_at=0.3, to_vowel="uh")
     # The head of the next round, for the crossfade.
-    u.syllable(loop + 0.05, 0.62, "ae", [(0, 430), (0.25, 520), (1, 500)], loud=0.9, onset="w", tilt=1.5, breath=0.25)
+    u.syllable(loop + 0.05, 0.62, "ae", [(0, 430), (0.12, 470), (0.25, 525), (1, 500)], loud=0.9, onset="w",
+               tilt=1.5, breath=0.25)
     y = dsp.loop_crossfade(u.render(rng), dsp.n_of(loop), dsp.n_of(0.04))
     # Start the file on the first cry's voice, not on the silence before it.
     return np.roll(y, -dsp.n_of(0.07))
@@ -201,9 +219,9 @@ def soap_giggles(name):
     """Tickled by the soap: "hee-hee", a breath, and "hee-hee-hee"."""
     rng = dsp.rng_for(name)
     u = Utterance(2.0)
-    t = _giggle(u, 0.07, 2, 530, 500, step=0.16)
+    t = _giggle(u, rng, 0.07, 2, 530, 500, step=0.16)
     _inhale(u, t + 0.05, 0.15, loud=0.15)
-    _giggle(u, 0.95, 3, 550, 470, step=0.16)
+    _giggle(u, rng, 0.95, 3, 550, 470, step=0.16)
     _inhale(u, 1.5, 0.18, loud=0.18)
     return u.render(rng)
 
@@ -242,7 +260,7 @@ def teeth_brushing(name):
     u = Utterance(2.2)
     u.syllable(0.03, 0.62, "a", [(0, 420), (0.5, 450), (1, 430)], loud=0.8, onset="h", tilt=1.5, breath=0.2)
     u.syllable(0.85, 0.5, "i", [(0, 470), (0.5, 510), (1, 500)], loud=0.8, onset="y", tilt=1.35)
-    _giggle(u, 1.55, 3, 530, 480, step=0.15)
+    _giggle(u, rng, 1.55, 3, 530, 480, step=0.15)
     y = u.render(rng)
     # Bristles against the teeth under the "aaah".
     y = dsp.mix_at(y, effects.brush_scrub(rng, 0.65) * 0.1, 0.1)

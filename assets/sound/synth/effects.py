@@ -189,9 +189,10 @@ def hint_twinkle(name):
 
 
 def tool_swish(name):
-    """A short airy swish as a tool slides in or out (within 0.16 s)."""
+    """A short airy swish as a tool slides in or out: over by 0.16 s even where the
+    decoder plays the MP3's 0.05 s of lead-in."""
     rng = dsp.rng_for(name)
-    return whoosh(rng, 0.14, 1400, 4800, q=1.6, peak_at=0.45)
+    return whoosh(rng, 0.1, 1400, 4800, q=1.6, peak_at=0.45)
 
 
 def tool_return(name):
@@ -766,9 +767,10 @@ def flakes_pour(name):
 
 
 def cherry_drop(name):
-    """A cherry dropping into the bowl: a soft plop on china (within 0.3 s)."""
+    """A cherry dropping into the bowl: a soft plop on china (over by 0.3 s even
+    after a decoder's 0.05 s of lead-in)."""
     rng = dsp.rng_for(name)
-    s = 0.26
+    s = 0.22
     y = dsp.partials(s, [(240, 1.0, 0.06), (520, 0.4, 0.04)], 0.002)
     y += dsp.lowpass(noise_burst(rng, s, 100, 2500, 0.001, 0.03), 1500) * 0.6
     y += glass(2600, s, loud=0.12)

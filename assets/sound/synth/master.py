@@ -146,8 +146,12 @@ def seam_ratio(x, sr):
     return float(seam / max(ref, 1e-9))
 
 
-def check(x, sr, group, rule, value, level=0.0):
-    """Measures a decoded sound; returns (figures, list of failures)."""
+def check(x, sr, group, rule, value, level=0.0, delay=0):
+    """Measures a decoded sound; returns (figures, list of failures).
+
+    `delay` is the encoder delay in samples: a decoder that ignores the gapless
+    header plays that much quiet first, so a sound that must end by a time must
+    end by it even then."""
     dur = len(x) / sr
     lufs = loudness(x, sr)
     pk = peak_db(x)
@@ -177,8 +181,12 @@ def check(x, sr, group, rule, value, level=0.0):
             bad.append(f"ends with a click ({last:.1f} dBFS at the last samples)")
     if rule == "ends_by":
         figs["content_until"] = round(last_sound(x, sr), 3)
+        heard = figs["content_until"] + delay / sr
+        figs["heard_until"] = round(heard, 3)
         if dur > value:
             bad.append(f"lasts {dur:.3f} s, must end by {value} s")
+        elif heard > value:
+            bad.append(f"heard until {heard:.3f} s without the gapless header, must end by {value} s")
     if rule == "fills" and dur < value:
         bad.append(f"lasts {dur:.3f} s, must fill {value} s")
     return figs, bad

@@ -97,6 +97,17 @@ def _widen_gapless(data, extra):
     data[crc_at:crc_at + 2] = _crc16(data[:crc_at]).to_bytes(2, "big")
 
 
+DECODER_DELAY = 529  # samples every MP3 decoder's filter bank lags by
+
+
+def encoder_delay(data):
+    """Samples of quiet before the sound that a gapless decoder drops: the LAME
+    header's encoder delay and the decoder's own. A decoder that ignores the
+    header plays them."""
+    off = _lame_header(data)
+    return (int.from_bytes(data[off + 21:off + 24], "big") >> 12) + DECODER_DELAY
+
+
 def header_crc_ok(data):
     off = _lame_header(data)
     crc_at = off + 34

@@ -24,6 +24,7 @@ VOWELS = {
     "n": (380, 2100, 3700, 5100),    # tongue up, the murmur of "nn"
 }
 BANDWIDTHS = (160, 210, 320, 450)
+AIR = 0.3  # level of the breath noise above the formants
 
 
 class Utterance:
@@ -41,6 +42,11 @@ class Utterance:
         self.breath = [(0.0, 0.12)]
         self.tilt = [(0.0, 1.4)]
         self.nasal = [(0.0, 0.0)]
+        # A living voice is never quite steady: a slow tremor of the pitch (its
+        # depth, a share of f0) and, when strained, roughness (alternate glottal
+        # cycles unequal, which puts a subharmonic under the pitch).
+        self.tremor = [(0.0, 0.012)]
+        self.rough = [(0.0, 0.0)]
 
     def vowel(self, t, v):
         self.formants.append((t, VOWELS[v] if isinstance(v, str) else tuple(v)))
@@ -95,11 +101,14 @@ class Utterance:
         self.syllable(t, dur, kind, pitch, loud=loud, tilt=1.8, breath=0.08, attack=0.04, release=0.4)
         self.nasal += [(t - 0.01, 1.0), (t + dur + 0.01, 1.0), (t + dur + 0.02, 0.0)]
 
-    def breathe(self, t, dur, loud=0.3, vowel="a", peak_at=0.5):
-        """Breath alone (a sigh, an inhale): aspiration noise through the open tract."""
+    def breathe(self, t, dur, loud=0.3, vowel="a", peak_at=0.5, to_vowel="uh"):
+        """Breath alone (a sigh, an inhale): aspiration noise through a tract that
+        moves from `vowel` towards `to_vowel`, swelling quickly and dying away slowly."""
         self.vowel(t, vowel)
-        self.vowel(t + dur, vowel)
-        self.aspiration += [(t, 0.0), (t + peak_at * dur, loud), (t + dur, 0.0)]
+        self.vowel(t + dur, to_vowel)
+        p = peak_at * dur
+        self.aspiration += [(t, 0.0), (t + 0.6 * p, 0.75 * loud), (t + p, loud),
+                            (t + p + 0.4 * (dur - p), 0.45 * loud), (t + dur, 0.0)]
 
     def render(self, rng):
         sr, n = self.sr, dsp.n_of(self.seconds, self.sr)
@@ -112,8 +121,10 @@ class Utterance:
         fts = self.formants or [(0, VOWELS["uh"])]
         tracks = [dsp.track([(t, f[i] * self.scale) for t, f in fts], self.seconds, sr, kind="log")[:n]
                   for i in range(4)]
-        src, pulse = glottal(f0, tilt, rng, sr)
-        shimmer = 1 + 0.06 * _wander(n, rng, sr, 18.0)
+        tremor = dsp.track(self.tremor, self.seconds, sr)[:n]
+        rough = dsp.track(self.rough, self.seconds, sr)[:n]
+        src, pulse = glottal(f0, tilt, rng, sr, tremor, rough)
+        shimmer = 1 + 0.1 * _wander(n, rng, sr, 18.0) + 0.05 * _wander(n, rng, sr, 70.0)
         # Turbulence at the glottis: strongest in the mid range, pulsed with each cycle.
         noise = dsp.lowpass(dsp.highpass(rng.standard_normal(n), 400, sr), 4500, sr)
         excitation = amp * shimmer * (src + 0.5 * breath * noise * (0.15 + pulse)) + asp * noise * 0.6
@@ -122,6 +133,10 @@ class Utterance:
             y = dsp.resonate(y, track_, bw, sr, unity="dc")
         # Lips radiate the high end more strongly.
         y = np.concatenate([[0.0], np.diff(y)]) * 4.0
+        # Air above the formants: breath and "h" hiss reach past 6 kHz, where the
+        # cascade alone falls silent and sounds muffled, like a machine.
+        air = dsp.highpass(rng.standard_normal(n), 5200, sr, order=2)
+        y = y + AIR * air * (asp + 0.25 * breath * amp * (0.3 + pulse))
         if np.any(nasal > 0):
             murmur = dsp.lowpass(y, 650, sr, order=2) * 2.2
             y = (1 - nasal) * y + nasal * murmur
@@ -135,13 +150,20 @@ def _wander(n, rng, sr, rate):
     return np.interp(np.arange(n) / sr * rate, np.arange(steps), pts)
 
 
-def glottal(f0, tilt, rng, sr):
-    """Harmonics of a (slightly unsteady) pitch track with a per-sample spectral tilt.
+def glottal(f0, tilt, rng, sr, tremor=None, rough=None):
+    """Harmonics of an unsteady pitch track with a per-sample spectral tilt.
 
-    Returns the source and a pulse (0..1, peaking at each glottal closure) that
-    gates the breath noise."""
+    The pitch wanders slowly, trembles at 5 to 7 Hz by `tremor` (a share of f0)
+    and jitters from cycle to cycle; `rough` (0..1) makes alternate cycles
+    unequal. Returns the source and a pulse (0..1, peaking at each glottal
+    closure) that gates the breath noise."""
     n = len(f0)
-    f = f0 * (1 + 0.012 * _wander(n, rng, sr, 9.0) + 0.004 * _wander(n, rng, sr, 60.0))
+    if tremor is None:
+        tremor = np.zeros(n)
+    rate = 6.0 + 0.8 * _wander(n, rng, sr, 1.5)
+    wobble = np.sin(2 * np.pi * np.cumsum(rate) / sr + rng.uniform(0, 2 * np.pi))
+    f = f0 * (1 + 0.02 * _wander(n, rng, sr, 4.0) + 0.008 * _wander(n, rng, sr, 9.0)
+              + tremor * wobble + 0.006 * _wander(n, rng, sr, 120.0))
     phase = 2 * np.pi * np.cumsum(f) / sr
     top = 0.45 * sr
     kmax = int(top / max(60.0, np.min(f))) + 1
@@ -153,5 +175,8 @@ def glottal(f0, tilt, rng, sr):
             break
         src += np.exp(-tilt * np.log(k)) * gate * np.sin(k * phase)
     src /= 2.0
+    if rough is not None and np.any(rough > 0):
+        # Every other cycle weaker: a subharmonic at f0 / 2, heard as strain.
+        src *= 1 + 0.7 * rough * np.cos(phase / 2)
     pulse = (0.5 + 0.5 * np.cos(phase)) ** 6
     return src, pulse
