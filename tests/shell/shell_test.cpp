@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +138,32 @@ TEST_F(ShellTest, StartUpForgetsTheAtlasesThePreviousRunRecorded) {
   EXPECT_EQ(s.getInt("SpineDataIndexNumber_Baby.atlas"), 2);
   EXPECT_EQ(s.getInt("SpineResetData"), 1000);
   EXPECT_EQ(s.getInt("SpineIndex"), 1);
+}
+
+// A next record number that no run can have written (at most one record per
+// cache entry, from 1000) is logged and reset at once; the records a run can
+// have made are still cleared.
+TEST_F(ShellTest, StartUpResetsAStoredRecordNumberOutOfRange) {
+  for (int value : {-5, 999, 1200, 9004, 2147483647}) {
+    SCOPED_TRACE(value);
+    pf::Settings& previous = pf::settings();
+    previous.setString("1000", "Baby.atlas");
+    previous.setBool("SpineDataFlag_Baby.atlas", true);
+    previous.setInt("SpineResetData", value);
+    previous.flush();
+    install();
+    logs.clear();
+    auto begun = std::chrono::steady_clock::now();
+    start();
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    pf::Settings s = stored();
+    EXPECT_EQ(s.getInt("SpineResetData"), 1000);
+    EXPECT_FALSE(s.getBool("SpineDataFlag_Baby.atlas"));
+    EXPECT_EQ(std::count_if(
+                  logs.begin(), logs.end(),
+                  [](auto& line) { return line.text.find("SpineResetData") != std::string::npos; }),
+              1);
+  }
 }
 
 // The surface in pixels, before the design resolution is set.
