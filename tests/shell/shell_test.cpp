@@ -427,12 +427,15 @@ TEST_F(ShellTest, BannerNoticeAtTheSameScaleOnlyLogs) {
   EXPECT_TRUE(logged("99 View Scale"));
 }
 
-TEST_F(ShellTest, BannerNumberIsReadFromTheStartOfTheText) {
+// A decimal integer as Java writes one, perhaps with "px"; the game keeps at
+// least three quarters of the screen, whatever the number.
+TEST_F(ShellTest, BannerNumberIsADecimalIntegerAndKeepsTheGameUsable) {
   struct Case {
     const char* text;
     float pixels;
   };
-  const Case cases[] = {{"91", 92}, {" 91", 92}, {"+91", 92}, {"91px", 92}, {"0", 1}, {"100", 101}};
+  const Case cases[] = {{"91", 92}, {"91px", 92}, {"100", 101}, {"74", 75},
+                        {"73", 75}, {"50", 75},   {"0", 75}};
   Handle<Scene> scene = startWithPlainScene();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -444,12 +447,14 @@ TEST_F(ShellTest, BannerNumberIsReadFromTheStartOfTheText) {
   }
 }
 
-// Texts that hold no number from 0 to 100 are logged and change nothing.
+// Texts that are not such a number are logged and change nothing.
 TEST_F(ShellTest, BannerNoticeWithoutAUsableNumberChangesNothing) {
   Handle<Scene> scene = startWithPlainScene();
   bannerNotice("91");
   frames(40);
-  const char* texts[] = {nullptr, "abc", "", "-5", "101", "99999999999", "  -1", "+"};
+  const char* texts[] = {nullptr, "abc", "",    "-5",    "101", "99999999999", "  -1",
+                         "+",     " 91", "+91", "0x10",  "-0",  "50abc",       "+5",
+                         "5e3",   "091", "9 1", "91 px", "px",  "91\n",        "\xd9\xa1"};
   for (const char* text : texts) {
     SCOPED_TRACE(text ? text : "(null)");
     logs.clear();
@@ -460,7 +465,7 @@ TEST_F(ShellTest, BannerNoticeWithoutAUsableNumberChangesNothing) {
     EXPECT_EQ(scene->numberOfRunningActions(), 0);
     EXPECT_EQ(stored().getFloat("Scale_Ratio"), 0.92f);
     EXPECT_TRUE(javaCalls.empty());
-    EXPECT_FALSE(logs.empty());
+    EXPECT_EQ(logs.size(), 1u);
   }
   pf::sceneManager().end();  // and with no scene either
   javaCalls.clear();
