@@ -104,4 +104,48 @@ TEST_F(ImageCodecTest, FailuresSayWhy) {
   EXPECT_TRUE(fs::is_empty(folder_));
 }
 
+// The size comes from the header before anything is decoded: a few bytes that
+// claim 30000 x 30000 reserve nothing, and whole pictures over 4096 a side or
+// 32 MiB are refused as well.
+TEST_F(ImageCodecTest, PicturesTooLargeAreRefusedByTheirHeader) {
+  auto header = [](uint32_t width, uint32_t height) {
+    std::string bytes = TwoByTwoRgba;
+    for (int i = 0; i < 4; ++i) {
+      bytes[size_t(16 + i)] = char(width >> (24 - 8 * i));
+      bytes[size_t(20 + i)] = char(height >> (24 - 8 * i));
+    }
+    return bytes;
+  };
+  auto written = [this](int width, int height) {
+    pf::Image image{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4, 200)};
+    std::string path = (folder_ / "large.png").string();
+    EXPECT_TRUE(codec_.writePng(image, path, nullptr));
+    return readAll(path);
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"header of 30000 x 30000", header(30000, 30000)},
+      {"header of 23200 x 23200", header(23200, 23200)},
+      {"header of 4294967295 x 1", header(0xffffffff, 1)},
+      {"header of 0 x 2", header(0, 2)},
+      {"4097 x 1", written(4097, 1)},
+      {"3000 x 3000", written(3000, 3000)},
+      {"no PNG", "GIF89a" + std::string(40, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Image image;
+    std::string error;
+    EXPECT_FALSE(codec_.decode(c.bytes, image, &error));
+    EXPECT_TRUE(image.empty());
+    EXPECT_FALSE(error.empty());
+  }
+  pf::Image image;
+  EXPECT_TRUE(codec_.decode(written(4096, 2048), image, nullptr));
+  EXPECT_EQ(image.width, 4096);
+}
+
 }  // namespace
