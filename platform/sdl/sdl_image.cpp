@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -108,6 +109,11 @@ bool SdlImageCodec::writePng(const Image& image, const std::string& path, std::s
   if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) {
     return fail(error, "no picture to write");
   }
+  // The rename would replace a link, a device or a FIFO at the path with the
+  // picture: only a plain file (or nothing) is written over.
+  struct stat info;
+  if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    return fail(error, "cannot write " + path + ": it is not a plain file, and is left as it is");
   SDL_Surface* rgb = rgbSurface(image);
   if (!rgb) return fail(error, SDL_GetError());
   std::string bytes;

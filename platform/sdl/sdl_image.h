@@ -18,6 +18,8 @@ class SdlImageCodec final : public ImageCodec {
   bool decode(const std::string& bytes, Image& out, std::string* error) override;
   // Writes a temporary file beside path and renames it over path, so a reader
   // sees the old file or the new one. Nothing is left behind on failure.
+  // Anything at the path but a plain file (a link, a device, a FIFO, a
+  // folder) is refused and left as it is.
   bool writePng(const Image& image, const std::string& path, std::string* error) override;
 };
 

@@ -1,5 +1,6 @@
 // The PNG codec on SDL_image: straight RGBA in, RGB out, rows top first.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -146,6 +147,29 @@ TEST_F(ImageCodecTest, PicturesTooLargeAreRefusedByTheirHeader) {
   pf::Image image;
   EXPECT_TRUE(codec_.decode(written(4096, 2048), image, nullptr));
   EXPECT_EQ(image.width, 4096);
+}
+
+// The picture replaces only a plain file: a link (and what it names), a
+// device, a FIFO or a folder at the path is left as it was.
+TEST_F(ImageCodecTest, WritingOverWhatIsNoPlainFileIsRefused) {
+  std::string target = (folder_ / "target.txt").string();
+  std::ofstream(target) << "kept";
+  fs::create_symlink(target, folder_ / "link.png");
+  fs::create_symlink("/dev/null", folder_ / "null.png");
+  ASSERT_EQ(mkfifo((folder_ / "fifo.png").c_str(), 0600), 0);
+  fs::create_directory(folder_ / "folder.png");
+  pf::Image red{1, 1, {255, 0, 0, 255}};
+  for (const char* name : {"link.png", "null.png", "fifo.png", "folder.png"}) {
+    SCOPED_TRACE(name);
+    fs::file_status before = fs::symlink_status(folder_ / name);
+    std::string error;
+    EXPECT_FALSE(codec_.writePng(red, (folder_ / name).string(), &error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    EXPECT_EQ(fs::symlink_status(folder_ / name).type(), before.type());
+  }
+  EXPECT_EQ(readAll(target), "kept");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 5);
 }
 
 }  // namespace
