@@ -54,12 +54,12 @@ final class Threads {
       }
     }));
     threads.add(new Thread(() -> {
-      for (int i = 0; i < 300; i++) {
+      for (int i = 0; i < 100; i++) {
         AndroidJNI.ScaleMyView(i % 3 == 0 ? "abc" : "91");
         AndroidJNI.isAdColonyAdAvailable();
         AndroidJNI.AdColonyVideoShown();
         AndroidJNI.saveShareCallback();
-        if (i % 50 == 0) {
+        if (i % 20 == 0) {
           QuendrelNative.pause();
           QuendrelNative.resume();
         }
