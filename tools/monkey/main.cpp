@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
   pf::gameRandom().seed_with(options.seed);
   pf::particleRandom().seed_with(options.seed);
   replay::installBackends(resources, data);
+  replay::endOnSignals(data);
   monkey::Watch watch;
   if (options.talk) replay::reportEverything();
   watch.install(options.talk);
@@ -211,5 +212,6 @@ int main(int argc, char** argv) {
   pf::shutdownPlatform();
   delete app;
   std::filesystem::remove_all(data);
+  replay::endIfSignalled();
   return clean ? 0 : 1;
 }
