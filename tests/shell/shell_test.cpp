@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -472,6 +473,25 @@ TEST_F(ShellTest, BannerNoticeWithoutAUsableNumberChangesNothing) {
   bannerNotice("abc");
   EXPECT_EQ(ScalePixels, 92.0f);
   EXPECT_TRUE(javaCalls.empty());
+}
+
+// A Java side that sends its notice each frame: the squash runs, and the
+// store is written once, not once a frame.
+TEST_F(ShellTest, ABannerNoticeEachFrameWritesTheStoreOnce) {
+  Handle<Scene> scene = startWithPlainScene();
+  auto inode = [this] {
+    struct stat info;
+    return ::stat(settingsPath().c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  bannerNotice("91");
+  ino_t written = inode();
+  for (int i = 0; i < 40; ++i) {
+    frames(1);
+    bannerNotice("91");
+  }
+  EXPECT_EQ(scene->scaleY(), 0.92f);
+  EXPECT_EQ(inode(), written);
+  EXPECT_EQ(stored().getFloat("Scale_Ratio"), 0.92f);
 }
 
 TEST_F(ShellTest, HomeArrivesSquashedFromTheSplash) {
