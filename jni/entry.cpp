@@ -121,18 +121,19 @@ void deliverTouch(int action, int finger, float x, float y) {
 // Taken on the rendering thread: at once there, at the next frame from any
 // other thread, which waits for it (a while at most).
 bool snapshotOnRenderingThread(const std::string& path) {
-  struct Asked {
-    std::promise<bool> done;
-    std::atomic<bool> abandoned{false};
-  };
-  auto asked = std::make_shared<Asked>();
-  std::future<bool> done = asked->done.get_future();
+  // The promise lives in the work alone: work dropped at a stop breaks it.
+  auto asked = std::make_shared<std::promise<bool>>();
+  auto abandoned = std::make_shared<std::atomic<bool>>(false);
+  std::future<bool> done = asked->get_future();
   bool posted = host::post(
-      "snapshot", [asked, path] { asked->done.set_value(!asked->abandoned && snapshot(path)); },
+      "snapshot",
+      [asked = std::move(asked), abandoned, path] {
+        asked->set_value(!*abandoned && snapshot(path));
+      },
       host::BeforeStart::Drop);
   if (!posted) return false;
   if (done.wait_for(SnapshotWait) != std::future_status::ready) {
-    asked->abandoned = true;
+    *abandoned = true;
     pf::logTagged(pf::LogPriority::Error, "main", "snapshot: no frame came to take it");
     return false;
   }
