@@ -1,5 +1,6 @@
 #include "replay_backends.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -99,8 +100,15 @@ bool leftByTheDead(const std::string& name) {
 
 volatile std::sig_atomic_t signalled = 0;
 std::string ownFolder;
+pthread_t mainThread;
 
-void onSignal(int signal) { signalled = signal; }
+// Another thread may take the signal (the sanitizers keep threads of their
+// own): it is passed on to the main thread, whose read of the commands it
+// must cut short.
+void onSignal(int signal) {
+  signalled = signal;
+  if (!pthread_equal(pthread_self(), mainThread)) pthread_kill(mainThread, signal);
+}
 
 }  // namespace
 
@@ -118,6 +126,7 @@ std::string freshFolder() {
 // dialogue ends and the run with it.
 void endOnSignals(const std::string& folder) {
   ownFolder = folder;
+  mainThread = pthread_self();
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
