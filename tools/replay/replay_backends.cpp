@@ -1,5 +1,6 @@
 #include "replay_backends.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -101,12 +102,15 @@ bool leftByTheDead(const std::string& name) {
 volatile std::sig_atomic_t signalled = 0;
 std::string ownFolder;
 pthread_t mainThread;
+int nothing = -1;  // /dev/null, opened beforehand
 
-// Another thread may take the signal (the sanitizers keep threads of their
-// own): it is passed on to the main thread, whose read of the commands it
-// must cut short.
+// The commands end here: standard input becomes empty, so a read not yet
+// begun ends at once, and one under way is cut short. Another thread may
+// take the signal (the sanitizers keep threads of their own): it is passed
+// on to the main thread, which is the one reading.
 void onSignal(int signal) {
   signalled = signal;
+  if (nothing >= 0) dup2(nothing, 0);
   if (!pthread_equal(pthread_self(), mainThread)) pthread_kill(mainThread, signal);
 }
 
@@ -127,6 +131,7 @@ std::string freshFolder() {
 void endOnSignals(const std::string& folder) {
   ownFolder = folder;
   mainThread = pthread_self();
+  nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
