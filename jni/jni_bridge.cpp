@@ -1,6 +1,7 @@
 #include "jni/jni_bridge.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -97,13 +98,13 @@ jmethodID lookUp(JNIEnv* env, const std::string& classPath, const std::string& m
 
 using Arguments = std::array<LocalRef<jstring>, JniBridge::MaxArgs>;
 
-// One Java string for each argument (modified UTF-8, as JNI reads it).
+// One Java string for each argument.
 bool makeStrings(JNIEnv* env, const std::vector<std::string>& args, Arguments& strings,
                  jvalue* values) {
   for (size_t i = 0; i < args.size(); ++i) {
-    strings[i].reset(env, env->NewStringUTF(args[i].c_str()));
+    strings[i].reset(env, newString(env, args[i]));
     if (!strings[i]) {
-      clearException(env, "NewStringUTF");
+      clearException(env, "NewString");
       return false;
     }
     values[i].l = strings[i].get();
@@ -130,14 +131,92 @@ JNIEnv* currentEnv() {
   return static_cast<JNIEnv*>(env);
 }
 
-UtfChars::UtfChars(JNIEnv* env, jstring text) : env_(env), text_(text) {
-  if (!text_) return;
-  chars_ = env_->GetStringUTFChars(text_, nullptr);
-  if (!chars_) env_->ExceptionClear();  // out of memory: read as a null string
+std::string utf8FromUtf16(const char16_t* text, size_t length) {
+  std::string out;
+  out.reserve(length);
+  auto put = [&out](char32_t c) {
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xc0 | c >> 6);
+      out += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      out += char(0xe0 | c >> 12);
+      out += char(0x80 | (c >> 6 & 0x3f));
+      out += char(0x80 | (c & 0x3f));
+    } else {
+      out += char(0xf0 | c >> 18);
+      out += char(0x80 | (c >> 12 & 0x3f));
+      out += char(0x80 | (c >> 6 & 0x3f));
+      out += char(0x80 | (c & 0x3f));
+    }
+  };
+  for (size_t i = 0; i < length; ++i) {
+    char32_t c = text[i];
+    if (c >= 0xd800 && c < 0xdc00 && i + 1 < length && text[i + 1] >= 0xdc00 &&
+        text[i + 1] < 0xe000) {
+      put(0x10000 + ((c - 0xd800) << 10) + (char32_t(text[++i]) - 0xdc00));
+    } else {
+      put(c >= 0xd800 && c < 0xe000 ? 0xfffd : c);  // a surrogate alone
+    }
+  }
+  return out;
 }
 
-UtfChars::~UtfChars() {
-  if (chars_) env_->ReleaseStringUTFChars(text_, chars_);
+std::u16string utf16FromUtf8(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    auto byte = [&](size_t at) { return at < text.size() ? uint8_t(text[at]) : uint8_t(0); };
+    uint8_t lead = byte(i);
+    size_t extra = lead < 0x80         ? 0
+                   : (lead >> 5) == 6  ? 1
+                   : (lead >> 4) == 14 ? 2
+                   : (lead >> 3) == 30 ? 3
+                                       : 9;
+    char32_t c = extra == 0   ? lead
+                 : extra == 1 ? lead & 0x1f
+                 : extra == 2 ? lead & 0x0f
+                              : lead & 0x07;
+    bool good = extra <= 3 && i + extra < text.size() + (extra == 0);
+    for (size_t k = 1; good && k <= extra; ++k) {
+      good = (byte(i + k) & 0xc0) == 0x80;
+      c = c << 6 | (byte(i + k) & 0x3f);
+    }
+    static constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
+    if (!good || c < Least[extra] || c > 0x10ffff || (c >= 0xd800 && c < 0xe000)) {
+      out += u'\ufffd';  // a byte that begins no character
+      ++i;
+      continue;
+    }
+    if (c >= 0x10000) {
+      out += char16_t(0xd800 + ((c - 0x10000) >> 10));
+      out += char16_t(0xdc00 + ((c - 0x10000) & 0x3ff));
+    } else {
+      out += char16_t(c);
+    }
+    i += extra + 1;
+  }
+  return out;
+}
+
+// The string's UTF-16 units, converted here: JNI's own characters are
+// modified UTF-8, which writes a character past U+FFFF as two surrogates.
+UtfChars::UtfChars(JNIEnv* env, jstring text) {
+  if (!text) return;
+  std::u16string units(size_t(env->GetStringLength(text)), u'\0');
+  env->GetStringRegion(text, 0, jsize(units.size()), reinterpret_cast<jchar*>(units.data()));
+  if (env->ExceptionCheck()) {
+    env->ExceptionClear();
+    return;
+  }
+  text_ = utf8FromUtf16(units.data(), units.size());
+  null_ = false;
+}
+
+jstring newString(JNIEnv* env, const std::string& utf8) {
+  std::u16string units = utf16FromUtf8(utf8);
+  return env->NewString(reinterpret_cast<const jchar*>(units.data()), jsize(units.size()));
 }
 
 bool clearException(JNIEnv* env, const char* where) {

@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/system/java.h"
@@ -41,22 +42,30 @@ class LocalRef {
   T ref_ = nullptr;
 };
 
-// The UTF-8 characters of a Java string, released when it goes. A null
-// string (or one whose characters could not be had) gives nullptr.
+// UTF-8 from UTF-16 and back, as Java strings hold text: a surrogate alone,
+// or a byte that begins no UTF-8 character, becomes U+FFFD.
+std::string utf8FromUtf16(const char16_t* text, size_t length);
+std::u16string utf16FromUtf8(std::string_view text);
+
+// A new Java string holding the UTF-8 text (nullptr with an exception pending
+// when out of memory).
+jstring newString(JNIEnv* env, const std::string& utf8);
+
+// The characters of a Java string as standard UTF-8 (JNI's own are modified
+// UTF-8, which writes an emoji as two three-byte halves). A null string gives
+// nullptr.
 class UtfChars {
  public:
   UtfChars(JNIEnv* env, jstring text);
   UtfChars(const UtfChars&) = delete;
   UtfChars& operator=(const UtfChars&) = delete;
-  ~UtfChars();
-  const char* get() const { return chars_; }
+  const char* get() const { return null_ ? nullptr : text_.c_str(); }
   // The text, or "" for a null string.
-  std::string str() const { return chars_ ? chars_ : ""; }
+  const std::string& str() const { return text_; }
 
  private:
-  JNIEnv* env_;
-  jstring text_;
-  const char* chars_ = nullptr;
+  std::string text_;
+  bool null_ = true;
 };
 
 // Clears a pending Java exception, logging what it says and where it came

@@ -1,19 +1,20 @@
-// The notices that the Java bridge class sends to the game. Java makes them
-// on the rendering thread; one that arrives before the game has started (or
-// after it stopped) is logged and dropped, as there is no scene to act on.
+// The notices that the Java bridge class sends to the game. Java may make
+// them on any thread, before the start or after a stop: each is handed to the
+// rendering thread (render_queue.h), and one that comes while the game is not
+// running waits for its next start.
 #include <jni.h>
 
+#include <string>
+
 #include "jni/jni_bridge.h"
+#include "jni/render_queue.h"
 #include "platform/scene/platform.h"
-#include "platform/system/log.h"
 #include "shell/banner.h"
 
 namespace {
 
-bool gameIsUp(const char* notice) {
-  if (pf::platformInstalled()) return true;
-  pf::logTagged(pf::LogPriority::Info, "main", "%s before the game started: dropped", notice);
-  return false;
+void notice(const char* name, std::function<void()> work) {
+  host::post(name, std::move(work), host::BeforeStart::Keep);
 }
 
 }  // namespace
@@ -22,24 +23,26 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_fennoglast_vantrel_jni_AndroidJNI_ScaleMyView(JNIEnv* env, jclass,
                                                                               jstring value) {
-  if (!gameIsUp("ScaleMyView")) return;
-  jvm::UtfChars text(env, value);
-  bannerNotice(text.get());
+  if (!value) {
+    notice("ScaleMyView", [] { bannerNotice(nullptr); });
+    return;
+  }
+  notice("ScaleMyView", [text = jvm::UtfChars(env, value).str()] { bannerNotice(text.c_str()); });
 }
 
 JNIEXPORT void JNICALL Java_com_fennoglast_vantrel_jni_AndroidJNI_isAdColonyAdAvailable(JNIEnv*,
                                                                                         jclass) {
-  if (gameIsUp("isAdColonyAdAvailable")) adAvailableNotice();
+  notice("isAdColonyAdAvailable", adAvailableNotice);
 }
 
 JNIEXPORT void JNICALL Java_com_fennoglast_vantrel_jni_AndroidJNI_AdColonyVideoShown(JNIEnv*,
                                                                                      jclass) {
-  if (gameIsUp("AdColonyVideoShown")) adVideoShownNotice();
+  notice("AdColonyVideoShown", adVideoShownNotice);
 }
 
 JNIEXPORT void JNICALL Java_com_fennoglast_vantrel_jni_AndroidJNI_saveShareCallback(JNIEnv*,
                                                                                     jclass) {
-  if (gameIsUp("saveShareCallback")) shareDoneNotice();
+  notice("saveShareCallback", shareDoneNotice);
 }
 
 }  // extern "C"

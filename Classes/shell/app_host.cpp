@@ -38,6 +38,7 @@ AppHost::~AppHost() = default;
 pf::SurfaceAttributes AppHost::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }
 
 bool AppHost::start() {
+  resetGlobals();
   demoClass::My_LanguageCodeIs(13);
   SkeletonDataCache::resetRecords();
   classifyWindow();

@@ -1,8 +1,6 @@
 #include "shell/banner.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
+#include <string_view>
 
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
@@ -11,18 +9,26 @@
 
 namespace {
 
-// The number at the start of text (blanks and a sign allowed), when there is
-// one and it lies in 0 to 100.
+// A banner never takes more than a quarter of the screen: a notice that would
+// leave the game less is held at this share, so that no notice can squash the
+// game out of use.
+constexpr int LeastKeptPercent = 75;
+
+// What a Java side sends: a decimal integer as Java writes one (digits, no
+// sign, no leading zero), which may carry the unit "px". Anything else is no
+// banner number.
 bool readBannerNumber(const char* text, int& n) {
   if (!text) return false;
-  const char* p = text;
-  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-  const char* digits = (*p == '+' || *p == '-') ? p + 1 : p;
-  if (!std::isdigit(static_cast<unsigned char>(*digits))) return false;
-  errno = 0;
-  long value = std::strtol(p, nullptr, 10);
-  if (errno == ERANGE || value < 0 || value > 100) return false;
-  n = int(value);
+  std::string_view digits(text);
+  if (digits.ends_with("px")) digits.remove_suffix(2);
+  if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0')) return false;
+  int value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value > 100) return false;
+  n = value;
   return true;
 }
 
@@ -33,6 +39,11 @@ void bannerNotice(const char* text) {
   if (!readBannerNumber(text, n)) {
     pf::log("banner notice ignored: \"%s\" is no number from 0 to 100", text ? text : "(null)");
     return;
+  }
+  if (n + 1 < LeastKeptPercent) {
+    pf::log("banner notice %d would leave the game %d %% of the screen: it keeps %d %%", n, n + 1,
+            LeastKeptPercent);
+    n = LeastKeptPercent - 1;
   }
   ScalePixels = float(n + 1);
   if (pf::sceneManager().runningScene()) {

@@ -3,8 +3,10 @@
 // banner across every scene change.
 
 // Banner notice: text holds the number n of the percentage the game keeps,
-// less one. A null text, one without a leading number, or a number outside 0
-// to 100 is logged and changes nothing.
+// less one, as a decimal integer from 0 to 100 (digits only, no leading zero,
+// perhaps followed by "px"). Any other text is logged and changes nothing. A
+// number that would keep the game less than three quarters of the screen is
+// logged and held there.
 void bannerNotice(const char* text);
 void adAvailableNotice();
 void adVideoShownNotice();

@@ -1,5 +1,8 @@
 #include "shell/globals.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/scene/platform.h"
 
 int I5_Height = 44;
@@ -18,6 +21,21 @@ int effects = 1;
 
 int which_view = 0;
 int eating_select = 0;
+
+void resetGlobals() {
+  I5_Height = 44;
+  I5_scale_y = 1.0f;
+  isIphone5 = true;
+  I5_Width = 0;
+  ScalePixels = 100.0f;
+  WhichBaby = 1;
+  Which_Level = 0;
+  std::fill(std::begin(isViewComplete), std::end(isViewComplete), false);
+  music = 1;
+  effects = 1;
+  which_view = 0;
+  eating_select = 0;
+}
 
 float POSX() {
   pf::Size w = pf::sceneManager().windowSize();

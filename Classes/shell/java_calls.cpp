@@ -62,6 +62,14 @@ void GoogleAnalytics::sendScreen(const std::string& name) {
                   "Failed to find static method of sendScreen");
 }
 
+namespace {
+// The squash under way, so that the same notice again (a Java side may send
+// one each frame) lets it run on instead of starting it over. Compared, never
+// followed.
+const pf::Scene* squashing = nullptr;
+float squashingTo = 0;
+}  // namespace
+
 // The banner sits at the bottom: the scene keeps its top edge and gives up a
 // strip below. Should it ever sit at the top, the scene keeps its bottom edge.
 void demoClass::ScaleMyView_Global() {
@@ -72,6 +80,9 @@ void demoClass::ScaleMyView_Global() {
   float s = ScalePixels / 100;
   pf::log("Scale : %f", s);
   if (scene->scaleY() == s) return;
+  if (scene == squashing && squashingTo == s && scene->numberOfRunningActions() > 0) return;
+  squashing = scene;
+  squashingTo = s;
   scene->setScaleY(1.0f);
   scene->run(pf::scaleTo(0.5f, 1.0f, s));
   pf::settings().setFloat("Scale_Ratio", s);

@@ -30,3 +30,5 @@ inline constexpr const char* ActivityClass = "org/vantrel/cpp/AppActivity";
 inline constexpr const char* BridgeClass = "com/fennoglast/vantrel/jni/AndroidJNI";
 inline constexpr const char* EngineActivityClass = "org/vantrel/lib/VantrelActivity";
 inline constexpr const char* AnalyticsClass = "org/vantrel/lib/VantrelGoogleAnalytics";
+// The class through which the host drives the game: it shows message boxes.
+inline constexpr const char* HostClass = "org/vantrel/lib/QuendrelNative";

@@ -1,5 +1,8 @@
 #include "toolkit/skeleton_animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/platform.h"
 #include "toolkit/skeleton_data_cache.h"
 
@@ -14,6 +17,19 @@ SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile, const std:
     : SkeletonNode(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get()),
       skeleton_file(skeletonFile) {}
 
+namespace {
+
+// The eye picture shifts by whole pixels, never further than this: a finger
+// point that is NaN or far away leaves the eye centred or at the edge.
+constexpr float LargestEyeOffset = 4096;
+
+int eyeOffset(float offset) {
+  if (std::isnan(offset)) return 0;
+  return int(std::clamp(offset, -LargestEyeOffset, LargestEyeOffset));
+}
+
+}  // namespace
+
 pf::Handle<pf::RegionAttachment> SkeletonAnimation::EyeRotation_regionWithTexture2d(
     const char* file, const char* slotName, float offsetX, float offsetY) {
   pf::Slot* slot = skeleton() ? skeleton()->findSlot(slotName ? slotName : "") : nullptr;
@@ -23,7 +39,7 @@ pf::Handle<pf::RegionAttachment> SkeletonAnimation::EyeRotation_regionWithTextur
   const pf::RegionAttachment& skin = *slot->attachment;
   pf::Handle<pf::RegionAttachment> a = pf::make<pf::RegionAttachment>();
   a->name = slotName;
-  a->atlas = pf::Atlas::ofPicture(slotName, picture.get(), int(offsetX), int(offsetY));
+  a->atlas = pf::Atlas::ofPicture(slotName, picture.get(), eyeOffset(offsetX), eyeOffset(offsetY));
   a->region = &a->atlas->regions().front();
   a->x = skin.x;
   a->y = skin.y;

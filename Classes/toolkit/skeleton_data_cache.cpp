@@ -10,6 +10,9 @@ namespace {
 
 constexpr int FirstRecord = 1000;
 constexpr int Entries = 200;  // entry 0 is never filled
+// A run records at most one atlas for each entry, numbered from FirstRecord:
+// the next record number lies in FirstRecord to EndOfRecords.
+constexpr int EndOfRecords = FirstRecord + Entries - 1;
 
 struct Entry {
   pf::Handle<pf::SkeletonData> data;
@@ -44,6 +47,7 @@ void record(const std::string& atlasFile, Entry entry) {
   store.setInt("SpineIndex", n + 1);
   store.flush();
   int r = store.getInt("SpineResetData");
+  if (r < FirstRecord || r >= EndOfRecords) return;  // kept, but not recorded for the reset
   store.setString(std::to_string(r), atlasFile);
   store.flush();
   store.setInt("SpineResetData", r + 1);
@@ -74,17 +78,28 @@ pf::Handle<pf::SkeletonData> SkeletonDataCache::load(const std::string& skeleton
   return data;
 }
 
+// The records of the previous run are cleared in one write. A next record
+// number that no run can have written is logged and reset, clearing every
+// record a run could have made.
 void SkeletonDataCache::resetRecords() {
   pf::Settings& store = pf::settings();
-  for (int n = FirstRecord; n < store.getInt("SpineResetData"); ++n) {
+  int end = store.getInt("SpineResetData", FirstRecord);
+  if (end < FirstRecord || end > EndOfRecords) {
+    pf::logTagged(pf::LogPriority::Error, "skeleton",
+                  "the stored SpineResetData %d lies outside %d to %d: reset", end, FirstRecord,
+                  EndOfRecords);
+    end = EndOfRecords;
+  }
+  for (int n = FirstRecord; n < end; ++n) {
     std::string atlas = store.getString(std::to_string(n));
     store.setBool(flagKey(atlas), false);
-    store.flush();
   }
   store.setInt("SpineIndex", 1);
-  store.flush();
   store.setBool("IsAppOpenFirsTime_Spine", false);
-  store.flush();
   store.setInt("SpineResetData", FirstRecord);
   store.flush();
+}
+
+void SkeletonDataCache::forgetAll() {
+  for (Entry& entry : mydata) entry = {};
 }

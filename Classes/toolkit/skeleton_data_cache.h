@@ -15,6 +15,10 @@ class SkeletonDataCache {
                                            const std::string& atlasFile, float scale);
 
   // Forgets the previous run: every recorded atlas is marked as not cached,
-  // and slots and records are numbered afresh (from 1 and from 1000).
+  // and slots and records are numbered afresh (from 1 and from 1000), in one
+  // write of the store.
   static void resetRecords();
+  // Drops the parsed data, once the platform whose pictures it holds is gone
+  // (a host that stops and starts again in one process).
+  static void forgetAll();
 };

@@ -121,16 +121,28 @@ constexpr double TakeOverSeconds = 0.5;
 constexpr float StillPoints = 12;  // a resting thumb trembles a little
 }  // namespace
 
+// Past MostQueued in one frame the oldest go, so the latest finger's state
+// still arrives (an end whose beginning went ends nothing).
 void TouchInput::push(int kind, Vec2 point) {
   auto k = Queued::Kind(kind);
   if (k == Queued::Moved && !queue_.empty() && queue_.back().kind == Queued::Moved) {
     queue_.back().point = point;  // one move a frame
     return;
   }
+  if (queue_.size() >= MostQueued) queue_.erase(queue_.begin());
   queue_.push_back({k, point});
 }
 
+// A host that lost a finger's end may send its down again: the finger ends
+// and begins anew. Fingers past MostFingers are ignored, as any but the
+// first would be.
 void TouchInput::fingerDown(long finger, Vec2 point, double now) {
+  for (const Finger& f : fingers_)
+    if (f.id == finger) {
+      fingerUp(finger, f.point, now);
+      break;
+    }
+  if (fingers_.size() >= MostFingers) return;
   fingers_.push_back({finger, point, now});
   if (fingers_.size() == 1) push(Queued::Began, point);
 }

@@ -90,9 +90,13 @@ class EventDispatcher {
 // Turns a host's fingers into the one touch that the game sees. A second
 // finger is ignored while the first moves, and takes over (the first ends)
 // once the first has been still for half a second. Moves are held and
-// delivered at most once a frame.
+// delivered at most once a frame. However a host behaves, it holds at most
+// MostFingers fingers and MostQueued events a frame.
 class TouchInput {
  public:
+  static constexpr size_t MostFingers = 10;
+  static constexpr size_t MostQueued = 64;
+
   void fingerDown(long finger, Vec2 point, double now);
   void fingerMove(long finger, Vec2 point, double now);
   void fingerUp(long finger, Vec2 point, double now);

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/system/files.h"
 #include "platform/system/log.h"
 #include "platform/system/silent_audio.h"
 
@@ -45,6 +49,7 @@ class MixerAudio final : public AudioBackend {
 
  private:
   Mix_Chunk* chunk(const std::string& path, const std::string& name);
+  Mix_Chunk* load(const std::string& path, const std::string& name);
   int channelOf(SoundId id) const;
 
   struct Loaded {
@@ -79,11 +84,37 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path, const std::string& name) {
     found->second.playedIn = scene_;
     return found->second.chunk;
   }
-  Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-  if (!loaded)
-    logTagged(LogPriority::Error, Tag, "cannot play %s: %s", name.c_str(), Mix_GetError());
+  Mix_Chunk* loaded = load(path, name);
   chunks_.emplace(path, Loaded{loaded, scene_});
   return loaded;
+}
+
+// An effect is decoded whole: its length is read from the file first.
+Mix_Chunk* MixerAudio::load(const std::string& path, const std::string& name) {
+  auto refuse = [&name](const std::string& why) -> Mix_Chunk* {
+    logTagged(LogPriority::Error, Tag, "cannot play %s: %s", name.c_str(), why.c_str());
+    return nullptr;
+  };
+  std::optional<std::string> bytes = Files::readFile(path, LargestEffectBytes);
+  if (!bytes) {
+    struct stat info;
+    bool large = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                 uint64_t(info.st_size) > LargestEffectBytes;
+    return refuse(large ? "over the " + std::to_string(LargestEffectBytes >> 20) +
+                              " MiB an effect may take"
+                        : "it cannot be read");
+  }
+  double seconds = soundFileSeconds(*bytes);
+  if (seconds < 0) return refuse("neither a WAV nor an MP3 file");
+  if (seconds > LongestEffectSeconds) {
+    char why[96];
+    std::snprintf(why, sizeof why, "it lasts %.0f s, over the %.0f s an effect may last", seconds,
+                  LongestEffectSeconds);
+    return refuse(why);
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  Mix_Chunk* loaded = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  return loaded ? loaded : refuse(Mix_GetError());
 }
 
 // A paused channel counts as playing.

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/system/files.h"
@@ -14,6 +16,30 @@ namespace {
 bool fail(std::string* error, const std::string& why) {
   if (error) *error = why;
   return false;
+}
+
+uint32_t bigEndian(const std::string& bytes, size_t at) {
+  auto byte = [&](size_t i) { return uint32_t(uint8_t(bytes[at + i])); };
+  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// A PNG's size, from its header chunk, before anything is decoded: the
+// decoder would reserve (or write past) what a lying header claims.
+bool checkHeader(const std::string& bytes, std::string* error) {
+  static constexpr char Signature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+  if (bytes.size() < 24 || bytes.compare(0, 16, Signature, 16) != 0)
+    return fail(error, "not a PNG file");
+  uint32_t width = bigEndian(bytes, 16), height = bigEndian(bytes, 20);
+  if (width == 0 || height == 0 || width > uint32_t(SdlImageCodec::MaxPictureSide) ||
+      height > uint32_t(SdlImageCodec::MaxPictureSide) ||
+      uint64_t(width) * height * 4 > uint64_t(SdlImageCodec::MaxPictureBytes)) {
+    return fail(error, "its header claims " + std::to_string(width) + " x " +
+                           std::to_string(height) + " pixels, over the " +
+                           std::to_string(SdlImageCodec::MaxPictureSide) + " a side or " +
+                           std::to_string(SdlImageCodec::MaxPictureBytes >> 20) +
+                           " MiB a picture may take");
+  }
+  return true;
 }
 
 // A stream whose writes append to a string; closing it frees only the stream.
@@ -61,6 +87,7 @@ SDL_Surface* rgbSurface(const Image& image) {
 
 bool SdlImageCodec::decode(const std::string& bytes, Image& out, std::string* error) {
   if (bytes.empty()) return fail(error, "no bytes");
+  if (!checkHeader(bytes, error)) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!decoded) return fail(error, IMG_GetError());
@@ -82,6 +109,11 @@ bool SdlImageCodec::writePng(const Image& image, const std::string& path, std::s
   if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) {
     return fail(error, "no picture to write");
   }
+  // The rename would replace a link, a device or a FIFO at the path with the
+  // picture: only a plain file (or nothing) is written over.
+  struct stat info;
+  if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    return fail(error, "cannot write " + path + ": it is not a plain file, and is left as it is");
   SDL_Surface* rgb = rgbSurface(image);
   if (!rgb) return fail(error, SDL_GetError());
   std::string bytes;

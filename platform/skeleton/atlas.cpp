@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/scene/platform.h"
+#include "platform/system/log.h"
 
 namespace pf {
 
@@ -93,12 +94,9 @@ bool Atlas::read(const std::string& text, const std::string& atlasName, std::str
       return false;
     }
   }
+  if (!checkPages(atlasName, error)) return false;
   for (AtlasRegion& r : regions_) {
     AtlasPage& p = pages_[size_t(r.page)];
-    if (p.picture && p.width == 0) {
-      p.width = p.picture->width();
-      p.height = p.picture->height();
-    }
     if (p.width <= 0 || p.height <= 0) {
       error = "page " + p.name + " has no size";
       return false;
@@ -119,6 +117,29 @@ bool Atlas::read(const std::string& text, const std::string& atlasName, std::str
   if (pages_.empty()) {
     error = "no page";
     return false;
+  }
+  return true;
+}
+
+// A page takes its picture's size when it states none. One that states a size
+// no picture can have is refused; one whose picture has another size is told
+// (the picture is stretched over the stated size, so regions keep their place).
+bool Atlas::checkPages(const std::string& atlasName, std::string& error) {
+  for (AtlasPage& p : pages_) {
+    if (p.width > MaxPageSide || p.height > MaxPageSide || p.width < 0 || p.height < 0) {
+      error = "page " + p.name + " states a size of " + std::to_string(p.width) + " x " +
+              std::to_string(p.height) + ", over the " + std::to_string(MaxPageSide) +
+              " a side of any picture";
+      return false;
+    }
+    if (!p.picture || p.picture->width() <= 0) continue;
+    if (p.width == 0 && p.height == 0) {
+      p.width = p.picture->width();
+      p.height = p.picture->height();
+    } else if (p.width != p.picture->width() || p.height != p.picture->height()) {
+      log("atlas %s: page %s states %d x %d, but its picture is %d x %d", atlasName.c_str(),
+          p.name.c_str(), p.width, p.height, p.picture->width(), p.picture->height());
+    }
   }
   return true;
 }

@@ -29,7 +29,9 @@ class Atlas final : public Ref {
  public:
   // Reads atlas text; page pictures load through the picture cache,
   // relative to the atlas file's folder. False with a reason when the text
-  // is damaged.
+  // is damaged, or a page states a size over MaxPageSide. A page whose
+  // picture has another size than it states is logged with the file's name.
+  static constexpr int MaxPageSide = 4096;  // as the largest picture decoded
   bool read(const std::string& text, const std::string& atlasName, std::string& error);
 
   const AtlasRegion* findRegion(const std::string& name) const;
@@ -42,6 +44,7 @@ class Atlas final : public Ref {
                                  int offsetY = 0);
 
  private:
+  bool checkPages(const std::string& atlasName, std::string& error);
   std::vector<AtlasPage> pages_;
   std::vector<AtlasRegion> regions_;
 };

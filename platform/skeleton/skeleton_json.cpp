@@ -2,6 +2,7 @@
 // with rotate, translate, scale, attachment, colour and draw-order keys.
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "platform/skeleton/skeleton_data.h"
@@ -12,10 +13,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-float num(const Json& j, const char* key, float fallback) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-}
+// No number in a skeleton lies beyond this: positions, lengths, sizes,
+// angles, scales, times and curves all sit far inside it, and a float does
+// not overflow when it is scaled, rotated and posed.
+constexpr double LargestNumber = 100000;
 
 std::string text(const Json& j, const char* key, const std::string& fallback = "") {
   auto it = j.find(key);
@@ -57,7 +58,8 @@ class Reader {
       if (member(root, lacking).is_array() && !member(root, lacking).empty())
         return fail(std::string("needs ") + lacking + " constraints, which are not supported");
     if (!readBones(member(root, "bones")) || !readSlots(member(root, "slots")) ||
-        !readSkins(member(root, "skins")) || !readAnimations(member(root, "animations")))
+        !readSkins(member(root, "skins")) || !readAnimations(member(root, "animations")) ||
+        !error_.empty())
       return nullptr;
     return data_;
   }
@@ -66,6 +68,20 @@ class Reader {
   Handle<SkeletonData> fail(const std::string& why) {
     if (error_.empty()) error_ = why;
     return nullptr;
+  }
+
+  // A number out of range fails the whole file (the first such is named);
+  // the fallback stands in until the read gives up.
+  float num(const Json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? checked(it->get<double>(), key) : fallback;
+  }
+  float checked(double value, const char* what) {
+    if (std::fabs(value) <= LargestNumber) return float(value);
+    char why[96];
+    std::snprintf(why, sizeof why, "%s %g lies beyond %g", what, value, LargestNumber);
+    fail(why);
+    return 0;
   }
   bool failed(const std::string& why) {
     fail(why);
@@ -181,18 +197,19 @@ class Reader {
   }
 
   // "curve": "stepped" | c1 with "c2".."c4" | [c1, c2, c3, c4]
-  static Curve readCurve(const Json& key) {
+  Curve readCurve(const Json& key) {
     Curve c;
     const Json& curve = member(key, "curve");
     if (curve.is_string() && curve.get<std::string>() == "stepped") {
       c.kind = CurveKind::Stepped;
     } else if (curve.is_number()) {
-      c = {CurveKind::Bezier, curve.get<float>(), num(key, "c2", 0), num(key, "c3", 1),
-           num(key, "c4", 1)};
+      c = {CurveKind::Bezier, checked(curve.get<double>(), "curve"), num(key, "c2", 0),
+           num(key, "c3", 1), num(key, "c4", 1)};
     } else if (curve.is_array() && curve.size() == 4 && curve[0].is_number() &&
                curve[1].is_number() && curve[2].is_number() && curve[3].is_number()) {
-      c = {CurveKind::Bezier, curve[0].get<float>(), curve[1].get<float>(), curve[2].get<float>(),
-           curve[3].get<float>()};
+      c = {CurveKind::Bezier, checked(curve[0].get<double>(), "curve"),
+           checked(curve[1].get<double>(), "curve"), checked(curve[2].get<double>(), "curve"),
+           checked(curve[3].get<double>(), "curve")};
     }
     return c;
   }

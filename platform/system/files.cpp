@@ -142,12 +142,15 @@ void Files::removeStrayTemporaries(const std::string& path) {
   ::closedir(dir);
 }
 
-std::optional<std::string> Files::readFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Opened without blocking, so that a FIFO or a device at the path is refused
+// at once instead of waiting for a writer.
+std::optional<std::string> Files::readFile(const std::string& path, size_t maxBytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   struct stat info;
   std::optional<std::string> bytes;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<uint64_t>(info.st_size) <= maxBytes) {
     bytes.emplace();
     bytes->reserve(static_cast<size_t>(info.st_size));
   }
@@ -158,6 +161,7 @@ std::optional<std::string> Files::readFile(const std::string& path) {
     if (n < 0) bytes.reset();
     if (n <= 0) break;
     bytes->append(chunk, static_cast<size_t>(n));
+    if (bytes->size() > maxBytes) bytes.reset();  // it grew while being read
   }
   ::close(fd);
   return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 // Resource lookup by name along search paths, and the one writable folder.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@ class Files {
   // file or the new one, never a part.
   static bool writeAtomically(const std::string& path, const std::string& bytes,
                               std::string* error = nullptr);
-  static std::optional<std::string> readFile(const std::string& path);
+  // The bytes of a regular file of at most maxBytes; nothing for anything
+  // else (a folder, a FIFO, a device) or a larger file.
+  static std::optional<std::string> readFile(const std::string& path, size_t maxBytes = size_t(1)
+                                                                                        << 30);
   // Deletes what killed writers of the file at path left behind.
   static void removeStrayTemporaries(const std::string& path);
 

@@ -111,20 +111,15 @@ std::string serialize(const Values& values) {
 }
 
 // The damaged file is kept for a look, and the store starts afresh.
-void setAside(const std::string& path) {
+void setAside(const std::string& path, const char* what = "damaged") {
   std::string aside = path + ".damaged";
   if (std::rename(path.c_str(), aside.c_str()) == 0) {
-    logTagged(LogPriority::Error, "settings", "%s is damaged; set aside as %s", path.c_str(),
+    logTagged(LogPriority::Error, "settings", "%s is %s; set aside as %s", path.c_str(), what,
               aside.c_str());
   } else {
-    logTagged(LogPriority::Error, "settings", "%s is damaged and could not be set aside",
-              path.c_str());
+    logTagged(LogPriority::Error, "settings", "%s is %s and could not be set aside", path.c_str(),
+              what);
   }
-}
-
-bool exists(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0;
 }
 
 // Bool, int and float read as one another (true is 1, a float is cut toward
@@ -163,10 +158,16 @@ void Settings::open(const std::string& path) {
   values_.clear();
   path_ = path;
   warned_ = false;
+  changed_ = true;  // the first flush makes the file
   if (path.empty()) return;
   Files::removeStrayTemporaries(path);
-  if (!exists(path)) return;
-  std::optional<std::string> text = Files::readFile(path);
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return;
+  if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > MaxFileBytes) {
+    setAside(path, S_ISREG(info.st_mode) ? "far larger than a store" : "not a plain file");
+    return;
+  }
+  std::optional<std::string> text = Files::readFile(path, MaxFileBytes);
   if (!text) {
     logTagged(LogPriority::Error, "settings", "%s cannot be read; starting empty", path.c_str());
     return;
@@ -174,7 +175,9 @@ void Settings::open(const std::string& path) {
   if (!parseStore(*text, &values_)) {
     values_.clear();
     setAside(path);
+    return;
   }
+  changed_ = false;
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
@@ -199,24 +202,30 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
   return text ? *text : fallback;
 }
 
-void Settings::setBool(const std::string& key, bool value) { values_.insert_or_assign(key, value); }
-
-void Settings::setInt(const std::string& key, int value) { values_.insert_or_assign(key, value); }
-
-void Settings::setFloat(const std::string& key, float value) {
-  values_.insert_or_assign(key, value);
+void Settings::set(const std::string& key, Value value) {
+  auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;
+  values_.insert_or_assign(key, std::move(value));
+  changed_ = true;
 }
 
-void Settings::setString(const std::string& key, const std::string& value) {
-  values_.insert_or_assign(key, value);
-}
+void Settings::setBool(const std::string& key, bool value) { set(key, value); }
+
+void Settings::setInt(const std::string& key, int value) { set(key, value); }
+
+void Settings::setFloat(const std::string& key, float value) { set(key, value); }
+
+void Settings::setString(const std::string& key, const std::string& value) { set(key, value); }
 
 // A store that cannot be saved keeps working from memory; it says so once.
 bool Settings::flush() {
   std::string error;
   if (path_.empty()) {
     error = "no settings file was opened";
+  } else if (!changed_) {
+    return true;  // the file already says this
   } else if (Files::writeAtomically(path_, serialize(values_), &error)) {
+    changed_ = false;
     return true;
   }
   if (!warned_) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/skeleton/loader.h"
 #include "platform/system/files.h"
 #include "support/platform_fixture.h"
 #include "toolkit/skeleton_data_cache.h"
@@ -79,6 +80,31 @@ TEST_F(ReaderCasesTest, EveryDamagedSkeletonIsRefusedAndLogged) {
     std::string name = putCase(file);
     EXPECT_EQ(SkeletonDataCache::load(name, "whole.atlas", 1), nullptr) << name;
     EXPECT_TRUE(logged(name)) << name;
+  }
+}
+
+// A page whose picture is not the size it states (here every picture decodes
+// to 4 x 4) still loads, stretched over the stated size, and is told once,
+// with the atlas's name; a page that states no size takes its picture's.
+TEST_F(ReaderCasesTest, APageWhosePictureHasAnotherSizeIsTold) {
+  put("sized.atlas", "page.png\nsize: 4,4\nregion\n  xy: 0, 0\n  size: 4, 4\n");
+  put("unsized.atlas", "page.png\nregion\n  xy: 0, 0\n  size: 2, 4\n");
+  logs.clear();
+  EXPECT_NE(SkeletonDataCache::load("whole.json", "whole.atlas", 1), nullptr);
+  auto told = std::count_if(logs.begin(), logs.end(), [](auto& line) {
+    return line.text.find("whole.atlas") != std::string::npos &&
+           line.text.find("states 64 x 64") != std::string::npos;
+  });
+  EXPECT_EQ(told, 1);
+  for (const char* atlas : {"sized.atlas", "unsized.atlas"}) {
+    SCOPED_TRACE(atlas);
+    logs.clear();
+    std::string why;
+    pf::Handle<pf::Atlas> read = pf::loadAtlas(atlas, why);
+    ASSERT_NE(read, nullptr) << why;
+    EXPECT_EQ(read->pages()[0].width, 4);
+    EXPECT_EQ(read->findRegion("region")->u2, 0.5f * (atlas[0] == 'u') + 1.0f * (atlas[0] == 's'));
+    EXPECT_TRUE(logs.empty());
   }
 }
 

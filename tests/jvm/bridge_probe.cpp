@@ -65,4 +65,25 @@ JNIEXPORT jboolean JNICALL Java_org_vantrel_test_BridgeProbe_callFromNativeThrea
   return made ? JNI_TRUE : JNI_FALSE;
 }
 
+// The characters of a Java string as the game reads them.
+JNIEXPORT jbyteArray JNICALL Java_org_vantrel_test_BridgeProbe_utf8(JNIEnv* env, jclass,
+                                                                    jstring text) {
+  std::string bytes = jvm::UtfChars(env, text).str();
+  jbyteArray out = env->NewByteArray(jsize(bytes.size()));
+  env->SetByteArrayRegion(out, 0, jsize(bytes.size()),
+                          reinterpret_cast<const jbyte*>(bytes.data()));
+  return out;
+}
+
+// Target.one with the game's own bytes as its argument.
+JNIEXPORT jboolean JNICALL Java_org_vantrel_test_BridgeProbe_callWithUtf8(JNIEnv* env, jclass,
+                                                                          jbyteArray bytes) {
+  std::string text(size_t(env->GetArrayLength(bytes)), '\0');
+  env->GetByteArrayRegion(bytes, 0, jsize(text.size()), reinterpret_cast<jbyte*>(text.data()));
+  return jvm::JniBridge().callStatic("org/vantrel/test/Target", "one", "(Ljava/lang/String;)V",
+                                     {text})
+             ? JNI_TRUE
+             : JNI_FALSE;
+}
+
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -133,6 +134,36 @@ TEST_F(EventsTest, AtMostOneMoveAFrame) {
   EXPECT_EQ(moves[1].location, Vec2(90, 40));
   EXPECT_EQ(moves[1].previousLocation, Vec2(90, 10));
   EXPECT_EQ(moves[1].startLocation, Vec2(10, 10));
+}
+
+// A host that never sends an up, or sends a whole frame's flood: the game
+// holds a few fingers and a few events a frame, and a move still costs
+// nothing.
+TEST_F(EventsTest, FingersAndEventsAreBoundedWhateverTheHostSends) {
+  Heard heard;
+  Handle<Node> node = child();
+  auto l = listen(node.get(), heard);
+  for (long finger = 0; finger < 2000000; ++finger) input().fingerDown(finger, {10, 10}, 0);
+  auto begun = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) input().fingerMove(1999999, {20, 20}, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(50));
+  deliver(0);
+  EXPECT_EQ(heard, (Heard{"began 10,10"}));
+
+  heard.clear();
+  for (int i = 0; i < 100000; ++i) {
+    input().fingerDown(0, {float(i % 100), 10}, 0.1);  // its up is lost each time
+    input().fingerMove(0, {float(i % 100), 20}, 0.1);
+  }
+  deliver(0.1);
+  EXPECT_LE(heard.size(), pf::TouchInput::MostQueued);
+  EXPECT_GE(heard.size(), pf::TouchInput::MostQueued / 2);
+  heard.clear();
+  input().fingerMove(0, {300, 300}, 0.2);
+  deliver(0.2);
+  input().fingerUp(0, {300, 300}, 0.3);
+  deliver(0.3);
+  EXPECT_EQ(heard, (Heard{"moved 300,300", "ended 300,300"}));
 }
 
 TEST_F(EventsTest, ListenerAddedDuringATouchGetsNoneOfIt) {

@@ -1,13 +1,17 @@
 #include "platform/system/settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <limits>
 #include <vector>
 
@@ -183,6 +187,76 @@ TEST_F(SettingsTest, WithoutAFileFlushSaysSoOnce) {
   EXPECT_FALSE(s.flush());
   EXPECT_TRUE(s.getBool("isAdLoaded"));
   EXPECT_EQ(lines.size(), 1u);
+}
+
+// Nothing at the path can hold the start up: a FIFO (which would wait for a
+// writer for ever), a folder or a file far larger than any store is set
+// aside at once, logged, and the store starts empty.
+TEST_F(SettingsTest, WhatIsNoStoreIsSetAsideAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"folder", [](const std::string& p) { fs::create_directory(p); }},
+      {"57 MB",
+       [](const std::string& p) {
+         std::ofstream out(p, std::ios::binary);
+         out << R"({"Big": {"type": "string", "value": ")" << std::string(57 << 20, 'x')
+             << R"("}})";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    fs::remove_all(path);
+    fs::remove_all(path + ".damaged");
+    c.make(path);
+    auto opened = std::async(std::launch::async, [this] {
+      pf::Settings s;
+      s.open(path);
+      s.setInt("SpineIndex", 1);
+      return s.flush() && s.getInt("SpineIndex") == 1 && !s.getBool("Big");
+    });
+    if (opened.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+      ADD_FAILURE() << "open still waits";
+      ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));  // lets it go
+    }
+    EXPECT_TRUE(opened.get());
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_TRUE(fs::exists(path + ".damaged"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(path + ".damaged"), std::string::npos) << lines[0];
+  }
+}
+
+// A value set again as it was writes nothing: a notice each frame costs no
+// write to the disk.
+TEST_F(SettingsTest, FlushWritesOnlyWhatChanged) {
+  auto inode = [this] {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  pf::Settings s;
+  s.open(path);
+  s.setFloat("Scale_Ratio", 0.92f);
+  ASSERT_TRUE(s.flush());
+  ino_t written = inode();
+  for (int frame = 0; frame < 30; ++frame) {
+    s.setFloat("Scale_Ratio", 0.92f);
+    EXPECT_TRUE(s.flush());
+  }
+  EXPECT_EQ(inode(), written);
+  pf::Settings reopened;
+  reopened.open(path);
+  EXPECT_TRUE(reopened.flush());
+  EXPECT_EQ(inode(), written);
+  s.setFloat("Scale_Ratio", 0.9f);
+  EXPECT_TRUE(s.flush());
+  EXPECT_NE(inode(), written);
+  reopened.open(path);
+  EXPECT_EQ(reopened.getFloat("Scale_Ratio"), 0.9f);
 }
 
 }  // namespace

@@ -74,4 +74,28 @@ TEST_F(DamagedSoundsTest, AHalfFilePlaysItsFirstHalf) {
   EXPECT_GE(audio->playEffect(folder + "/half.mp3", "half.mp3", false), 0);
 }
 
+// An effect is decoded whole when first played: one that lasts too long (a
+// shipped sound joined to itself into minutes) or is too large is refused
+// with one line naming it, and nothing is decoded.
+TEST_F(DamagedSoundsTest, AnEffectTooLongOrTooLargeIsRefused) {
+  std::string path = cut("whole.mp3", whole.size());
+  double seconds = pf::decodedSeconds(path);
+  ASSERT_GT(seconds, 0);
+  std::string longer;
+  while (pf::soundFileSeconds(longer) < 2.5 * pf::LongestEffectSeconds) longer += whole;
+  ASSERT_LT(longer.size(), pf::LargestEffectBytes);
+  std::ofstream(folder + "/long.mp3", std::ios::binary) << longer;
+  std::ofstream(folder + "/large.mp3", std::ios::binary)
+      << std::string(pf::LargestEffectBytes + 1, '\xff');
+  std::ofstream(folder + "/neither.ogg", std::ios::binary) << "OggS" << std::string(400, '\0');
+  for (const char* name : {"long.mp3", "large.mp3", "neither.ogg"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(audio->playEffect(folder + "/" + name, name, false), -1);
+    EXPECT_EQ(audio->playEffect(folder + "/" + name, name, false), -1);
+    EXPECT_EQ(linesNaming(name), 1);
+  }
+  EXPECT_GE(audio->playEffect(path, "whole.mp3", false), 0);
+  EXPECT_EQ(linesNaming("whole.mp3"), 0);
+}
+
 }  // namespace

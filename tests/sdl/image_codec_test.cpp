@@ -1,5 +1,6 @@
 // The PNG codec on SDL_image: straight RGBA in, RGB out, rows top first.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,73 @@ TEST_F(ImageCodecTest, FailuresSayWhy) {
       codec_.writePng(pf::Image{2, 2, {1, 2, 3}}, (folder_ / "short.png").string(), &error));
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+// The size comes from the header before anything is decoded: a few bytes that
+// claim 30000 x 30000 reserve nothing, and whole pictures over 4096 a side or
+// 32 MiB are refused as well.
+TEST_F(ImageCodecTest, PicturesTooLargeAreRefusedByTheirHeader) {
+  auto header = [](uint32_t width, uint32_t height) {
+    std::string bytes = TwoByTwoRgba;
+    for (int i = 0; i < 4; ++i) {
+      bytes[size_t(16 + i)] = char(width >> (24 - 8 * i));
+      bytes[size_t(20 + i)] = char(height >> (24 - 8 * i));
+    }
+    return bytes;
+  };
+  auto written = [this](int width, int height) {
+    pf::Image image{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4, 200)};
+    std::string path = (folder_ / "large.png").string();
+    EXPECT_TRUE(codec_.writePng(image, path, nullptr));
+    return readAll(path);
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"header of 30000 x 30000", header(30000, 30000)},
+      {"header of 23200 x 23200", header(23200, 23200)},
+      {"header of 4294967295 x 1", header(0xffffffff, 1)},
+      {"header of 0 x 2", header(0, 2)},
+      {"4097 x 1", written(4097, 1)},
+      {"3000 x 3000", written(3000, 3000)},
+      {"no PNG", "GIF89a" + std::string(40, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Image image;
+    std::string error;
+    EXPECT_FALSE(codec_.decode(c.bytes, image, &error));
+    EXPECT_TRUE(image.empty());
+    EXPECT_FALSE(error.empty());
+  }
+  pf::Image image;
+  EXPECT_TRUE(codec_.decode(written(4096, 2048), image, nullptr));
+  EXPECT_EQ(image.width, 4096);
+}
+
+// The picture replaces only a plain file: a link (and what it names), a
+// device, a FIFO or a folder at the path is left as it was.
+TEST_F(ImageCodecTest, WritingOverWhatIsNoPlainFileIsRefused) {
+  std::string target = (folder_ / "target.txt").string();
+  std::ofstream(target) << "kept";
+  fs::create_symlink(target, folder_ / "link.png");
+  fs::create_symlink("/dev/null", folder_ / "null.png");
+  ASSERT_EQ(mkfifo((folder_ / "fifo.png").c_str(), 0600), 0);
+  fs::create_directory(folder_ / "folder.png");
+  pf::Image red{1, 1, {255, 0, 0, 255}};
+  for (const char* name : {"link.png", "null.png", "fifo.png", "folder.png"}) {
+    SCOPED_TRACE(name);
+    fs::file_status before = fs::symlink_status(folder_ / name);
+    std::string error;
+    EXPECT_FALSE(codec_.writePng(red, (folder_ / name).string(), &error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    EXPECT_EQ(fs::symlink_status(folder_ / name).type(), before.type());
+  }
+  EXPECT_EQ(readAll(target), "kept");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 5);
 }
 
 }  // namespace

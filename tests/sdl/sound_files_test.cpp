@@ -6,6 +6,7 @@
 
 #include "platform/scene/platform.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/system/files.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ TEST(SoundFiles, EveryShippedSoundDecodes) {
     ++sounds;
     double seconds = pf::decodedSeconds(entry.path().string());
     EXPECT_GT(seconds, 0.05) << entry.path().filename();
+    // Its length as read before decoding, by which long effects are refused:
+    // never short, and long by at most the encoder's padding (the decoder
+    // drops about a tenth of a second).
+    double read = pf::soundFileSeconds(pf::Files::readFile(entry.path().string()).value_or(""));
+    EXPECT_GE(read, seconds - 0.01) << entry.path().filename();
+    EXPECT_LE(read, seconds * 1.02 + 0.2) << entry.path().filename();
   }
   if (sounds == 0) GTEST_SKIP() << "no sound files yet";
   audio.reset();

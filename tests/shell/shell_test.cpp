@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +139,32 @@ TEST_F(ShellTest, StartUpForgetsTheAtlasesThePreviousRunRecorded) {
   EXPECT_EQ(s.getInt("SpineDataIndexNumber_Baby.atlas"), 2);
   EXPECT_EQ(s.getInt("SpineResetData"), 1000);
   EXPECT_EQ(s.getInt("SpineIndex"), 1);
+}
+
+// A next record number that no run can have written (at most one record per
+// cache entry, from 1000) is logged and reset at once; the records a run can
+// have made are still cleared.
+TEST_F(ShellTest, StartUpResetsAStoredRecordNumberOutOfRange) {
+  for (int value : {-5, 999, 1200, 9004, 2147483647}) {
+    SCOPED_TRACE(value);
+    pf::Settings& previous = pf::settings();
+    previous.setString("1000", "Baby.atlas");
+    previous.setBool("SpineDataFlag_Baby.atlas", true);
+    previous.setInt("SpineResetData", value);
+    previous.flush();
+    install();
+    logs.clear();
+    auto begun = std::chrono::steady_clock::now();
+    start();
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    pf::Settings s = stored();
+    EXPECT_EQ(s.getInt("SpineResetData"), 1000);
+    EXPECT_FALSE(s.getBool("SpineDataFlag_Baby.atlas"));
+    EXPECT_EQ(std::count_if(
+                  logs.begin(), logs.end(),
+                  [](auto& line) { return line.text.find("SpineResetData") != std::string::npos; }),
+              1);
+  }
 }
 
 // The surface in pixels, before the design resolution is set.
@@ -400,12 +428,15 @@ TEST_F(ShellTest, BannerNoticeAtTheSameScaleOnlyLogs) {
   EXPECT_TRUE(logged("99 View Scale"));
 }
 
-TEST_F(ShellTest, BannerNumberIsReadFromTheStartOfTheText) {
+// A decimal integer as Java writes one, perhaps with "px"; the game keeps at
+// least three quarters of the screen, whatever the number.
+TEST_F(ShellTest, BannerNumberIsADecimalIntegerAndKeepsTheGameUsable) {
   struct Case {
     const char* text;
     float pixels;
   };
-  const Case cases[] = {{"91", 92}, {" 91", 92}, {"+91", 92}, {"91px", 92}, {"0", 1}, {"100", 101}};
+  const Case cases[] = {{"91", 92}, {"91px", 92}, {"100", 101}, {"74", 75},
+                        {"73", 75}, {"50", 75},   {"0", 75}};
   Handle<Scene> scene = startWithPlainScene();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -417,12 +448,14 @@ TEST_F(ShellTest, BannerNumberIsReadFromTheStartOfTheText) {
   }
 }
 
-// Texts that hold no number from 0 to 100 are logged and change nothing.
+// Texts that are not such a number are logged and change nothing.
 TEST_F(ShellTest, BannerNoticeWithoutAUsableNumberChangesNothing) {
   Handle<Scene> scene = startWithPlainScene();
   bannerNotice("91");
   frames(40);
-  const char* texts[] = {nullptr, "abc", "", "-5", "101", "99999999999", "  -1", "+"};
+  const char* texts[] = {nullptr, "abc", "",    "-5",    "101", "99999999999", "  -1",
+                         "+",     " 91", "+91", "0x10",  "-0",  "50abc",       "+5",
+                         "5e3",   "091", "9 1", "91 px", "px",  "91\n",        "\xd9\xa1"};
   for (const char* text : texts) {
     SCOPED_TRACE(text ? text : "(null)");
     logs.clear();
@@ -433,13 +466,32 @@ TEST_F(ShellTest, BannerNoticeWithoutAUsableNumberChangesNothing) {
     EXPECT_EQ(scene->numberOfRunningActions(), 0);
     EXPECT_EQ(stored().getFloat("Scale_Ratio"), 0.92f);
     EXPECT_TRUE(javaCalls.empty());
-    EXPECT_FALSE(logs.empty());
+    EXPECT_EQ(logs.size(), 1u);
   }
   pf::sceneManager().end();  // and with no scene either
   javaCalls.clear();
   bannerNotice("abc");
   EXPECT_EQ(ScalePixels, 92.0f);
   EXPECT_TRUE(javaCalls.empty());
+}
+
+// A Java side that sends its notice each frame: the squash runs, and the
+// store is written once, not once a frame.
+TEST_F(ShellTest, ABannerNoticeEachFrameWritesTheStoreOnce) {
+  Handle<Scene> scene = startWithPlainScene();
+  auto inode = [this] {
+    struct stat info;
+    return ::stat(settingsPath().c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  bannerNotice("91");
+  ino_t written = inode();
+  for (int i = 0; i < 40; ++i) {
+    frames(1);
+    bannerNotice("91");
+  }
+  EXPECT_EQ(scene->scaleY(), 0.92f);
+  EXPECT_EQ(inode(), written);
+  EXPECT_EQ(stored().getFloat("Scale_Ratio"), 0.92f);
 }
 
 TEST_F(ShellTest, HomeArrivesSquashedFromTheSplash) {

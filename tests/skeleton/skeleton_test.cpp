@@ -2,6 +2,7 @@
 // track rules, the data cache and the eye pictures.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/scene/platform.h"
 #include "support/platform_fixture.h"
@@ -196,6 +197,30 @@ TEST_F(SkeletonTest, EyePicturesShiftByWholePixelsAndReplaceEachOther) {
   EXPECT_NEAR(eye->attachment->corners[0], 3 + 2, 1e-4);
   EXPECT_FALSE(node->EyeRotation_setTexture("pupil.png", "nose", 0, 0));
   EXPECT_FALSE(node->EyeRotation_setTexture("gone.png", "eye", 0, 0));
+}
+
+// A finger point that is NaN or far beyond the screen: the shift is clamped,
+// never an int conversion out of range.
+TEST_F(SkeletonTest, EyeShiftsOfNoNumberOrFarAwayAreClamped) {
+  auto node = toy();
+  struct Case {
+    float x, y;
+    int shiftX, shiftY;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN(),
+              inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {{nan, nan, 0, 0},
+                        {1e30f, -1e30f, 4096, -4096},
+                        {inf, -inf, 4096, -4096},
+                        {-3e9f, 2.5e9f, -4096, 4096},
+                        {100.9f, -7.2f, 100, -7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+    ASSERT_TRUE(node->EyeRotation_setTexture("pupil.png", "eye", c.x, c.y));
+    const pf::AtlasRegion* region = node->findSlot("eye")->attachment->region;
+    EXPECT_EQ(region->offsetX, c.shiftX);
+    EXPECT_EQ(region->offsetY, c.shiftY);
+  }
 }
 
 TEST_F(SkeletonTest, ASpriteRidesOnItsBone) {

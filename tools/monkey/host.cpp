@@ -6,6 +6,7 @@
 #include "platform/scene/application.h"
 #include "platform/scene/platform.h"
 #include "replay.h"
+#include "replay_backends.h"
 #include "shell/banner.h"
 
 namespace monkey {
@@ -100,6 +101,7 @@ void Host::wait(int frames) {
 // As a host's frame, but drawn only now and then: drawing is most of a
 // frame's cost and changes nothing in play.
 void Host::frame() {
+  replay::endIfSignalled();
   pf::SceneManager& scenes = pf::sceneManager();
   pf::touchInput().deliver(pf::events(), scenes.gameTime());
   scenes.frame();

@@ -1,5 +1,5 @@
-// build/monkey [--seed N] [--inputs N] [--resources DIR] [--draw-every N]
-//              [--script FILE] [--talk] [--then-replay]
+// build/monkey [--seed N] [--mash-seed N] [--inputs N] [--resources DIR]
+//              [--draw-every N] [--script FILE] [--talk] [--then-replay]
 // Handles the real game roughly from a seed, with no window and no sound
 // device, and stops at the first broken rule with the seed, the number of the
 // input and what failed. With --then-replay it goes on, after the inputs, as
@@ -17,11 +17,16 @@
 #include <string>
 
 #include "monkey.h"
+#include "platform/scene/application.h"
 #include "platform/scene/platform.h"
+#include "platform/scene/sound.h"
 #include "platform/system/random.h"
 #include "replay.h"
 #include "replay_backends.h"
 #include "shell/app_host.h"
+#include "shell/banner.h"
+#include "shell/globals.h"
+#include "shell/splash_screen.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -32,6 +37,7 @@ namespace {
 
 struct Options {
   unsigned long seed = 1;
+  long mashSeed = -1;  // -1: the seed
   long inputs = 10000;
   long progressEvery = 100000;  // inputs between progress lines
   std::string resources;
@@ -47,6 +53,8 @@ bool parse(int argc, char** argv, Options& o) {
     bool hasValue = i + 1 < argc;
     if (arg == "--seed" && hasValue) {
       o.seed = std::strtoul(argv[++i], nullptr, 10);
+    } else if (arg == "--mash-seed" && hasValue) {
+      o.mashSeed = long(std::strtoul(argv[++i], nullptr, 10));
     } else if (arg == "--inputs" && hasValue) {
       o.inputs = std::strtol(argv[++i], nullptr, 10);
     } else if (arg == "--resources" && hasValue) {
@@ -60,10 +68,11 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (arg == "--then-replay") {
       o.thenReplay = true;
     } else {
-      std::fprintf(stderr,
-                   "monkey: unknown option %s\nusage: monkey [--seed N] [--inputs N] "
-                   "[--resources DIR] [--draw-every N] [--script FILE] [--talk] [--then-replay]\n",
-                   arg.c_str());
+      std::fprintf(
+          stderr,
+          "monkey: unknown option %s\nusage: monkey [--seed N] [--mash-seed N] [--inputs N] "
+          "[--resources DIR] [--draw-every N] [--script FILE] [--talk] [--then-replay]\n",
+          arg.c_str());
       return false;
     }
   }
@@ -173,6 +182,8 @@ bool mash(const Options& o, monkey::Host& host, monkey::Hands& hands, monkey::Wa
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) return 2;
+  unsigned long playSeed = options.seed;
+  if (options.mashSeed >= 0) options.seed = (unsigned long)options.mashSeed;
   std::string resources = replay::findResources(options.resources, argv[0]);
   if (resources.empty()) {
     std::fprintf(stderr, "monkey: no Resources folder found (try --resources DIR)\n");
@@ -187,6 +198,7 @@ int main(int argc, char** argv) {
   pf::gameRandom().seed_with(options.seed);
   pf::particleRandom().seed_with(options.seed);
   replay::installBackends(resources, data);
+  replay::endOnSignals(data);
   monkey::Watch watch;
   if (options.talk) replay::reportEverything();
   watch.install(options.talk);
@@ -205,11 +217,23 @@ int main(int argc, char** argv) {
   std::fflush(report);
   if (clean && options.thenReplay) {
     letGameTalk();
+    // As the replay tool starts: the banner is gone (the play-throughs touch
+    // points of the whole screen), the sound is switched on (they listen),
+    // the splash runs, the random sources start from the seed.
+    bannerNotice("99");
+    music = effects = 1;
+    pf::sound().setMusicVolume(1.0f);
+    pf::sound().setEffectsVolume(1.0f);
+    pf::sceneManager().replaceScene(SplashScreen::createScene());
+    pf::runFrame();
+    pf::gameRandom().seed_with(playSeed);
+    pf::particleRandom().seed_with(playSeed);
     replay::reportEverything();
     clean = replay::dialogue();
   }
   pf::shutdownPlatform();
   delete app;
   std::filesystem::remove_all(data);
+  replay::endIfSignalled();
   return clean ? 0 : 1;
 }

@@ -27,10 +27,14 @@ bool touch(const std::string& verb, std::istringstream& in, std::string& why) {
   return true;
 }
 
+// A day of game time at most: five million frames.
+constexpr double LongestWait = 86400;
+
 bool wait(std::istringstream& in, std::string& why) {
   double seconds = 0;
-  if (!(in >> seconds) || seconds < 0) {
-    why = "wait needs seconds";
+  std::string rest;
+  if (!(in >> seconds) || !(seconds >= 0 && seconds <= LongestWait) || in >> rest) {
+    why = "wait needs seconds from 0 to 86400";
     return false;
   }
   for (long i = 0, n = std::lround(seconds * 60); i < n; ++i) step();

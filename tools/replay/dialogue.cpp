@@ -7,6 +7,7 @@
 #include "platform/skeleton/animation_state.h"
 #include "platform/system/log.h"
 #include "replay.h"
+#include "replay_backends.h"
 
 namespace replay {
 
@@ -31,6 +32,7 @@ bool dialogue() {
   bool clean = true;
   std::string line;
   while (std::getline(std::cin, line)) {
+    endIfSignalled();
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::string why;

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
   pf::gameRandom().seed_with(options.seed);
   pf::particleRandom().seed_with(options.seed);
   replay::installBackends(resources, data);
+  replay::endOnSignals(options.data.empty() ? data : "");
   replay::reportEverything();
   pf::sceneManager().setSurfaceSize({768, 1024});
   auto* app = new AppHost();
@@ -65,5 +66,6 @@ int main(int argc, char** argv) {
   pf::shutdownPlatform();
   delete app;
   if (options.data.empty()) std::filesystem::remove_all(data);
+  replay::endIfSignalled();
   return clean ? 0 : 1;
 }

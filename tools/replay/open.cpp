@@ -46,16 +46,15 @@ const std::map<std::string, Destination>& destinations() {
 
 // Sets what the choice scene would set and starts the iris; runs no frame.
 bool open(std::istringstream& in, std::string& why) {
-  std::string what;
-  int baby = 1;
-  in >> what;
-  if (!(in >> baby)) baby = 1;
+  std::string what, babyText, rest;
+  in >> what >> babyText >> rest;
+  int baby = babyText.empty() ? 1 : babyText.size() == 1 ? babyText[0] - '0' : 0;
   auto it = destinations().find(what);
   if (it == destinations().end()) {
     why = "cannot open " + (what.empty() ? std::string("nothing") : what);
     return false;
   }
-  if (baby < 1 || baby > 4) {
+  if (baby < 1 || baby > 4 || !rest.empty()) {
     why = "baby must be 1 to 4";
     return false;
   }

@@ -7,6 +7,7 @@
 #include "platform/scene/application.h"
 #include "platform/scene/platform.h"
 #include "replay.h"
+#include "replay_backends.h"
 
 namespace replay {
 
@@ -40,6 +41,7 @@ std::string runningSceneClass() {
 }
 
 void step() {
+  endIfSignalled();
   static pf::Scene* reported = nullptr;
   pf::runFrame();
   out().setFrames(static_cast<unsigned long>(pf::sceneManager().frames()));

@@ -1,7 +1,15 @@
 #include "replay_backends.h"
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/scene/platform.h"
@@ -78,13 +86,70 @@ std::string findResources(const std::string& given, const char* argv0) {
   return "";
 }
 
+namespace {
+
+constexpr const char* FolderPrefix = "replay-";
+
+// "replay-PID-XXXXXX" of a process that no longer runs.
+bool leftByTheDead(const std::string& name) {
+  if (name.rfind(FolderPrefix, 0) != 0) return false;
+  char* end = nullptr;
+  long pid = std::strtol(name.c_str() + std::strlen(FolderPrefix), &end, 10);
+  if (pid <= 0 || *end != '-') return false;
+  return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+volatile std::sig_atomic_t signalled = 0;
+std::string ownFolder;
+pthread_t mainThread;
+int nothing = -1;  // /dev/null, opened beforehand
+
+// The commands end here: standard input becomes empty, so a read not yet
+// begun ends at once, and one under way is cut short. Another thread may
+// take the signal (the sanitizers keep threads of their own): it is passed
+// on to the main thread, which is the one reading.
+void onSignal(int signal) {
+  signalled = signal;
+  if (nothing >= 0) dup2(nothing, 0);
+  if (!pthread_equal(pthread_self(), mainThread)) pthread_kill(mainThread, signal);
+}
+
+}  // namespace
+
 std::string freshFolder() {
-  std::string pattern = (fs::temp_directory_path() / "replay-XXXXXX").string();
+  std::error_code ec;
+  fs::path temp = fs::temp_directory_path(ec);
+  for (const fs::directory_entry& entry : fs::directory_iterator(temp, ec))
+    if (leftByTheDead(entry.path().filename().string())) fs::remove_all(entry.path(), ec);
+  std::string pattern = (temp / (FolderPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return "";
   return pattern;
 }
 
+// No SA_RESTART: a read of the commands that waits is cut short, so the
+// dialogue ends and the run with it.
+void endOnSignals(const std::string& folder) {
+  ownFolder = folder;
+  mainThread = pthread_self();
+  nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &action, nullptr);
+}
+
+void endIfSignalled() {
+  if (!signalled) return;
+  std::fflush(stdout);
+  std::error_code ec;
+  if (!ownFolder.empty()) fs::remove_all(ownFolder, ec);
+  int signal = signalled;
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 void installBackends(const std::string& resources, const std::string& data) {
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);  // the tools end on signals themselves
   pf::Backends b;
   b.renderer = std::make_unique<ShotsOnlyRenderer>(pf::sdl::createHeadlessRenderer());
   b.images = pf::sdl::createImageCodec();

@@ -6,8 +6,16 @@ namespace replay {
 // The Resources folder: the one given, else the one beside the tool or the
 // working folder; "" when there is none.
 std::string findResources(const std::string& given, const char* argv0);
-// A new empty temporary folder for the settings.
+// A new empty temporary folder for the settings, named after this process.
+// The folders of earlier runs whose process is gone (killed before it could
+// remove its own) are removed first.
 std::string freshFolder();
+
+// From now on SIGTERM, SIGINT and SIGHUP end the run at the next frame or
+// command: the folder (if any) is removed and the process ends by the signal.
+void endOnSignals(const std::string& folder);
+// Called between frames and after the dialogue: ends the run if a signal came.
+void endIfSignalled();
 // No window, no sound device; every Java method is present and reports
 // its call.
 void installBackends(const std::string& resources, const std::string& data);

@@ -10,4 +10,10 @@ final class BridgeProbe {
 
   static native boolean callFromNativeThread(
       String classPath, String method, String signature, String[] args);
+
+  /** The string's characters as the game reads them. */
+  static native byte[] utf8(String text);
+
+  /** Target.one with a string made by the game from these bytes. */
+  static native boolean callWithUtf8(byte[] bytes);
 }

@@ -1,5 +1,6 @@
 package org.vantrel.test;
 
+import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.List;
 
@@ -23,6 +24,7 @@ public final class BridgeTest {
     thrown();
     repeated();
     nativeThread();
+    unicode();
     if (!failures.isEmpty()) System.out.println("calls made: " + Calls.all());
     System.exit(failures.isEmpty() ? 0 : 1);
   }
@@ -90,6 +92,30 @@ public final class BridgeTest {
     check(BridgeProbe.callFromNativeThread(Target, "one", TakesString, new String[] {"thread"})
             && Calls.count("Target.one(thread)") == 1,
         "a thread that Java did not start calls too");
+  }
+
+  // Standard UTF-8 both ways (JNI's own is modified UTF-8: an emoji as two
+  // halves, U+0000 as two bytes); a surrogate alone or a stray byte is U+FFFD.
+  private static void unicode() {
+    String[][] cases = {
+      {"data \uD83D\uDE00 caf\u00e9", "data \uD83D\uDE00 caf\u00e9"},
+      {"a\u0000b", "a\u0000b"},
+      {"lone \uD800 half", "lone \uFFFD half"},
+      {"end \uDE00", "end \uFFFD"},
+    };
+    for (String[] c : cases) {
+      byte[] read = BridgeProbe.utf8(c[0]);
+      String shown = c[1].replace("\u0000", "\\0");
+      check(java.util.Arrays.equals(read, c[1].getBytes(StandardCharsets.UTF_8)),
+          "the game reads " + shown + " as UTF-8");
+      check(BridgeProbe.callWithUtf8(c[1].getBytes(StandardCharsets.UTF_8))
+              && Calls.count("Target.one(" + c[1] + ")") == 1,
+          "the game hands " + shown + " to Java whole");
+    }
+    byte[] stray = {'x', (byte) 0xff, (byte) 0xc3, 'y', (byte) 0xed, (byte) 0xa0, (byte) 0x80};
+    check(BridgeProbe.callWithUtf8(stray)
+            && Calls.count("Target.one(x\uFFFD\uFFFDy\uFFFD\uFFFD\uFFFD)") == 1,
+        "bytes that begin no character reach Java as U+FFFD");
   }
 
   private static void check(boolean ok, String what) {

@@ -25,14 +25,14 @@ public final class HostTest {
   static final int W = 600, H = 800;
   static final int Clear = 0x000000;  // what a capture shows where nothing is drawn
 
-  private final Path work;
+  final Path work;
   private final List<String> failures = new ArrayList<>();
 
   private HostTest(Path work) {
     this.work = work;
   }
 
-  public static void main(String[] args) throws IOException {
+  public static void main(String[] args) throws IOException, InterruptedException {
     System.load(args[0]);
     HostTest test = new HostTest(Path.of(args[3]));
     Path base = test.baseFolder(Path.of(args[1]));
@@ -44,17 +44,27 @@ public final class HostTest {
     test.finish();
   }
 
-  private void full(Path base, String trackerId) throws IOException {
-    AndroidJNI.ScaleMyView("50");
-    check(Calls.all().isEmpty(), "a notice before the start reaches nothing");
+  private void full(Path base, String trackerId) throws IOException, InterruptedException {
+    QuendrelNative.messageBox = (title, message) -> Calls.record("messageBox", title, message);
+    // Notices before the start wait for it; input before it is dropped.
+    AndroidJNI.ScaleMyView("91");
+    AndroidJNI.isAdColonyAdAvailable();
+    QuendrelNative.back();
+    check(Calls.all().isEmpty(), "a notice before the start reaches nothing yet");
     check(start(base), "start");
+    check(Calls.count("AndroidJNI.taskbarRemoveCallback()") == 1,
+        "the banner notice before the start is answered at the start");
+    check(Calls.count("messageBox(AdColony ad Available,AdColony ad Available)") == 1,
+        "the ad notice before the start shows its message box at the start");
     startUpCalls(trackerId);
     splash();
     squash();
     foreground();
     homeInput();
     notices();
+    Threads.fromOtherThreads(this, work);
     stop();
+    restarts(base);
   }
 
   private void sparse(Path base) throws IOException {
@@ -76,7 +86,7 @@ public final class HostTest {
     check(Calls.count("AppActivity.hideMore()") == 1, "the splash hides the more-games button");
     // No scene has had a frame yet: the Java side is told, nothing is squashed.
     AndroidJNI.ScaleMyView("91");
-    check(Calls.count("AndroidJNI.taskbarRemoveCallback()") == 1,
+    check(Calls.count("AndroidJNI.taskbarRemoveCallback()") == 2,
         "a banner notice before the first frame calls taskbarRemoveCallback");
   }
 
@@ -105,7 +115,7 @@ public final class HostTest {
       frames(31);
       expectSquashed(value == null ? "null" : "\"" + value + "\"");
     }
-    check(Calls.count("AndroidJNI.taskbarRemoveCallback()") == 1,
+    check(Calls.count("AndroidJNI.taskbarRemoveCallback()") == 2,
         "no more taskbarRemoveCallback while a scene runs");
   }
 
@@ -152,19 +162,61 @@ public final class HostTest {
         "the screenshot is a 768 x 1024 picture without alpha");
   }
 
-  // What they do shows in the log; the run script reads it.
-  private static void notices() {
+  // What they do shows in the log too; the run script reads it.
+  private void notices() {
     AndroidJNI.isAdColonyAdAvailable();
     AndroidJNI.AdColonyVideoShown();
     AndroidJNI.saveShareCallback();
+    check(Calls.count("messageBox(AdColony ad Available,AdColony ad Available)") == 2
+            && Calls.count("messageBox(AdColony Video Compelte,AdColony Video Compelte)") == 1,
+        "each ad notice shows its message box through QuendrelNative.messageBox");
   }
 
   private void stop() throws IOException {
     QuendrelNative.stop();
     QuendrelNative.frame();
-    AndroidJNI.ScaleMyView("10");
+    QuendrelNative.touch(QuendrelNative.TOUCH_DOWN, 0, 1, 1);
     check(!QuendrelNative.snapshot(work.resolve("after.png").toString()), "no snapshot after stop");
-    check(!QuendrelNative.start(W, H, work.toString(), work.toString()), "one start per process");
+    Path data = Files.createDirectories(work.resolve("data"));
+    check(QuendrelNative.start(W, H, work.resolve("base").toString(), data.toString())
+            && !QuendrelNative.start(W, H, work.resolve("base").toString(), data.toString()),
+        "a start after stop runs, and a second start while it runs is refused");
+    QuendrelNative.stop();
+  }
+
+  // Android destroys and makes the activity again in a cached process: each
+  // time the game stops and starts, in a data folder whose name is no plain
+  // ASCII, and shows the home room. Nothing may pile up from one to the next.
+  private void restarts(Path base) throws IOException {
+    final int times = 12;
+    long[] first = null;
+    long[] last = null;
+    for (int i = 1; i <= times; i++) {
+      Path data = Files.createDirectories(work.resolve("data \uD83D\uDE00 caf\u00e9 " + i));
+      AndroidJNI.ScaleMyView("91");  // while it is stopped: kept for the start
+      boolean started = QuendrelNative.start(W, H, base.toString(), data.toString());
+      frames(2);
+      AndroidJNI.ScaleMyView("91");  // the splash runs: squashed from here on
+      frames(62);
+      Shot home = shot("restart");
+      // (A baby and the toys reach into the strip on either side.)
+      boolean shows = started && home != null && home.contentShare(0, 0.86, 1, 0.9) > 0.5
+          && home.contentShare(0.2, 0.96, 0.6, 1) == 0;
+      if (!shows || i == times) check(shows, "start " + i + " after a stop shows the home room, squashed");
+      if (i == 1) {
+        check(Files.exists(data.resolve("settings.json")),
+            "the settings are written in the data folder named in UTF-16 (an emoji in it)");
+      }
+      QuendrelNative.stop();
+      if (i == 2) first = Usage.now();
+      if (i == times) last = Usage.now();
+    }
+    System.out.println("usage after the 2nd and the " + times + "th stop (KB resident, files, threads): "
+        + java.util.Arrays.toString(first) + " " + java.util.Arrays.toString(last));
+    check(last[0] - first[0] < 8 * 1024, "resident memory grows by less than 8 MB over ten restarts");
+    // (The VM itself may open a file or start a compiler thread meanwhile.)
+    check(last[1] <= first[1] + 2, "no file is left open by a stop");
+    check(last[2] <= first[2] + 2, "no thread is left running by a stop");
   }
 
   private boolean start(Path base) throws IOException {
@@ -172,7 +224,7 @@ public final class HostTest {
     return QuendrelNative.start(W, H, base.toString(), data.toString());
   }
 
-  private static void frames(int n) {
+  static void frames(int n) {
     for (int i = 0; i < n; i++) QuendrelNative.frame();
   }
 
@@ -183,7 +235,7 @@ public final class HostTest {
     frames(1);
   }
 
-  private Shot shot(String name) throws IOException {
+  Shot shot(String name) throws IOException {
     Path file = work.resolve(name + ".png");
     if (!QuendrelNative.snapshot(file.toString())) return null;
     BufferedImage image = ImageIO.read(file.toFile());
@@ -239,7 +291,7 @@ public final class HostTest {
     ImageIO.write(image, "png", file.toFile());
   }
 
-  private void check(boolean ok, String what) {
+  synchronized void check(boolean ok, String what) {
     System.out.println((ok ? "ok: " : "FAIL: ") + what);
     if (!ok) failures.add(what);
   }
