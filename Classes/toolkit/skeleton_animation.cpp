@@ -11,8 +11,14 @@ pf::Handle<SkeletonAnimation> SkeletonAnimation::createWithFile(const std::strin
 
 SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile,
                                      float scale)
-    : SkeletonNode(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get()),
-      skeleton_file(skeletonFile) {}
+    : SkeletonNode(nullptr), skeleton_file(skeletonFile) {
+  initWithFile(skeletonFile, atlasFile, scale);
+}
+
+void SkeletonAnimation::initWithFile(const std::string& skeletonFile, const std::string& atlasFile,
+                                     float scale) {
+  setData(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get());
+}
 
 pf::Handle<pf::RegionAttachment> SkeletonAnimation::EyeRotation_regionWithTexture2d(
     const char* file, const char* slotName, float offsetX, float offsetY) {

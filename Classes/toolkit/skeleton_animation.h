@@ -13,6 +13,7 @@ class SkeletonAnimation : public pf::SkeletonNode {
  public:
   static pf::Handle<SkeletonAnimation> createWithFile(const std::string& skeletonFile,
                                                       const std::string& atlasFile, float scale);
+  // Loads through initWithFile; a node that cannot be loaded is inert.
   SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
   pf::AnimationState& getState() { return state(); }
@@ -26,6 +27,11 @@ class SkeletonAnimation : public pf::SkeletonNode {
   pf::Handle<pf::RegionAttachment> EyeRotation_regionWithTexture2d(const char* file,
                                                                    const char* slotName,
                                                                    float offsetX, float offsetY);
+
+ protected:
+  // Run once, by the constructor: the skeleton comes from the skeleton-data
+  // cache, keyed by the atlas file, so each baby is parsed once a run.
+  void initWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
  private:
   std::string skeleton_file;
