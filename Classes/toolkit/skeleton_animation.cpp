@@ -13,7 +13,15 @@ SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile, const std:
                                      float scale)
     : SkeletonNode(nullptr), skeleton_file(skeletonFile) {
   initWithFile(skeletonFile, atlasFile, scale);
+  state().setListener([this](int track, pf::TrackEntry& entry, pf::AnimationState::Event event) {
+    onTrackEntryEvent(track, entry, event);
+    onAnimationStateEvent(track, entry, event);
+  });
 }
+
+void SkeletonAnimation::onTrackEntryEvent(int, pf::TrackEntry&, pf::AnimationState::Event) {}
+
+void SkeletonAnimation::onAnimationStateEvent(int, pf::TrackEntry&, pf::AnimationState::Event) {}
 
 void SkeletonAnimation::initWithFile(const std::string& skeletonFile, const std::string& atlasFile,
                                      float scale) {

@@ -17,6 +17,13 @@ class SkeletonAnimation : public pf::SkeletonNode {
   SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
   pf::AnimationState& getState() { return state(); }
+
+  // The hooks through which the state reports what happens to the entries
+  // that start on this node (see AnimationState::Event): each report goes to
+  // the entry's hook, then to the state's. The game reacts to none of them.
+  virtual void onTrackEntryEvent(int track, pf::TrackEntry& entry, pf::AnimationState::Event event);
+  virtual void onAnimationStateEvent(int track, pf::TrackEntry& entry,
+                                     pf::AnimationState::Event event);
   const std::string& skeletonFile() const { return skeleton_file; }
 
   // Puts the picture into the slot, centred where the slot's attachment is,
