@@ -41,6 +41,7 @@
 //    again, so no cry or voice follows the player into the choice scene.
 //    The baby, the pictures on its bones, the toys, drops, particles and
 //    pulses go on moving until the iris has closed over them.
+//  - A tool's opacity says whether it takes a touch (opacity_states.h).
 //  - The bar shows the running total of the shares earned (addProgress), so
 //    shares that overlap in time all count and the bar of a finished
 //    activity is full.
@@ -51,6 +52,7 @@
 #include "platform/scene/sound.h"
 #include "platform/scene/sprite.h"
 #include "shell/create.h"
+#include "toolkit/opacity_states.h"
 
 class HintAnimation;
 

@@ -39,11 +39,11 @@ class ChooseTheCharacter : public pf::Layer {
   bool init() override;
 
   // Only the back key acts, from 1.0 s after the scene enters: at once home.
-  void onKeyReleased(int keyCode);
+  virtual void onKeyReleased(int keyCode);
   // Always claims the touch.
-  bool onTouchesBegan(const pf::Touch& touch);
-  void onTouchesMoved(const pf::Touch& touch);
-  void onTouchesEnded(const pf::Touch& touch);
+  virtual bool onTouchesBegan(const pf::Touch& touch);
+  virtual void onTouchesMoved(const pf::Touch& touch);
+  virtual void onTouchesEnded(const pf::Touch& touch);
 
   void EnabledKeyBack(float = 0);
   void DisableKeyBack();

@@ -13,6 +13,7 @@
 #include "shell/java_calls.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/transition_round_fade.h"
 
@@ -52,7 +53,7 @@ constexpr int FeedingModes = 3;  // fruit, milk bottle, cereal
 
 // Tested in this order; the first whose box holds the touch and which is
 // ready reacts. Toys in the box jiggle again once still; floor toys rest
-// 2.0 s, marked by an opacity of 254.
+// 2.0 s, marked not ready by their opacity.
 struct TappableToy {
   pf::Sprite* C::*box_toy;  // or nullptr for a floor toy
   int floor_toy;
@@ -66,8 +67,6 @@ constexpr TappableToy ToyChain[] = {
     {nullptr, 6, "Train.mp3"},
     {&C::toy12, 0, "ghost tap.mp3"},
 };
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Resting = 254;
 constexpr float FloorToyRest = 2.0f;  // seconds
 constexpr float JellyTime = 0.12f;
 constexpr float SmartJellyRise = 0.18f;
@@ -100,8 +99,8 @@ void jiggleBoxToy(pf::Sprite* toy) {
 }
 
 void shakeFloorToy(pf::Sprite* toy) {
-  toy->setOpacity(Resting);
-  toy->run(pf::sequence(pf::delay(FloorToyRest), pf::fadeTo(0, Ready)));
+  toy->setOpacity(NotReadyOpacity);
+  toy->run(pf::sequence(pf::delay(FloorToyRest), pf::fadeTo(0, ReadyOpacity)));
   shakeAboutNaturalSize(toy);
 }
 
@@ -219,7 +218,8 @@ bool ChooseTheCharacter::tapBackButton() {
 void ChooseTheCharacter::tapToy() {
   for (const TappableToy& toy : ToyChain) {
     pf::Sprite* sprite = toy.box_toy ? this->*toy.box_toy : floor_toys[toy.floor_toy];
-    bool ready = toy.box_toy ? sprite->numberOfRunningActions() == 0 : sprite->opacity() == Ready;
+    bool ready =
+        toy.box_toy ? sprite->numberOfRunningActions() == 0 : sprite->opacity() == ReadyOpacity;
     if (!ready || !sprite->boundingBox().containsPoint(touch_point)) continue;
     toy.box_toy ? jiggleBoxToy(sprite) : shakeFloorToy(sprite);
     pf::sound().playEffect(toy.sound);

@@ -10,6 +10,7 @@
 #include "platform/system/log.h"
 #include "shell/globals.h"
 #include "shell/java_calls.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/transition_round_fade.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr float ShareLock = 2.5f;
 constexpr float BabyTapLock = 3.0f;
 
 constexpr float BabyBusySeconds = 3.5f;
-constexpr uint8_t Ready = 255, Busy = 254;  // the first baby's opacity is its state
 
 constexpr float PressSeconds = 0.2f;       // each half of a button's press
 constexpr float TitlePressSeconds = 0.3f;  // each half of the title's
@@ -64,11 +64,12 @@ bool MainScreen::buttonsLocked() const { return background->numberOfRunningActio
 void MainScreen::lockButtons(float seconds) { background->run(pf::delay(seconds)); }
 
 // Not gated by the buttons' lock but by its own busy state; its lock keeps
-// the buttons under the same finger still.
+// the buttons under the same finger still. The baby's opacity says whether
+// it is busy.
 void MainScreen::tapFirstBaby() {
   if (!baby3_skeleton->boundingBox().containsPoint(touch_point)) return;
-  if (baby3_skeleton->opacity() != Ready) return;
-  baby3_skeleton->setOpacity(Busy);
+  if (baby3_skeleton->opacity() != ReadyOpacity) return;
+  baby3_skeleton->setOpacity(NotReadyOpacity);
   for (SkeletonAnimation* baby : {baby3_skeleton, baby3_copy}) {
     baby->setAnimation(BodyAnimationTrack, "Laugh", false);
     baby->addAnimation(BodyAnimationTrack, "Laugh_EB", false);
@@ -202,6 +203,6 @@ void MainScreen::navigate(float) {
   pf::sceneManager().replaceScene(TransitionRoundFade::create(IrisSeconds, choice.get()).get());
 }
 
-void MainScreen::Baby_opacity(float) { baby3_skeleton->setOpacity(Ready); }
+void MainScreen::Baby_opacity(float) { baby3_skeleton->setOpacity(ReadyOpacity); }
 
 void MainScreen::showmore(float) { demoClass::KROPromotion_ShowMoreButton(); }

@@ -14,8 +14,22 @@ pf::Handle<SkeletonAnimation> SkeletonAnimation::createWithFile(const std::strin
 
 SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile,
                                      float scale)
-    : SkeletonNode(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get()),
-      skeleton_file(skeletonFile) {}
+    : SkeletonNode(nullptr), skeleton_file(skeletonFile) {
+  initWithFile(skeletonFile, atlasFile, scale);
+  state().setListener([this](int track, pf::TrackEntry& entry, pf::AnimationState::Event event) {
+    onTrackEntryEvent(track, entry, event);
+    onAnimationStateEvent(track, entry, event);
+  });
+}
+
+void SkeletonAnimation::onTrackEntryEvent(int, pf::TrackEntry&, pf::AnimationState::Event) {}
+
+void SkeletonAnimation::onAnimationStateEvent(int, pf::TrackEntry&, pf::AnimationState::Event) {}
+
+void SkeletonAnimation::initWithFile(const std::string& skeletonFile, const std::string& atlasFile,
+                                     float scale) {
+  setData(SkeletonDataCache::load(skeletonFile, atlasFile, scale).get());
+}
 
 namespace {
 

@@ -13,9 +13,17 @@ class SkeletonAnimation : public pf::SkeletonNode {
  public:
   static pf::Handle<SkeletonAnimation> createWithFile(const std::string& skeletonFile,
                                                       const std::string& atlasFile, float scale);
+  // Loads through initWithFile; a node that cannot be loaded is inert.
   SkeletonAnimation(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
   pf::AnimationState& getState() { return state(); }
+
+  // The hooks through which the state reports what happens to the entries
+  // that start on this node (see AnimationState::Event): each report goes to
+  // the entry's hook, then to the state's. The game reacts to none of them.
+  virtual void onTrackEntryEvent(int track, pf::TrackEntry& entry, pf::AnimationState::Event event);
+  virtual void onAnimationStateEvent(int track, pf::TrackEntry& entry,
+                                     pf::AnimationState::Event event);
   const std::string& skeletonFile() const { return skeleton_file; }
 
   // Puts the picture into the slot, centred where the slot's attachment is,
@@ -26,6 +34,11 @@ class SkeletonAnimation : public pf::SkeletonNode {
   pf::Handle<pf::RegionAttachment> EyeRotation_regionWithTexture2d(const char* file,
                                                                    const char* slotName,
                                                                    float offsetX, float offsetY);
+
+ protected:
+  // Run once, by the constructor: the skeleton comes from the skeleton-data
+  // cache, keyed by the atlas file, so each baby is parsed once a run.
+  void initWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
  private:
   std::string skeleton_file;

@@ -17,8 +17,32 @@ void AnimationState::setStartObserver(StartObserver observer) {
   startObserver = std::move(observer);
 }
 
-void AnimationState::started(TrackEntry* entry) {
+void AnimationState::report(int track, TrackEntry& entry, Event event) {
+  if (listener_) listener_(track, entry, event);
+}
+
+void AnimationState::started(int track, TrackEntry* entry) {
   if (startObserver && entry->animation) startObserver(*entry->animation);
+  report(track, *entry, Event::Start);
+}
+
+void AnimationState::ended(int track, TrackEntry* entry) {
+  if (entry) report(track, *entry, Event::End);
+}
+
+// A loop completes a pass each time it comes round; any other entry once,
+// at its end.
+void AnimationState::completePasses(int track, TrackEntry& entry) {
+  double duration = entry.duration();
+  if (entry.loop && duration > 0) {
+    while (entry.time >= (entry.passes + 1) * duration) {
+      ++entry.passes;
+      report(track, entry, Event::Complete);
+    }
+  } else if (entry.passes == 0 && entry.time >= duration) {
+    entry.passes = 1;
+    report(track, entry, Event::Complete);
+  }
 }
 
 TrackEntry* AnimationState::setAnimation(int track, const Animation* animation, bool loop) {
@@ -27,8 +51,10 @@ TrackEntry* AnimationState::setAnimation(int track, const Animation* animation, 
   Handle<TrackEntry> e = make<TrackEntry>();
   e->animation = animation;
   e->loop = loop;
+  Handle<TrackEntry> replaced = tracks_[size_t(track)];
   tracks_[size_t(track)] = e;
-  started(e.get());
+  ended(track, replaced.get());
+  started(track, e.get());
   return e.get();
 }
 
@@ -47,10 +73,17 @@ TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, 
   return e.get();
 }
 
-void AnimationState::clearTracks() { tracks_.clear(); }
+void AnimationState::clearTracks() {
+  std::vector<Handle<TrackEntry>> cleared;
+  cleared.swap(tracks_);
+  for (size_t track = 0; track < cleared.size(); ++track) ended(int(track), cleared[track].get());
+}
 
 void AnimationState::clearTrack(int track) {
-  if (track >= 0 && size_t(track) < tracks_.size()) tracks_[size_t(track)] = nullptr;
+  if (track < 0 || size_t(track) >= tracks_.size()) return;
+  Handle<TrackEntry> cleared = std::move(tracks_[size_t(track)]);
+  tracks_[size_t(track)] = nullptr;
+  ended(track, cleared.get());
 }
 
 TrackEntry* AnimationState::current(int track) const {
@@ -58,22 +91,31 @@ TrackEntry* AnimationState::current(int track) const {
 }
 
 void AnimationState::update(double dt) {
-  for (Handle<TrackEntry>& slot : tracks_) {
+  for (size_t i = 0; i < tracks_.size(); ++i) {
+    Handle<TrackEntry>& slot = tracks_[i];
+    int track = int(i);
     if (!slot) continue;
     slot->time += dt;
     while (slot->next && slot->time >= handOver(*slot, *slot->next)) {
       double left = slot->time - handOver(*slot, *slot->next);
-      Handle<TrackEntry> next = slot->next;
-      slot = next;
+      double at = slot->time;
+      slot->time = handOver(*slot, *slot->next);
+      completePasses(track, *slot);
+      slot->time = at;
+      Handle<TrackEntry> done = slot;
+      slot = done->next;
       slot->time = left;
-      started(slot.get());
+      ended(track, done.get());
+      started(track, slot.get());
     }
+    completePasses(track, *slot);
   }
 }
 
 // A finished last entry is posed at its end once more, then the track empties.
 void AnimationState::apply(Skeleton& skeleton) {
-  for (Handle<TrackEntry>& slot : tracks_) {
+  for (size_t i = 0; i < tracks_.size(); ++i) {
+    Handle<TrackEntry>& slot = tracks_[i];
     if (!slot || !slot->animation) continue;
     double duration = slot->duration();
     double t = slot->time;
@@ -81,7 +123,10 @@ void AnimationState::apply(Skeleton& skeleton) {
     if (slot->loop && duration > 0) t = std::fmod(t, duration);
     if (!slot->loop && t > duration) t = duration;
     skeleton.apply(*slot->animation, float(t));
-    if (over) slot = nullptr;
+    if (!over) continue;
+    Handle<TrackEntry> done = std::move(slot);
+    slot = nullptr;
+    ended(int(i), done.get());
   }
 }
 

@@ -20,6 +20,7 @@ class TrackEntry final : public Ref {
   bool loop = false;
   float delay = 0;
   double time = 0;  // seconds into this entry
+  int passes = 0;   // times it has played through
   Handle<TrackEntry> next;
   float duration() const { return animation ? animation->duration : 0; }
 };
@@ -40,8 +41,21 @@ class AnimationState {
   using StartObserver = std::function<void(const Animation&)>;
   static void setStartObserver(StartObserver observer);
 
+  // What happens to an entry that has started: it starts, completes a pass
+  // (each loop, or its one play through), and ends when it is replaced,
+  // cleared or runs out as a track's last entry. An entry queued and dropped
+  // before it started reports nothing. The listener is told at once, in that
+  // order, and must not change the state.
+  enum class Event { Start, Complete, End };
+  using Listener = std::function<void(int track, TrackEntry& entry, Event event)>;
+  void setListener(Listener listener) { listener_ = std::move(listener); }
+
  private:
-  void started(TrackEntry* entry);
+  void started(int track, TrackEntry* entry);
+  void ended(int track, TrackEntry* entry);
+  void completePasses(int track, TrackEntry& entry);
+  void report(int track, TrackEntry& entry, Event event);
+  Listener listener_;
   std::vector<Handle<TrackEntry>> tracks_;
 };
 

@@ -9,9 +9,14 @@ namespace pf {
 
 SkeletonNode::SkeletonNode(SkeletonData* data) {
   setAnchorPoint({0, 0});
-  if (data) skeleton_ = std::make_unique<Skeleton>(data);
+  setData(data);
+}
+
+void SkeletonNode::setData(SkeletonData* data) {
+  if (skeleton_ || !data) return;
+  skeleton_ = std::make_unique<Skeleton>(data);
   // Registered now, so that what rides on a bone updates after the pose.
-  if (skeleton_) scheduleUpdate();
+  scheduleUpdate();
 }
 
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {

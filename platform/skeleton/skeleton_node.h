@@ -34,6 +34,11 @@ class SkeletonNode : public Node {
 
   void setTimeScale(float s) { timeScale_ = s; }
 
+ protected:
+  // For a node made without data: gives it its skeleton once. Nothing
+  // changes when the node has one already or when data is nullptr.
+  void setData(SkeletonData* data);
+
  private:
   template <class Fn>
   void eachAttachment(Fn fn) const;

@@ -344,9 +344,11 @@ TEST_F(SleepTest, TheCradleFollowsTheFingerBetweenItsStopsAndComesBackToRest) {
   EXPECT_EQ(countOf("sound cradle swing sound.mp3"), 2);
   up({320, 650});
   seconds(0.1);
+  float onItsWayBack = sleep->Bed->positionX();
+  ASSERT_LT(onItsWayBack, 390);
   down({400, 650});  // the cradle is on its way back: not taken
   move({430, 650});
-  EXPECT_NE(sleep->Bed->positionX(), 420);
+  EXPECT_FLOAT_EQ(sleep->Bed->positionX(), onItsWayBack) << "a taken cradle follows by 30";
   up({430, 650});
   seconds(0.3);
   EXPECT_FLOAT_EQ(sleep->Bed->positionX(), 390);

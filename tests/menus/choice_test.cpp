@@ -175,6 +175,13 @@ class ChoiceTest : public testing_support::ToolkitTest {
     return {box.midX(), box.midY()};
   }
   void tapBaby(int k) { tap(middleOf(choice->babies[k])); }
+  // The node's box in screen points.
+  static pf::Rect onScreen(pf::Node* node) {
+    pf::Rect box = node->boundingBox();
+    pf::Vec2 low = node->parent()->convertToWorldSpace({box.minX(), box.minY()});
+    pf::Vec2 high = node->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
 
   std::string animationOf(int k) const {
     pf::TrackEntry* entry = choice->babies[k]->getState().current(BodyAnimationTrack);
@@ -262,6 +269,13 @@ TEST_F(ChoiceTest, EveryVisitDrawsAfreshAndStartsFromTheSameRoom) {
   EXPECT_TRUE(logged("Which_Level 4"));
   EXPECT_EQ(choice->cloud_positions[1], (pf::Vec2{460, 395 - 22}));
   EXPECT_EQ(choice->cloud_positions[4], (pf::Vec2{550, 790 - 22}));
+  // The babies stand small in the room: a 200 x 300 body is 130 x 156 on
+  // this screen, the tall screen's squash included.
+  for (int k = 1; k <= 4; ++k) {
+    pf::Rect box = onScreen(choice->babies[k]);
+    EXPECT_NEAR(box.size.width, 130, 0.01f) << k;
+    EXPECT_NEAR(box.size.height, 156, 0.01f) << k;
+  }
   enter(6, 1, 5);
   EXPECT_EQ(rndmPopup, 6);
   EXPECT_FALSE(choice->clouds[1]->isVisible());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "menus/choose_the_character.h"
 #include "platform/scene/actions.h"
@@ -371,6 +372,43 @@ TEST_F(HomeTest, ATapOnTheFirstBabyLocksTheButtonsAndTheBaby) {
   EXPECT_EQ(home->baby3_skeleton->opacity(), 255);
 }
 
+// The garments a baby shows: dresses, sleeves, pacifiers and diapers whose
+// slot holds a picture and is not hidden.
+std::set<std::string> shownGarments(SkeletonAnimation* baby) {
+  std::set<std::string> shown;
+  for (const pf::Slot& slot : baby->skeleton()->slots()) {
+    const std::string& name = slot.data->name;
+    bool garment =
+        name.find("_Dress") != std::string::npos || name.find("_sliv") != std::string::npos ||
+        name.find("pacifiera_") != std::string::npos || name.find("diaper") != std::string::npos;
+    if (garment && slot.attachment && slot.colour.a > 0) shown.insert(name);
+  }
+  return shown;
+}
+
+// Once they stand, each baby wears one dress with its sleeves, the second a
+// pacifier too, and neither a diaper; each stands on a copy of itself drawn
+// black at 100 of 255, the faint shadow behind it.
+TEST_F(HomeTest, TheBabiesWearTheirClothesOverFaintBlackCopies) {
+  enterHome();
+  runTo(3.5);
+  EXPECT_EQ(shownGarments(home->baby2_skeleton),
+            (std::set<std::string>{"05_Dress", "05_L_sliv", "05_R_sliv", "pacifiera_2"}));
+  EXPECT_EQ(shownGarments(home->baby3_skeleton),
+            (std::set<std::string>{"07_Dress", "07_L_sliv", "07_R_sliv"}));
+  pf::sceneManager().draw();
+  int black = 0;
+  uint8_t strongest = 0;
+  for (const testing_support::DrawCall& call : draws)
+    for (const pf::Vertex& v : call.vertices)
+      if (v.r == 0 && v.g == 0 && v.b == 0 && v.a > 0) {
+        ++black;
+        strongest = std::max(strongest, v.a);
+      }
+  EXPECT_GT(black, 0) << "the copies are drawn";
+  EXPECT_EQ(strongest, 100);
+}
+
 TEST_F(HomeTest, TheSecondBabyDoesNotAnswerATap) {
   enterHome();
   runTo(3.5);
@@ -478,6 +516,18 @@ TEST_F(HomeTest, AShareWaitsForItsLockAndForTheButtonsPress) {
   tap(home->share_button);
   EXPECT_FALSE(logged("share"));
   runTo(now() + 0.1);
+  tap(home->share_button);
+  EXPECT_TRUE(logged("share"));
+  // The lock outlasts the press (2.5 s against 0.4 s), so the press shows
+  // only with the lock lifted: a tap while the button is pressed is not
+  // taken, one after it is.
+  logs.clear();
+  runTo(now() + 0.1);
+  home->background->stopAllActions();
+  ASSERT_FALSE(home->buttonsLocked());
+  tap(home->share_button);
+  EXPECT_FALSE(logged("share"));
+  runTo(now() + 0.35);
   tap(home->share_button);
   EXPECT_TRUE(logged("share"));
 }

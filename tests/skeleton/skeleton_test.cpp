@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/scene/platform.h"
 #include "support/platform_fixture.h"
@@ -52,6 +54,39 @@ const char* SkeletonText = R"({
   "Long": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 2, "angle": 30}]}}}
  }
 })";
+
+// A node that writes down what its two hooks hear: "start Wave" and so on.
+class ListeningToy final : public SkeletonAnimation {
+ public:
+  using SkeletonAnimation::SkeletonAnimation;
+  void onTrackEntryEvent(int track, pf::TrackEntry& entry, pf::AnimationState::Event e) override {
+    entryHeard.push_back(said(track, entry, e));
+  }
+  void onAnimationStateEvent(int track, pf::TrackEntry& entry,
+                             pf::AnimationState::Event e) override {
+    EXPECT_EQ(entryHeard.size(), stateHeard.size() + 1) << "the entry's hook hears it first";
+    stateHeard.push_back(said(track, entry, e));
+  }
+  // What the state reported since the last call.
+  std::vector<std::string> heard() {
+    EXPECT_EQ(entryHeard, stateHeard);
+    std::vector<std::string> h;
+    h.swap(stateHeard);
+    entryHeard.clear();
+    return h;
+  }
+
+ private:
+  static std::string said(int track, pf::TrackEntry& entry, pf::AnimationState::Event e) {
+    using E = pf::AnimationState::Event;
+    EXPECT_EQ(track, BodyAnimationTrack);
+    return std::string(e == E::Start      ? "start "
+                       : e == E::Complete ? "complete "
+                                          : "end ") +
+           entry.animation->name;
+  }
+  std::vector<std::string> entryHeard, stateHeard;
+};
 
 class SkeletonTest : public testing_support::PlatformTest {
  protected:
@@ -117,7 +152,8 @@ TEST_F(SkeletonTest, CurvesShapeTheMotion) {
 }
 
 TEST_F(SkeletonTest, TrackRules) {
-  auto node = toy();
+  auto node = pf::make<ListeningToy>("Toy.json", "Toy.atlas", 1.0f);
+  using Heard = std::vector<std::string>;
   node->setAnimation(BodyAnimationTrack, "Wave", false);  // 1 s each
   node->addAnimation(BodyAnimationTrack, "Step", false);
   node->addAnimation(BodyAnimationTrack, "", false);  // logged, queue untouched
@@ -130,6 +166,9 @@ TEST_F(SkeletonTest, TrackRules) {
   advance(*node, 2.0f);
   EXPECT_EQ(playing(*node), "");  // the last entry ended; the pose stays
   EXPECT_NEAR(node->findBone("arm")->rotation, 30, 1e-3);
+  EXPECT_EQ(node->heard(),
+            (Heard{"start Wave", "complete Wave", "end Wave", "start Step", "complete Step",
+                   "end Step", "start Long", "complete Long", "end Long"}));
 
   EXPECT_EQ(node->setAnimation(BodyAnimationTrack, "Nope", true), nullptr);
   auto texts = logTexts();
@@ -141,6 +180,9 @@ TEST_F(SkeletonTest, TrackRules) {
   node->setAnimation(BodyAnimationTrack, "Step", false);  // drops the queue
   advance(*node, 1.5f);
   EXPECT_EQ(playing(*node), "");
+  // The dropped "Long" never started, so it reports nothing.
+  EXPECT_EQ(node->heard(),
+            (Heard{"start Wave", "end Wave", "start Step", "complete Step", "end Step"}));
 
   node->setAnimation(BodyAnimationTrack, "Wave", true);
   node->addAnimation(BodyAnimationTrack, "Long", false);
@@ -148,6 +190,11 @@ TEST_F(SkeletonTest, TrackRules) {
   EXPECT_EQ(playing(*node), "Long");  // after one pass of the loop
   node->clearTracks();
   EXPECT_EQ(playing(*node), "");
+  EXPECT_EQ(node->heard(),
+            (Heard{"start Wave", "complete Wave", "end Wave", "start Long", "end Long"}));
+  node->setAnimation(BodyAnimationTrack, "Wave", true);
+  advance(*node, 2.5f);  // a loop completes each pass
+  EXPECT_EQ(node->heard(), (Heard{"start Wave", "complete Wave", "complete Wave"}));
   node->setAnimation(BodyAnimationTrack, "Wave", false);
   node->update(0);
   EXPECT_NEAR(node->findBone("arm")->rotation, 0, 1e-4);

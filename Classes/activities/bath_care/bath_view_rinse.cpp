@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Marked = 254;
-constexpr uint8_t Drained = 253;
+constexpr uint8_t Ready = ReadyOpacity;
+constexpr uint8_t Marked = NotReadyOpacity;
+constexpr uint8_t Drained = SpentOpacity;
 constexpr float DrainShare = 25;  // percent, filled in over a second
 constexpr float DropShare = 1;    // percent per dried drop
 constexpr pf::Vec2 TowelPlace{680, 558};

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Marked = 254;
+constexpr uint8_t Ready = ReadyOpacity;
+constexpr uint8_t Marked = NotReadyOpacity;
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint8_t Ready = 255;
+constexpr uint8_t Ready = ReadyOpacity;
 constexpr int InHandZ = 30;
 constexpr int ToolZ = 2;
 constexpr int HintAfterBubbles = 64;  // the hint comes with the 65th bubble

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint8_t Ready = 255;
+constexpr uint8_t Ready = ReadyOpacity;
 constexpr float DiaperShare = 25;  // percent, once, over 0.4 s
 constexpr float PagePause = 1.0f;
 constexpr float DiaperPause = 1.5f;

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Marked = 254;
+constexpr uint8_t Ready = ReadyOpacity;
+constexpr uint8_t Marked = NotReadyOpacity;
 constexpr float SpotShare = 2.5f;  // percent per spot rubbed clean, over 0.1 s
 constexpr int RubStep = 50;        // of opacity, per move over a spot
 constexpr int CleanAt = 50;        // a cream at or below this is gone

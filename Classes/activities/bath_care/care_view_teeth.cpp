@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint8_t Marked = 254;
+constexpr uint8_t Marked = NotReadyOpacity;
 constexpr float BrushingShare = 6.25f;  // percent at each milestone, over 0.1 s
 constexpr float BrushSoundSeconds = 1.07f;
 constexpr float ReactEvery = 7.0f;

@@ -9,11 +9,11 @@
 #include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/timed_actions.h"
 
 namespace {
 
-constexpr uint8_t Ready = 255;
 constexpr uint8_t Dim = 160;  // a page button at the end of its pages
 constexpr int PageButtonZ = 1;
 
@@ -136,7 +136,8 @@ void Dressup_View::tapPageButton() {
 
 // A dim button at the end of its pages takes no tap, so pages never wrap.
 bool Dressup_View::turnPage(pf::Sprite* button, int step) {
-  if (!button->boundingBox().containsPoint(touch_point) || button->opacity() != Ready) return false;
+  if (!button->boundingBox().containsPoint(touch_point) || button->opacity() != ReadyOpacity)
+    return false;
   TapSound();
   ScaleInOutEffectOnce(button);
   page_number += step;
@@ -202,8 +203,8 @@ void Dressup_View::showPage(int category) {
   if (category < 1 || category > CategoryCount) return;
   std::span<const dressup_layout::Page> pages = Categories[category].pages;
   if (page_number < 1 || page_number > int(pages.size())) return;
-  previous_page_button->setOpacity(page_number == 1 ? Dim : Ready);
-  next_page_button->setOpacity(page_number == int(pages.size()) ? Dim : Ready);
+  previous_page_button->setOpacity(page_number == 1 ? Dim : ReadyOpacity);
+  next_page_button->setOpacity(page_number == int(pages.size()) ? Dim : ReadyOpacity);
   const dressup_layout::Page& page = pages[size_t(page_number - 1)];
   pf::Sprite** thumbs = thumbsOf(category);
   for (int k = page.first; k <= page.last; ++k) ScaleInOutEffectOnce(thumbs[k]);

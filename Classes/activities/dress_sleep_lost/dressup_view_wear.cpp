@@ -10,12 +10,11 @@
 #include "platform/system/random.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/particle_setup.h"
 
 namespace {
 
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Marked = 254;                // the background, once the scene is complete
 constexpr const char* PlainDiaper = "diaper";  // worn while no diaper item is
 
 using dressup_layout::Categories;
@@ -222,11 +221,12 @@ bool Dressup_View::backgroundIsIdle() const { return background->numberOfRunning
 
 // A touch that dresses the baby and ends on the home button still counts,
 // but the child is leaving: no arrow, voice or burst follows into the iris.
+// The background's opacity marks the scene complete.
 void Dressup_View::View_Done() {
-  if (background->opacity() != Ready) return;
+  if (background->opacity() != ReadyOpacity) return;
   if (!worn_diaper || !worn_dress || !worn_socks || !worn_shoes || !worn_pacifier) return;
   markDone();
-  background->setOpacity(Marked);
+  background->setOpacity(NotReadyOpacity);
   if (isScheduled(&ActivityView::redirect)) return;
   showNextArrow();
   scheduleOnce(&Dressup_View::Completion_Burst, dressup_layout::CompletionBurstDelay);

@@ -60,7 +60,7 @@ class Sleep_View : public BabyActivityView {
   pf::Sprite* Bed = nullptr;  // the cradle: the babies, blanket, rail, toy and Zs ride on it
   pf::Sprite* bed_top = nullptr;
   pf::Sprite* blanket = nullptr;
-  pf::Sprite* light_switch = nullptr;  // opacity 255: light on, 254: light off
+  pf::Sprite* light_switch = nullptr;  // its opacity: LightOn or LightOff
   pf::Sprite* curtain = nullptr;
   pf::Sprite* dark_overlay = nullptr;
   pf::Sprite* toy_in_bed = nullptr;

@@ -4,6 +4,7 @@
 // unless said otherwise; "on the bed" means a point of the cradle's own
 // space (the cradle's picture from its lower-left corner, at scale 1).
 #include "activities/dress_sleep_lost/sleep_view.h"
+#include "toolkit/opacity_states.h"
 
 namespace sleep_layout {
 
@@ -48,6 +49,11 @@ inline constexpr float UncoverLeast = 20, UncoverMost = 50;
 inline constexpr float BlanketTouchAboveY = 420;  // design y: the top of the covering blanket
 inline constexpr float BlanketFrameSeconds = 0.15f;
 inline constexpr float DragPauseSeconds = 1.0f;  // input rests after a cover or uncover
+
+// --- the light --------------------------------------------------------------------------------
+// The light switch's opacity says whether the light is on.
+inline constexpr uint8_t LightOn = ReadyOpacity;
+inline constexpr uint8_t LightOff = NotReadyOpacity;
 
 // --- the panel --------------------------------------------------------------------------------
 inline constexpr pf::Vec2 PanelAt{384, 68};

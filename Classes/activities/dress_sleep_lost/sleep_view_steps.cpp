@@ -22,9 +22,6 @@ namespace {
 
 using namespace sleep_layout;
 
-constexpr uint8_t LightOn = 255;
-constexpr uint8_t LightOff = 254;
-
 bool inArea(pf::Rect area, pf::Vec2 p) {
   return pf::Rect(area.origin.x * POSX(), area.origin.y * POSY(), area.size.width, area.size.height)
       .containsPoint(p);

@@ -9,15 +9,14 @@
 #include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
+#include "toolkit/opacity_states.h"
 
 namespace {
 
 using namespace sleep_layout;
 
-constexpr uint8_t Ready = 255;
-
 bool tappable(pf::Sprite* button, pf::Vec2 touch) {
-  return button->numberOfRunningActions() == 0 && button->opacity() == Ready &&
+  return button->numberOfRunningActions() == 0 && button->opacity() == ReadyOpacity &&
          button->boundingBox().containsPoint(touch);
 }
 
@@ -71,8 +70,8 @@ bool Sleep_View::turnPageForward() {
   TapSound();
   ScaleInOutEffectOnce(page_forward);
   page += 1;
-  page_back->setOpacity(Ready);
-  page_forward->setOpacity(page == LastPage ? InactiveButtonOpacity : Ready);
+  page_back->setOpacity(ReadyOpacity);
+  page_forward->setOpacity(page == LastPage ? InactiveButtonOpacity : ReadyOpacity);
   showPage(page);
   return true;
 }
@@ -83,8 +82,8 @@ bool Sleep_View::turnPageBack() {
   page_forward->run(pf::delay(PageRestSeconds));
   ScaleInOutEffectOnce(page_back);
   page -= 1;
-  page_back->setOpacity(page == 0 ? InactiveButtonOpacity : Ready);
-  page_forward->setOpacity(Ready);
+  page_back->setOpacity(page == 0 ? InactiveButtonOpacity : ReadyOpacity);
+  page_forward->setOpacity(ReadyOpacity);
   showPage(page);
   return true;
 }
@@ -114,7 +113,7 @@ bool Sleep_View::pullLightSwitch() {
   pf::sound().stopEffect(opening_voice_id);
   light_switch->run(pf::sequence(pf::moveBy(0.35f, {0, -SwitchPull * POSY()}),
                                  pf::moveBy(0.25f, {0, SwitchPull * POSY()}), pf::delay(0.2f)));
-  if (light_switch->opacity() == Ready) {
+  if (light_switch->opacity() == LightOn) {
     switchLightOff();
   } else {
     switchLightOn();

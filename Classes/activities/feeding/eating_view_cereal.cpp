@@ -12,16 +12,13 @@
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/timed_actions.h"
 
 namespace L = eating_layout;
 
 namespace {
-
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Marked = 254;
-constexpr uint8_t Used = 253;
 
 pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
 
@@ -99,7 +96,7 @@ void Eating_Milk_Fruite_View::addBowl() {
   pf::Size spoon = c.spoon->contentSize();
   c.spoon_food = createSprite(c.spoon, "Food_mix.png", {spoon.width / 2, spoon.height / 2}, 0);
   c.spoon_food->setVisible(false);
-  c.spoon->setOpacity(Marked);
+  c.spoon->setOpacity(NotReadyOpacity);
 }
 
 // The baby food comes first; the flakes and the cherries wait off screen.
@@ -130,7 +127,7 @@ bool Eating_Milk_Fruite_View::pickCerealThing() { return pickContainer() || pick
 // A container is ready when it rests and pulses: one action, opacity 255.
 bool Eating_Milk_Fruite_View::containerReady(pf::Sprite* container) const {
   return container->boundingBox().containsPoint(touch_point) &&
-         container->numberOfRunningActions() == 1 && container->opacity() == Ready;
+         container->numberOfRunningActions() == 1 && container->opacity() == ReadyOpacity;
 }
 
 bool Eating_Milk_Fruite_View::pickContainer() {
@@ -212,7 +209,7 @@ void Eating_Milk_Fruite_View::pourContainer(int tool) {
   }
   Eating_Hint->HideRoundHint();
   Eating_Hint->HideHint();
-  held->setOpacity(Used);
+  held->setOpacity(SpentOpacity);
   pf::sound().playEffect("Put Sound.mp3");
   reactToPour(poured.reaction, poured.then, poured.reaction_sound);
   which_tool = NoTool;
@@ -297,7 +294,7 @@ void Eating_Milk_Fruite_View::pourCherries() {
   progress_back->run(pf::sequence(
       pf::delay(4.0f), pf::spawn(pf::easeBackOut(pf::moveTo(0.3f, at(L::BarBack))),
                                  SoundAction::create("Tool Entry & Exit.mp3", 0.16f, 0))));
-  c.spoon->run(pf::sequence(pf::delay(4.0f), pf::fadeTo(0.5f, Ready)));
+  c.spoon->run(pf::sequence(pf::delay(4.0f), pf::fadeTo(0.5f, ReadyOpacity)));
   ScaleInOutEffect(c.spoon, 4.5f);
 }
 

@@ -11,13 +11,13 @@
 #include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/timed_actions.h"
 
 namespace L = eating_layout;
 
 namespace {
 
-constexpr uint8_t Ready = 255;
 constexpr uint8_t InactiveButton = 160;
 
 std::string numbered(const char* format, int n) {
@@ -101,13 +101,13 @@ void Eating_Milk_Fruite_View::turnPage() {
 // A 1.0 s cool-down on the background; the button of the page shown is dim.
 bool Eating_Milk_Fruite_View::tapPageButton(pf::Sprite* tapped, pf::Sprite* other, int first,
                                             int last) {
-  if (!tapped->boundingBox().containsPoint(touch_point) || tapped->opacity() != Ready ||
+  if (!tapped->boundingBox().containsPoint(touch_point) || tapped->opacity() != ReadyOpacity ||
       !panelIsHome() || background->numberOfRunningActions() != 0)
     return false;
   TapSound();
   background->run(pf::delay(1.0f));
   ScaleInOutEffectOnce(tapped);
-  other->setOpacity(Ready);
+  other->setOpacity(ReadyOpacity);
   tapped->setOpacity(InactiveButton);
   background->run(
       pf::sequence(pf::delay(0.1f), SoundAction::create("Tool Entry & Exit.mp3", 0.3f, 0)));

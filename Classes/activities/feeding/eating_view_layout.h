@@ -4,6 +4,7 @@
 // fruits, layers and flakes are numbered from 1, as their picture names are.
 #include "platform/scene/particles.h"
 #include "platform/system/geometry.h"
+#include "toolkit/opacity_states.h"
 
 namespace eating_layout {
 
@@ -161,10 +162,27 @@ inline constexpr pf::Vec2 BottleHint{253, 324};
 inline constexpr pf::Vec2 BottleMouth{240, 360};       // a 1 by 1 drop point
 inline constexpr pf::Rect CapPick{360, 160, 90, 100};  // origin scaled, size not
 inline constexpr float CapSnap = 20;
-inline constexpr float ShakeReach = 150;     // the layer must be farther than this from (0, 0)
-inline constexpr float ShakeShare = 0.393f;  // percent of the bar per counted move
-inline constexpr uint8_t ClapAt = 180;       // milk opacity of the clap
-inline constexpr float FeedFrom = 95;        // percent
+inline constexpr float ShakeReach = 150;  // the layer must be farther than this from (0, 0)
+// The shake: the milk starts clear (opacity 0) and each counted move adds one
+// to its opacity while the powder loses one, so the milk is made at the move
+// that brings it to ReadyOpacity.
+inline constexpr int ShakeCount = ReadyOpacity;
+// Percent of the bar per counted move: 100 / ShakeCount rounded up to a
+// thousandth, so that the bar fills at the move that makes the milk.
+inline constexpr float ShakeShare = float((100'000 + ShakeCount - 1) / ShakeCount) / 1000;
+static_assert(ShakeShare * (ShakeCount - 1) < 100 && ShakeShare * ShakeCount >= 100,
+              "the bar is full at the last counted move and not before");
+inline constexpr int ClapMove = 180;         // the counted move at which the baby claps
+inline constexpr uint8_t ClapAt = ClapMove;  // the milk's opacity at that move
+static_assert(0 < ClapMove && ClapMove < ShakeCount, "the clap comes before the milk is made");
+// From this counted move on, the bottle brought to the mouth is drunk, made
+// or not: the bar's whole percent at that move.
+inline constexpr int FeedMove = 242;
+inline constexpr float FeedFrom = float(int(FeedMove * ShakeShare));
+static_assert((FeedMove - 1) * ShakeShare < FeedFrom && FeedFrom <= FeedMove * ShakeShare,
+              "the bar first reaches FeedFrom at FeedMove");
+static_assert(ClapMove < FeedMove && FeedMove <= ShakeCount,
+              "the baby claps before it can drink, and can drink the milk once made");
 inline constexpr pf::Rect FeedWindow{110, -15, 30, 30};  // the layer's place, POSX and POSY
 inline constexpr pf::Vec2 PowderPour{380, 390};
 inline constexpr pf::Vec2 FlourAt{295, 400};  // plus I5_Height / 6

@@ -1,7 +1,8 @@
 // The milk bottle: powder and water poured into the bottle, the cap put on,
 // the bottle shaken until the milk is made, and brought to the baby's mouth.
-// The phase lives in the tools' opacities (255 ready, 254 waiting or used)
-// and in their running actions.
+// The phase lives in the tools' opacities (ready, or not ready while they
+// wait or once used) and in their running actions; the milk's own opacity
+// counts the shake.
 #include <cmath>
 
 #include "activities/feeding/eating_view.h"
@@ -13,15 +14,13 @@
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/timed_actions.h"
 
 namespace L = eating_layout;
 
 namespace {
-
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Marked = 254;
 
 pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
 
@@ -30,7 +29,7 @@ pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y);
 // A tool at rest runs its pulse and nothing else.
 bool resting(pf::Sprite* tool, pf::Vec2 touch) {
   return tool->boundingBox().containsPoint(touch) && tool->numberOfRunningActions() == 1 &&
-         tool->opacity() == Ready;
+         tool->opacity() == ReadyOpacity;
 }
 
 bool overBottleMouth(pf::Sprite* tool) {
@@ -66,10 +65,10 @@ void Eating_Milk_Fruite_View::addBottle() {
   m.milk_layers[L::Milk]->setOpacity(0);
   m.milk_layers[L::Powder]->setOpacity(0);
   m.milk_layers[L::Water]->setScaleY(0);
-  m.milk_layers[L::BottleShadow]->setOpacity(Marked);
+  m.milk_layers[L::BottleShadow]->setOpacity(NotReadyOpacity);
   m.milk_layers[L::BottleShadow]->setPosition(L::BottleGrip);
   m.milk_layers[L::Cap]->setPosition(at(L::CapHome));
-  m.milk_layers[L::Cap]->setOpacity(Marked);
+  m.milk_layers[L::Cap]->setOpacity(NotReadyOpacity);
 }
 
 void Eating_Milk_Fruite_View::addMilkTools() {
@@ -155,7 +154,7 @@ bool Eating_Milk_Fruite_View::pickCap() {
 bool Eating_Milk_Fruite_View::pickBottle() {
   MilkBottle& m = milk;
   pf::Sprite* grip = m.milk_layers[L::BottleShadow];
-  if (m.milk_drinking || grip->opacity() != Ready ||
+  if (m.milk_drinking || grip->opacity() != ReadyOpacity ||
       !grip->boundingBox().containsPoint(touch_point))
     return false;
   Eating_Hint->HideHint();
@@ -211,7 +210,7 @@ void Eating_Milk_Fruite_View::milkReArm(bool withReactions) {
 void Eating_Milk_Fruite_View::pourPowder() {
   MilkBottle& m = milk;
   Eating_Hint->HideRoundHint();
-  m.milk_box->setOpacity(Marked);
+  m.milk_box->setOpacity(NotReadyOpacity);
   ScaleInOutEffect(m.water_jug, 4.0f);
   m.milk_box->stopAllActions();
   m.milk_box->setScale(fitScale().x, fitScale().y);
@@ -251,7 +250,7 @@ void Eating_Milk_Fruite_View::pourWater() {
   pf::Sprite* cap = m.milk_layers[L::Cap];
   Eating_Hint->HideRoundHint();
   m.water_jug->stopAllActions();
-  m.water_jug->setOpacity(Marked);
+  m.water_jug->setOpacity(NotReadyOpacity);
   m.water_jug->setScale(fitScale().x, fitScale().y);
   ScaleInOutEffect(cap, 3.0f);
   setBody("Happy_2", false);
@@ -275,7 +274,7 @@ void Eating_Milk_Fruite_View::tipJug() {
                     {"Jug_water_ani_1.png", "Jug_water_ani_2.png", "Jug_water_ani_3.png",
                      "Jug_water_ani_4.png", "Jug_water_ani_5.png", "Jug_water_ani_6.png"},
                     0.4f));
-  m.jug_pour->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, Ready), pf::delay(2.1f),
+  m.jug_pour->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, ReadyOpacity), pf::delay(2.1f),
                                pf::rotateTo(0.15f, 90), pf::moveTo(1.0f, at(L::OffScreenLeft))));
   m.milk_layers[L::Water]->run(
       pf::sequence(pf::delay(0.3f), SoundAction::create("Water pour in bottle.mp3", 1.85f, 0)));
@@ -306,7 +305,7 @@ void Eating_Milk_Fruite_View::closeCap() {
   m.Milk_Layer->run(idleJump(true));
   pf::log("Done Done");
   which_tool = NoTool;
-  grip->run(pf::sequence(pf::delay(1.3f), pf::fadeTo(0, Ready)));
+  grip->run(pf::sequence(pf::delay(1.3f), pf::fadeTo(0, ReadyOpacity)));
   Eating_Particle->ResetParticle(false, at(L::CapBurst), 0.1f);
 }
 
@@ -325,7 +324,7 @@ void Eating_Milk_Fruite_View::moveBottle() {
   pf::log("Milk_Layer X=> %f", m.Milk_Layer->positionX());
   pf::log("Milk_Layer Y=> %f", m.Milk_Layer->positionY());
   bool farOut = m.Milk_Layer->position().length() > L::ShakeReach;
-  if (farOut && m.milk_layers[L::Milk]->opacity() != Ready) {
+  if (farOut && m.milk_layers[L::Milk]->opacity() != ReadyOpacity) {
     shakeBottle();
   } else {
     feedBottle();
@@ -352,7 +351,7 @@ void Eating_Milk_Fruite_View::shakeBottle() {
     queueBody({"Clap"});
     pf::sound().playEffect("Baby_Clap & Clap_EB.mp3");
     Idle_After_Play();
-  } else if (milkInside->opacity() == Ready) {
+  } else if (milkInside->opacity() == ReadyOpacity) {
     milkReady();
   }
 }
@@ -363,7 +362,7 @@ void Eating_Milk_Fruite_View::milkReady() {
   MilkBottle& m = milk;
   pauseInput(0.5f);
   m.Milk_Layer->run(pf::moveTo(0.3f, {0, 0}));
-  m.milk_layers[L::BottleShadow]->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, Ready)));
+  m.milk_layers[L::BottleShadow]->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, ReadyOpacity)));
   pf::sound().playEffect("Time to feed the baby.mp3");
   pf::Vec2 offLeft{-500 * POSX(), progress_bar->positionY()};
   progress_bar->run(pf::easeBackOut(pf::moveTo(0.5f, offLeft)));
@@ -414,7 +413,7 @@ void Eating_Milk_Fruite_View::standBottleAside(float drinking) {
   m.Milk_Layer->run(pf::sequence(pf::delay(drinking + 0.1f), pf::place(L::DrinkStand),
                                  SoundAction::create("The baby loves milk.mp3", 1.73f, 0)));
   m.milk_layers[L::BottleShadow]->setPosition(L::BottleGrip);
-  m.milk_layers[L::BottleShadow]->setOpacity(Ready);
+  m.milk_layers[L::BottleShadow]->setOpacity(ReadyOpacity);
 }
 
 // --- releases: the tools glide home in silence --------------------------------------------------
@@ -444,7 +443,7 @@ void Eating_Milk_Fruite_View::sendCapHome() {
   ScaleInOutEffect(cap, 0.3f);
   Eating_Hint->HideHint();
   cap->run(pf::moveTo(0.3f, at(L::CapHome)));
-  milk.cap_shadow->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, Ready)));
+  milk.cap_shadow->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, ReadyOpacity)));
   which_tool = NoTool;
 }
 
@@ -458,6 +457,6 @@ void Eating_Milk_Fruite_View::putBottleDown() {
                                      1);
   m.Milk_Layer->run(pf::moveTo(0.3f, {0, 0}));
   m.Milk_Layer->run(idleJump(false));
-  m.milk_layers[L::BottleShadow]->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, Ready)));
+  m.milk_layers[L::BottleShadow]->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, ReadyOpacity)));
   which_tool = NoTool;
 }

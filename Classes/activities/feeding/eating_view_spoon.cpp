@@ -10,15 +10,13 @@
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/timed_actions.h"
 
 namespace L = eating_layout;
 
 namespace {
-
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Used = 253;
 
 pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
 
@@ -33,7 +31,7 @@ uint8_t raise(uint8_t opacity, uint8_t by) {
 // was just put back is still busy.
 bool Eating_Milk_Fruite_View::pickSpoon() {
   CerealBowl& c = cereal;
-  if (c.meal_over != 0 || c.spoon->opacity() != Ready ||
+  if (c.meal_over != 0 || c.spoon->opacity() != ReadyOpacity ||
       !c.spoon->boundingBox().containsPoint(touch_point) || c.spoon->numberOfRunningActions() != 1)
     return false;
   TapButtonSound();
@@ -61,7 +59,7 @@ void Eating_Milk_Fruite_View::dragSpoon() {
   c.spoon->setLocalZOrder(Eating_Particle->localZOrder() + 1);
   c.spoon->setPosition(touch_point.x, touch_point.y - L::StirHang * POSY());
   c.spoon->setRotation(L::StirTurn);
-  if (which_tool == StirSpoon && c.Food_Trim_Parts[1]->opacity() != Ready) {
+  if (which_tool == StirSpoon && c.Food_Trim_Parts[1]->opacity() != ReadyOpacity) {
     stirBowl();
   } else if (which_tool == FeedSpoon) {
     feedMove();
@@ -85,7 +83,7 @@ void Eating_Milk_Fruite_View::stirBowl() {
   addProgress(L::StirShare);
   for (int k = 1; k <= FlakeCount; ++k)
     c.Food_Trim_Parts[k]->setOpacity(raise(c.Food_Trim_Parts[k]->opacity(), L::StirStep));
-  if (c.Food_Trim_Parts[1]->opacity() == Ready) finishStirring();
+  if (c.Food_Trim_Parts[1]->opacity() == ReadyOpacity) finishStirring();
 }
 
 // The same drag goes on as feeding from the next move.
@@ -162,7 +160,7 @@ void Eating_Milk_Fruite_View::finishCereal() {
   c.spoon->stopAllActions();
   c.spoon->setScale(POSX(), POSY() * I5_scale_y);
   setSmearAlpha(1.0f);
-  c.spoon->setOpacity(Used);
+  c.spoon->setOpacity(SpentOpacity);
   c.spoon->run(pf::moveTo(0.3f, at(L::SpoonHome)));
   c.spoon->run(ImageChange::create("food_spoon_on_thumb.png", 0.3f));
   DisableTouch();

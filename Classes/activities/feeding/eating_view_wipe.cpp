@@ -7,17 +7,11 @@
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/opacity_states.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/timed_actions.h"
 
 namespace L = eating_layout;
-
-namespace {
-
-constexpr uint8_t Ready = 255;
-constexpr uint8_t Marked = 254;
-
-}  // namespace
 
 void Eating_Milk_Fruite_View::Tissue_Come(float) {
   EnableTouch();
@@ -36,7 +30,7 @@ bool Eating_Milk_Fruite_View::pickTissue() {
   if (!tissue_thumb->boundingBox().containsPoint(touch_point) ||
       tissue_in_hand->numberOfRunningActions() != 0)
     return false;
-  if (tissue_in_hand->opacity() == Ready)
+  if (tissue_in_hand->opacity() == ReadyOpacity)
     Eating_Hint->RoundHint(design(L::FaceHint.x, L::FaceHint.y), 0);
   tissue_thumb->stopAllActions();
   tissue_thumb->setScale(1.0f);
@@ -52,7 +46,8 @@ void Eating_Milk_Fruite_View::rubFace() {
   tissue_in_hand->setPosition(touch_point.x, touch_point.y + L::TissueLift * POSY());
   pf::Rect face(L::FaceCorner.x * POSX(), L::FaceCorner.y * POSY() - float(I5_Height / 2),
                 L::FaceSide, L::FaceSide);
-  if (tissue_in_hand->opacity() != Ready || !tissue_in_hand->boundingBox().intersectsRect(face))
+  if (tissue_in_hand->opacity() != ReadyOpacity ||
+      !tissue_in_hand->boundingBox().intersectsRect(face))
     return;
   Eating_Hint->HideRoundHint();
   if (drt_opacity != 0) wipeSmear();
@@ -75,7 +70,7 @@ void Eating_Milk_Fruite_View::wipeSmear() {
 }
 
 void Eating_Milk_Fruite_View::completeFeeding() {
-  tissue_in_hand->setOpacity(Marked);
+  tissue_in_hand->setOpacity(NotReadyOpacity);
   showNextArrow();
   setSmearAlpha(0);
   pauseInput(1.0f);

@@ -11,12 +11,12 @@
 #include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
+#include "toolkit/opacity_states.h"
 
 namespace B = board_layout;
 
 namespace {
 
-constexpr uint8_t Ready = 255;
 constexpr uint8_t InactiveButton = 160;
 
 pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
@@ -143,13 +143,13 @@ bool Fruite_View::turnPage() {
 
 // The page shown has its button dim; a cut's voice also holds the pages.
 bool Fruite_View::tapPageButton(pf::Sprite* tapped, pf::Sprite* other, int first, int last) {
-  if (!tapped->boundingBox().containsPoint(touch_point) || tapped->opacity() != Ready ||
+  if (!tapped->boundingBox().containsPoint(touch_point) || tapped->opacity() != ReadyOpacity ||
       background->numberOfRunningActions() != 0)
     return false;
   TapSound();
   background->run(pf::delay(B::PageCoolDown));
   ScaleInOutEffectOnce(tapped);
-  other->setOpacity(Ready);
+  other->setOpacity(ReadyOpacity);
   tapped->setOpacity(InactiveButton);
   for (int i = 1; i <= FruitCount; ++i) fruit_thumbs[i]->setScale(0);
   for (int i = first; i <= last; ++i) ScaleInOutEffectOnce(fruit_thumbs[i]);
