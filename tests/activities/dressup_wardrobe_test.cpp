@@ -247,6 +247,25 @@ TEST_F(DressupTest, TheCompletingTapKeepsItsSparkleAndTheBurstItsDelay) {
   EXPECT_EQ(Dressup_Particle->children().size(), bursts + 2);
 }
 
+// The burst is due 2 s after the completing tap, home or the arrow sooner.
+TEST_F(DressupTest, AQuickWayOutStillShowsTheEarnedBurst) {
+  for (bool byArrow : {true, false}) {
+    SCOPED_TRACE(byArrow ? "next arrow" : "home button");
+    openDressup();
+    wear(Diaper, 1);
+    wear(Dress, 1);
+    wear(Socks, 1);
+    wear(Shoes, 1);
+    wear(Pacifier, 3);
+    ASSERT_TRUE(dressup->next_button->isVisible());
+    seconds(0.6);
+    leaveBeforeTheBurst(Dressup_Particle,
+                        on(byArrow ? dressup->next_button : dressup->home_button));
+    pf::sceneManager().end();
+    sounds.clear();
+  }
+}
+
 // The finger that puts the last item on may end its touch on the home
 // button: the baby is dressed, but nothing follows the child out.
 TEST_F(DressupTest, DressingUpOnTheWayHomeCountsQuietly) {

@@ -240,7 +240,7 @@ void Bath_View::releaseTowel() {
 void Bath_View::View_Done() {
   showNextArrow();
   markDone();
-  Bath_Particle->ResetParticle(true, design(384, 512), 1.0f);
+  earnBurst(Bath_Particle, 1.0f);
   pf::sound().playEffect("Babys really feeling good,done with the shower,Thank you.mp3");
   clearBody();
   setBody("Clap_EB", false);

@@ -134,8 +134,7 @@ void Lost_Found_View::popFirstLostTarget() {
 }
 
 void Lost_Found_View::full_particale(float) {
-  LF_Particle->ResetParticle(true, design(CompletionBurstAt.x, CompletionBurstAt.y),
-                             CompletionBurstAfter);
+  earnBurst(LF_Particle, CompletionBurstAfter);
   markDone();
   pf::sound().playEffect(ThankYouVoice);
   raiseCompletlevel();
