@@ -33,7 +33,8 @@ const Items nothing;
 TEST_F(DressupTest, EachCategoryTurnsItsPagesAndTheEndButtonsAreDim) {
   openDressup();
   EXPECT_EQ(shownItems(Diaper), (Items{1, 2, 3, 4})) << "the diapers are open on arrival";
-  EXPECT_FLOAT_EQ(dressup->diaper_thumbs[1]->scaleY(), 1.0f) << "full height at first";
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_FLOAT_EQ(dressup->diaper_thumbs[k]->scaleY(), 0.8f) << "one size from the start";
   for (const Paging& c : Pagings) {
     SCOPED_TRACE(c.category);
     openCategory(c.category);
