@@ -245,6 +245,7 @@ void Bath_View::View_Done() {
   clearBody();
   setBody("Clap_EB", false);
   queueBody({"Clap"});
+  background->stopAllActions();  // a prompt still waiting (the towel's) would follow the thanks
   background->run(pf::sequence(SoundAction::create("Baby_Clap & Clap_EB.mp3", 0.91f, 0),
                                SoundAction::create("Baby_Clap & Clap_EB.mp3", 0.91f, 0)));
   stopReacting();
