@@ -11,12 +11,15 @@
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/particle_setup.h"
 #include "toolkit/transition_round_fade.h"
 
 namespace {
 
 constexpr float IrisSeconds = 1.0f;
 constexpr float RedirectDelay = 1.0f;
+// How much longer the completion's burst waits for a step burst still due.
+constexpr float StepBurstWait = 0.1f;
 constexpr int ButtonZ = 10;
 constexpr pf::Vec2 BarPlace{384, 960};
 // The tag of the fill that addProgress runs on the bar.
@@ -85,6 +88,16 @@ void ActivityView::Start_Vocal(float) {
 }
 
 void ActivityView::redirect(float) { toChoiceScene(); }
+
+void ActivityView::Earned_Burst(float) {
+  ParticleSetup* praise = earned_burst_layer;
+  if (!praise) return;
+  if (!praise->phase_done && praise->isScheduled(&ParticleSetup::ResetTimer)) {
+    scheduleOnce(&ActivityView::Earned_Burst, StepBurstWait);
+    return;
+  }
+  showEarnedBurst();
+}
 
 void ActivityView::announce(const char* className) {
   GoogleAnalytics::sendScreen(std::string("vostrella : ") + className);
@@ -191,6 +204,10 @@ bool ActivityView::tapHomeOrNext() {
 void ActivityView::ExitSequence(pf::Node* popFirst) {
   pf::sound().stopAllEffects();
   beginLeaving();
+  if (isScheduled(&ActivityView::Earned_Burst)) {
+    unschedule(&ActivityView::Earned_Burst);
+    showEarnedBurst();
+  }
   if (popFirst) ScaleInOutEffectOnce(popFirst);
   TapSound();
   scheduleOnce(&ActivityView::redirect, RedirectDelay);
@@ -200,6 +217,21 @@ void ActivityView::ExitSequence(pf::Node* popFirst) {
 void ActivityView::showNextArrow() {
   next_button->setVisible(true);
   ScaleInOutEffect(next_button);
+}
+
+void ActivityView::earnBurst(ParticleSetup* praise, float seconds) {
+  earned_burst_layer = praise;
+  unschedule(&ActivityView::Earned_Burst);
+  scheduleOnce(&ActivityView::Earned_Burst, seconds);
+}
+
+// The praise layer shows it now, in place of a step burst that may wait
+// there (which the leaving scene would no longer show).
+void ActivityView::showEarnedBurst() {
+  ParticleSetup* praise = earned_burst_layer;
+  praise->unschedule(&ParticleSetup::ResetTimer);
+  praise->phase_done = true;
+  praise->ResetTimer(0);
 }
 
 void ActivityView::markDone() {

@@ -41,6 +41,9 @@
 //    again, so no cry or voice follows the player into the choice scene.
 //    The baby, the pictures on its bones, the toys, drops, particles and
 //    pulses go on moving until the iris has closed over them.
+//  - The completion's burst that the child earned (earnBurst) is seen and
+//    heard before the scene leaves: a tap on the home or next button before
+//    it is due brings it forward to the tap.
 //  - A tool's opacity says whether it takes a touch (opacity_states.h).
 //  - The bar shows the running total of the shares earned (addProgress), so
 //    shares that overlap in time all count and the bar of a finished
@@ -55,6 +58,7 @@
 #include "toolkit/opacity_states.h"
 
 class HintAnimation;
+class ParticleSetup;
 
 // A point of the 768 x 1024 design frame, placed by POSX and POSY.
 pf::Vec2 design(float x, float y);
@@ -89,6 +93,8 @@ class ActivityView : public pf::Layer {
   virtual void Start_Vocal(float = 0);
   // To the choice scene through the 1.0 s iris.
   void redirect(float = 0);
+  // The earned completion burst (earnBurst) when it is due.
+  void Earned_Burst(float = 0);
 
   // --- the pattern's fields ---------------------------------------------------
   pf::Vec2 touch_point;
@@ -144,16 +150,23 @@ class ActivityView : public pf::Layer {
   // of them acted.
   bool tapHomeOrNext();
   // Every effect stopped, the scene leaving (it goes on moving but is no
-  // longer heard: Scene::beginExit), the tap sound, redirect once after
-  // 1.0 s, input off. `popFirst`, when given, pops once as the scene
-  // goes (after the stilling, before the tap sound).
+  // longer heard: Scene::beginExit), an earned burst not yet due shown now,
+  // the tap sound, redirect once after 1.0 s, input off. `popFirst`, when given, pops once as the
+  // scene goes (after the stilling, before the tap sound).
   void ExitSequence(pf::Node* popFirst = nullptr);
   // The completion's common part: the next arrow shows and pulses, and the
   // running activity (Which_Level) is marked done in isViewComplete.
   void showNextArrow();
   void markDone();
+  // The completion's burst on the scene's praise layer `seconds` from now; a
+  // step burst still waiting then on that layer comes first (0.1 s more). A
+  // later call replaces a burst not yet shown. ExitSequence shows a burst
+  // that is not yet due at once, so a child who leaves quickly still sees it.
+  void earnBurst(ParticleSetup* praise, float seconds);
 
  private:
   void beginLeaving();
+  void showEarnedBurst();
+  ParticleSetup* earned_burst_layer = nullptr;
   float progress_total = 0;  // percent earned so far
 };

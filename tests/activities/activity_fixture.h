@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "menus/choose_the_character.h"
 #include "platform/scene/platform.h"
 #include "platform/skeleton/animation_state.h"
 #include "shell/globals.h"
+#include "toolkit/particle_setup.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace testing_support {
@@ -118,6 +120,22 @@ class ActivityTest : public ToolkitTest {
     for (const pf::Handle<pf::Node>& child : scene->children())
       if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
     return nullptr;
+  }
+
+  // A child who leaves by the button at `button` as soon as it works, before
+  // the completion's burst on `praise` is due, sees the burst and hears its
+  // sound at the tap, once, and nothing of it follows into the choice scene.
+  void leaveBeforeTheBurst(ParticleSetup* praise, pf::Vec2 button) {
+    ASSERT_TRUE(pf::events().isEnabled());
+    ASSERT_FALSE(heard("sound phase_particle.mp3")) << "the burst is not due yet";
+    size_t layerChildren = praise->children().size();
+    tap(button);
+    EXPECT_FALSE(pf::events().isEnabled()) << "the scene is leaving";
+    EXPECT_EQ(countOf("sound phase_particle.mp3"), 1) << "the burst at the tap";
+    EXPECT_EQ(praise->children().size(), layerChildren + 1) << "the burst shows";
+    seconds(2.1);
+    EXPECT_NE(runningLayer<ChooseTheCharacter>(), nullptr);
+    EXPECT_EQ(countOf("sound phase_particle.mp3"), 1);
   }
 
   std::vector<std::string> animations;

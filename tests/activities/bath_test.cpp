@@ -257,6 +257,34 @@ TEST_F(BathTest, TheTowelDriesADropInTwoStrokesAndTheFifteenthEndsTheBath) {
   EXPECT_FLOAT_EQ(bar(), 100);
 }
 
+// The towel's prompt waits 1 s after the pick; a child who dries every drop
+// sooner hears the thanks and no prompt to wipe after it.
+TEST_F(BathTest, NoPromptToWipeAfterTheBabyIsDry) {
+  openBath();
+  playToTheTowel();
+  down(on(bath->towel_thumb));
+  seconds(0.3);
+  for (int k = 1; k <= Bath_View::DropCount && !bath->bath_complete; ++k) strokeDrop(k);
+  up(on(bath->towel_thumb));
+  ASSERT_TRUE(bath->bath_complete);
+  ASSERT_FALSE(heard("sound Wipe the baby properly.mp3"));
+  seconds(3.0);
+  EXPECT_FALSE(heard("sound Wipe the baby properly.mp3"));
+  EXPECT_EQ(countOf("sound Baby_Clap & Clap_EB.mp3"), 2) << "the claps still come";
+}
+
+// The arrow works 0.55 s after the last drop, the burst is due at 1.0 s.
+TEST_F(BathTest, AQuickTapOnTheArrowStillShowsTheEarnedBurst) {
+  openBath();
+  playToTheTowel();
+  down(on(bath->towel_thumb));
+  for (int k = 1; k <= Bath_View::DropCount && !bath->bath_complete; ++k) strokeDrop(k);
+  up(on(bath->towel_thumb));
+  ASSERT_TRUE(bath->bath_complete);
+  seconds(0.6);
+  leaveBeforeTheBurst(Bath_Particle, on(bath->next_button));
+}
+
 // Sad mode lasts through the bath; a touch ends it only once the bath is done.
 TEST_F(BathTest, ATouchCheersTheSadBabyUpOnlyOnceTheBathIsDone) {
   openBath();

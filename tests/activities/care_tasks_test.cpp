@@ -223,6 +223,37 @@ TEST_F(CareTest, TheTeethComeLastAndTheirLastMoveCompletesTheScene) {
   EXPECT_TRUE(pf::events().isEnabled());
 }
 
+// The burst comes 3 s after the last stroke; the arrow works at once.
+TEST_F(CareTest, AQuickTapOnTheArrowStillShowsTheEarnedBurst) {
+  openCare();
+  doEverythingButTheTeeth();
+  down(on(care->brush_tool));
+  for (int k = 0; k < 200 && !care->teeth_done; ++k) brushMoves(1);
+  ASSERT_TRUE(care->teeth_done);
+  up(BrushingFinger);
+  seconds(0.5);
+  leaveBeforeTheBurst(Care_Particle, on(care->next_button));
+}
+
+// A diaper changed while the completion's burst waits asks for its own
+// sparkle: both are seen, the burst still at its time.
+TEST_F(CareTest, ADiaperAfterTheTeethKeepsTheCompletionBurst) {
+  openCare();
+  doEverythingButTheTeeth();
+  down(on(care->brush_tool));
+  for (int k = 0; k < 200 && !care->teeth_done; ++k) brushMoves(1);
+  ASSERT_TRUE(care->teeth_done);
+  up(BrushingFinger);
+  seconds(1.0);
+  size_t bursts = Care_Particle->children().size();
+  chooseDiaper(1);
+  EXPECT_EQ(Care_Particle->children().size(), bursts + 1) << "the diaper's sparkle";
+  EXPECT_FALSE(heard("sound phase_particle.mp3"));
+  seconds(0.5);
+  EXPECT_EQ(countOf("sound phase_particle.mp3"), 1);
+  EXPECT_EQ(Care_Particle->children().size(), bursts + 2);
+}
+
 // The nose, the spots and the diaper in every order, the teeth brushed as
 // soon as input is back after the last of them, and the brush put down and
 // taken up again half-way: every counted stroke shows the brushing pose

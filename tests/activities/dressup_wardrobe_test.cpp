@@ -33,7 +33,8 @@ const Items nothing;
 TEST_F(DressupTest, EachCategoryTurnsItsPagesAndTheEndButtonsAreDim) {
   openDressup();
   EXPECT_EQ(shownItems(Diaper), (Items{1, 2, 3, 4})) << "the diapers are open on arrival";
-  EXPECT_FLOAT_EQ(dressup->diaper_thumbs[1]->scaleY(), 1.0f) << "full height at first";
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_FLOAT_EQ(dressup->diaper_thumbs[k]->scaleY(), 0.8f) << "one size from the start";
   for (const Paging& c : Pagings) {
     SCOPED_TRACE(c.category);
     openCategory(c.category);
@@ -245,6 +246,25 @@ TEST_F(DressupTest, TheCompletingTapKeepsItsSparkleAndTheBurstItsDelay) {
   seconds(0.2);
   EXPECT_EQ(countOf("sound phase_particle.mp3"), 1);
   EXPECT_EQ(Dressup_Particle->children().size(), bursts + 2);
+}
+
+// The burst is due 2 s after the completing tap, home or the arrow sooner.
+TEST_F(DressupTest, AQuickWayOutStillShowsTheEarnedBurst) {
+  for (bool byArrow : {true, false}) {
+    SCOPED_TRACE(byArrow ? "next arrow" : "home button");
+    openDressup();
+    wear(Diaper, 1);
+    wear(Dress, 1);
+    wear(Socks, 1);
+    wear(Shoes, 1);
+    wear(Pacifier, 3);
+    ASSERT_TRUE(dressup->next_button->isVisible());
+    seconds(0.6);
+    leaveBeforeTheBurst(Dressup_Particle,
+                        on(byArrow ? dressup->next_button : dressup->home_button));
+    pf::sceneManager().end();
+    sounds.clear();
+  }
 }
 
 // The finger that puts the last item on may end its touch on the home

@@ -69,7 +69,8 @@ class FruitTest : public FeedingTest {
 
 TEST_F(FruitTest, ThePanelTurnsItsPagesWithACoolDown) {
   EXPECT_EQ(f->previous_page_button->opacity(), 160);
-  EXPECT_FLOAT_EQ(f->fruit_thumbs[1]->scaleY(), POSY() * 0.64f);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_FLOAT_EQ(f->fruit_thumbs[i]->scaleY(), POSY() * I5_scale_y) << "one size from the start";
   tap(on(f->previous_page_button));
   EXPECT_FALSE(heard("sound Other button.mp3"));
   tap(on(f->next_page_button));
@@ -83,6 +84,8 @@ TEST_F(FruitTest, ThePanelTurnsItsPagesWithACoolDown) {
   seconds(0.6);
   tap(on(f->previous_page_button));
   EXPECT_EQ(f->previous_page_button->opacity(), 160);
+  seconds(0.45);
+  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(f->fruit_thumbs[i]->scaleY(), POSY() * I5_scale_y);
 }
 
 TEST_F(FruitTest, AFruitOpensTheBoardOverTheSceneAndThePanelLeaves) {

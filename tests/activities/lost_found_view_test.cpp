@@ -288,6 +288,27 @@ TEST_F(LostFoundTest, TheThirdFindCompletesOnceAndTheArrowLeads) {
   EXPECT_NE(runningLayer<ChooseTheCharacter>(), nullptr);
 }
 
+// The arrow comes 2 s after the third find and the burst 1 s after it; the
+// home button works all the while.
+TEST_F(LostFoundTest, AQuickWayOutStillShowsTheEarnedBurst) {
+  for (bool byArrow : {true, false}) {
+    SCOPED_TRACE(byArrow ? "next arrow" : "home button, as the third thing flies");
+    openLost();
+    setTargets(7, 8, 26);
+    for (int n : {7, 8, 26}) stack({n}, {float(150 * (n % 5) + 100), 620});
+    findAt(7);
+    findAt(8);
+    findAt(26);
+    if (byArrow) {
+      seconds(1.9);
+      ASSERT_TRUE(lost->next_button->isVisible());
+    }
+    leaveBeforeTheBurst(LF_Particle, on(byArrow ? lost->next_button : lost->home_button));
+    pf::sceneManager().end();
+    sounds.clear();
+  }
+}
+
 // The home button leaves; a thing under it is not tapped by the same touch.
 TEST_F(LostFoundTest, TheHomeButtonLeavesWithoutTappingWhatLiesUnderIt) {
   openLost();

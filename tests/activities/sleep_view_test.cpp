@@ -160,6 +160,22 @@ TEST_F(SleepTest, ThreeQuartersOfStepsAndTwentyOneSwingsPutTheBabyToSleep) {
   EXPECT_TRUE(isViewComplete[5]);
 }
 
+// The burst is due 1 s after the baby falls asleep; the arrow works at once.
+TEST_F(SleepTest, AQuickWayOutStillShowsTheEarnedBurst) {
+  for (bool byArrow : {true, false}) {
+    SCOPED_TRACE(byArrow ? "next arrow" : "home button");
+    openSleep();
+    seconds(1.6);
+    threeSteps();
+    seconds(0.4);
+    for (int k = 0; k < 40 && !sleep->asleep; ++k) rock(1);
+    ASSERT_TRUE(sleep->asleep);
+    leaveBeforeTheBurst(Sleep_Particle, at(byArrow ? sleep->next_button : sleep->home_button));
+    pf::sceneManager().end();
+    sounds.clear();
+  }
+}
+
 class SleepUndoTest;
 struct Undo {
   const char* step;

@@ -240,11 +240,12 @@ void Bath_View::releaseTowel() {
 void Bath_View::View_Done() {
   showNextArrow();
   markDone();
-  Bath_Particle->ResetParticle(true, design(384, 512), 1.0f);
+  earnBurst(Bath_Particle, 1.0f);
   pf::sound().playEffect("Babys really feeling good,done with the shower,Thank you.mp3");
   clearBody();
   setBody("Clap_EB", false);
   queueBody({"Clap"});
+  background->stopAllActions();  // a prompt still waiting (the towel's) would follow the thanks
   background->run(pf::sequence(SoundAction::create("Baby_Clap & Clap_EB.mp3", 0.91f, 0),
                                SoundAction::create("Baby_Clap & Clap_EB.mp3", 0.91f, 0)));
   stopReacting();

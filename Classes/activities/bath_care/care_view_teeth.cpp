@@ -160,7 +160,7 @@ void Care_View::completeCare() {
   background->run(
       pf::sequence(pf::delay(1.2f), pf::call([this] { Random_Json_Animation(); }), pf::delay(1.8f),
                    SoundAction::create("Thank you for helping the baby.mp3", 1.69f, 0)));
-  Care_Particle->ResetParticle(true, design(384, 512), 3.0f);
+  earnBurst(Care_Particle, 3.0f);
   showNextArrow();
   markDone();
 }

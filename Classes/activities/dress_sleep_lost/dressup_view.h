@@ -49,7 +49,6 @@ class Dressup_View : public BabyActivityView {
   // touch that ends on the home button is the child leaving: the mark only.
   void View_Done();
   // The completion's burst, 2.0 s after it, after the last step's sparkle.
-  void Completion_Burst(float = 0);
 
   // The wardrobe's categories, numbered as their buttons.
   enum WardrobeCategory {

@@ -120,7 +120,6 @@ inline constexpr float WearBurstDelay = 0.1f;
 
 // --- the completion --------------------------------------------------------------------
 
-inline constexpr pf::Vec2 CompletionBurst{384, 512};
 inline constexpr float CompletionBurstDelay = 2.0f;
 
 }  // namespace dressup_layout

@@ -120,12 +120,13 @@ void Dressup_View::addThumbnails() {
 }
 
 // The diaper page is open when the scene comes: its items grow in one after
-// the other, to the full design height (a later showing settles at the fit).
+// the other, to the fit scale at which every later showing settles.
 void Dressup_View::showFirstDiapers() {
   using namespace dressup_layout;
+  pf::Vec2 fit = fitScale();
   for (int k = FourFourTwo[0].first; k <= FourFourTwo[0].last; ++k)
     diaper_thumbs[k]->run(pf::sequence(pf::delay(EntryDelay),
-                                       pf::scaleTo(float(k) * FirstPageGrowStep, POSX(), POSY())));
+                                       pf::scaleTo(float(k) * FirstPageGrowStep, fit.x, fit.y)));
 }
 
 // --- the page buttons and the category buttons ----------------------------------------

@@ -229,18 +229,6 @@ void Dressup_View::View_Done() {
   background->setOpacity(NotReadyOpacity);
   if (isScheduled(&ActivityView::redirect)) return;
   showNextArrow();
-  scheduleOnce(&Dressup_View::Completion_Burst, dressup_layout::CompletionBurstDelay);
+  earnBurst(Dressup_Particle, dressup_layout::CompletionBurstDelay);
   pf::sound().playEffect("You dress the baby perfectly,Thank you for your help.mp3");
-}
-
-// The praise layer holds one burst at a time, and the tap that dresses the
-// baby has asked for its own sparkle just before: the completion's burst is
-// asked for when its delay is over, after any sparkle still waiting.
-void Dressup_View::Completion_Burst(float) {
-  if (Dressup_Particle->isScheduled(&ParticleSetup::ResetTimer)) {
-    scheduleOnce(&Dressup_View::Completion_Burst, dressup_layout::WearBurstDelay);
-    return;
-  }
-  Dressup_Particle->ResetParticle(
-      true, design(dressup_layout::CompletionBurst.x, dressup_layout::CompletionBurst.y), 0);
 }

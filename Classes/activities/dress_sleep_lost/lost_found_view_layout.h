@@ -70,7 +70,6 @@ inline constexpr pf::Vec2 Box2At{613, 550};
 // The thumbnails and ticks of targets 1, 2 and 3.
 inline constexpr pf::Vec2 TargetPlaces[Lost_Found_View::TargetCount + 1] = {
     {}, {225, 90}, {380, 90}, {535, 90}};
-inline constexpr pf::Vec2 CompletionBurstAt{384, 512};
 
 inline constexpr int HintLayerZ = 50;
 inline constexpr int ButtonZ = 10;

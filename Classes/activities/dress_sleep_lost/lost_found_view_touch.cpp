@@ -83,6 +83,10 @@ void Lost_Found_View::findTarget(int target, int object) {
   for (int k = 1; k <= TargetCount; ++k) others += k != target && isFound(k);
   if (others < TargetCount - 1) return;
   hint_layer->HideHint();
+  // The burst is earned by this find, so a child who leaves by the home
+  // button before the completion still sees it.
+  if (!isScheduled(&Lost_Found_View::full_particale))
+    earnBurst(LF_Particle, CompletionAfter + CompletionBurstAfter);
   scheduleOnce(&Lost_Found_View::full_particale, CompletionAfter);
 }
 
@@ -134,8 +138,6 @@ void Lost_Found_View::popFirstLostTarget() {
 }
 
 void Lost_Found_View::full_particale(float) {
-  LF_Particle->ResetParticle(true, design(CompletionBurstAt.x, CompletionBurstAt.y),
-                             CompletionBurstAfter);
   markDone();
   pf::sound().playEffect(ThankYouVoice);
   raiseCompletlevel();

@@ -109,7 +109,6 @@ inline constexpr unsigned ToyPraiseDraw = 15;
 // --- the pacifier's sparkle, the hint and the bar ------------------------------------------
 inline constexpr pf::Vec2 PacifierBurstAt{379, 518};
 inline constexpr float PacifierBurstDelay = 0.1f;
-inline constexpr pf::Vec2 CompletionBurstAt{384, 512};
 inline constexpr float CompletionBurstDelay = 1.0f;
 // The hand rocks the cradle: layer points, seconds each way, for ever.
 inline constexpr pf::Vec2 RockHintFrom{250, 400};

@@ -205,7 +205,7 @@ void Sleep_View::View_Done() {
   pf::sound().stopEffect(prompt_sound_id);
   unschedule(&Sleep_View::Random_VoiceOver);
   pf::sound().playEffect(AsleepVoice);
-  Sleep_Particle->ResetParticle(true, CompletionBurstAt, CompletionBurstDelay);
+  earnBurst(Sleep_Particle, CompletionBurstDelay);
   next_button->stopAllActions();  // asleep again after an undo: one pulse only
   showNextArrow();
   markDone();

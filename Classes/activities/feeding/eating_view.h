@@ -181,7 +181,6 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
   void cheerUpWhenSad();
   bool tapHome();
   bool tapNext();
-  void leaveWithEarnedBurst(pf::Node* popFirst);
   void puffCrumbs(pf::Color4F colour);
   void setSmearAlpha(float alpha);
   void tintSmear(float r, float g, float b);

@@ -202,7 +202,7 @@ bool Eating_Milk_Fruite_View::tapHome() {
   if (!home_button->boundingBox().containsPoint(touch_point) ||
       home_button->numberOfRunningActions() != 0)
     return false;
-  leaveWithEarnedBurst(nullptr);
+  ExitSequence();
   return true;
 }
 
@@ -210,20 +210,8 @@ bool Eating_Milk_Fruite_View::tapHome() {
 bool Eating_Milk_Fruite_View::tapNext() {
   if (!next_button->isVisible() || !next_button->boundingBox().containsPoint(touch_point))
     return false;
-  leaveWithEarnedBurst(next_button);
+  ExitSequence(next_button);
   return true;
-}
-
-// The completion's burst comes 2 s after the last wipe and the arrow works
-// after 1 s: a child who taps it at once still sees the burst, brought
-// forward, while the iris closes. The choice scene stops its sound.
-void Eating_Milk_Fruite_View::leaveWithEarnedBurst(pf::Node* popFirst) {
-  bool burstPending =
-      Eating_Particle->phase_done && Eating_Particle->isScheduled(&ParticleSetup::ResetTimer);
-  ExitSequence(popFirst);
-  if (!burstPending) return;
-  Eating_Particle->unschedule(&ParticleSetup::ResetTimer);
-  Eating_Particle->ResetTimer(0);
 }
 
 // The board and the scene both hear the key; the first to hear it leaves

@@ -48,8 +48,9 @@ void Eating_Milk_Fruite_View::setUpFruit() {
   f.fruit_preview->setScale(0);
 }
 
-// The thumbs of each page stand in a row from its first place; the second
-// page waits at scale 0.
+// The thumbs of each page stand in a row from its first place; the first
+// page has the fit scale that every page turn gives, the second waits at
+// scale 0.
 void Eating_Milk_Fruite_View::addFruitPanel() {
   FruitMeal& f = fruit;
   f.panel_backdrop = createSprite(f.fruit_panel, "LF_Penal.png", L::PanelBackdrop.x * POSX(),
@@ -64,7 +65,11 @@ void Eating_Milk_Fruite_View::addFruitPanel() {
     float step = (i <= L::FirstPageLast ? L::FirstPageStep : L::SecondPageStep) * POSX();
     f.fruit_thumbs[i]->setPosition(first ? design(start.x, start.y)
                                          : f.fruit_thumbs[i - 1]->position() + pf::Vec2{step, 0});
-    if (i > L::FirstPageLast) f.fruit_thumbs[i]->setScale(0);
+    if (i > L::FirstPageLast) {
+      f.fruit_thumbs[i]->setScale(0);
+    } else {
+      f.fruit_thumbs[i]->setScale(POSX(), POSY() * I5_scale_y);
+    }
   }
 }
 

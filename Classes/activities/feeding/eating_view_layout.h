@@ -52,7 +52,6 @@ inline constexpr float TissueLift = 50;  // the tissue rides this far above the 
 inline constexpr double RubStep = 0.01;  // smear taken off by one rub move
 inline constexpr float RubSoundEvery = 0.55f;
 inline constexpr pf::Vec2 CompletionBurst{382, 399};  // raw
-inline constexpr pf::Vec2 PhaseBurst{384, 512};
 
 // --- fruit -------------------------------------------------------------------------------------
 

@@ -80,7 +80,7 @@ void Eating_Milk_Fruite_View::completeFeeding() {
   addParticles(this, "ToolCompleteParticle.plist", L::CompletionBurst, L::SupportZ);
   pf::sound().playEffect("tool_particle.mp3");
   float clapping = clapHands();
-  Eating_Particle->ResetParticle(true, design(L::PhaseBurst.x, L::PhaseBurst.y), 2.0f);
+  earnBurst(Eating_Particle, 2.0f);
   markDone();
   reactEvery(clapping);
 }
