@@ -130,11 +130,11 @@ void Bath_View::addTapAndTowel() {
   tub_front = place("Bath_up.png", {392, 251}, 1);
   towel_thumb = place("bath_TowlThumb.png", {1680, 558}, 0);  // off screen to the right
   towel_tool = createSprite(this, "bath_TowlUse.png", ParkedPosition, 10);
-  towel_tool->setOpacity(254);
+  towel_tool->setOpacity(NotReadyOpacity);
   toy_panel = place("LF_Penal.png", {384, 68}, 2);
   toy_panel->setScaleX(2 * POSX());
   drain_tap = place("BathWaterTap_OFF.png", {107, 204}, 2);
-  drain_tap->setOpacity(254);  // not ready
+  drain_tap->setOpacity(NotReadyOpacity);  // not ready
 }
 
 void Bath_View::addDirt() {

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr uint8_t Ready = ReadyOpacity;
-constexpr uint8_t Marked = NotReadyOpacity;
-constexpr uint8_t Drained = SpentOpacity;
 constexpr float DrainShare = 25;  // percent, filled in over a second
 constexpr float DropShare = 1;    // percent per dried drop
 constexpr pf::Vec2 TowelPlace{680, 558};
@@ -43,7 +40,8 @@ pf::ActionRef rinsedOff(float slide, pf::Vec2 offset) {
 // The tap by the tub turns the shower on and off until the tub is drained.
 bool Bath_View::tapShower() {
   pf::Rect tap(design(50, 330), {50, 50});
-  if (towel_tool->opacity() == Ready || drained || !tap.containsPoint(touch_point)) return false;
+  if (towel_tool->opacity() == ReadyOpacity || drained || !tap.containsPoint(touch_point))
+    return false;
   if (shower_on) {
     turnShowerOff();
   } else {
@@ -67,7 +65,7 @@ void Bath_View::turnShowerOn() {
   shower_on = true;
   if (soap_applied && shampoo_applied) {
     Bath_Hint->RoundHint(design(109, 211), 5.0f);  // over the drain tap
-    drain_tap->setOpacity(Ready);
+    drain_tap->setOpacity(ReadyOpacity);
   }
   shampoo_poured = false;
   pending_step_animation = NoStepAnimation;
@@ -108,7 +106,7 @@ void Bath_View::turnShowerOff() {
 // Ready once soap and shampoo are on, and only when nothing new was put on
 // since the shower last ran.
 bool Bath_View::drainTub() {
-  if (drain_blocked || drain_tap->opacity() != Ready ||
+  if (drain_blocked || drain_tap->opacity() != ReadyOpacity ||
       !drain_tap->boundingBox().containsPoint(touch_point))
     return false;
   addProgress(DrainShare, 1.0f);
@@ -148,9 +146,9 @@ void Bath_View::emptyTub() {
     water->run(pf::sequence(pf::scaleTo(1.0f, 0), pf::fadeOut(1.0f), pf::moveBy(1.0f, {0, -50})));
   tub_water_top->setOpacity(0);
   tub_bubbles_particle->stopSystem();
-  drain_tap->setOpacity(Drained);
-  soap_tool->setOpacity(Marked);
-  shampoo_bottle->setOpacity(Marked);
+  drain_tap->setOpacity(SpentOpacity);
+  soap_tool->setOpacity(NotReadyOpacity);
+  shampoo_bottle->setOpacity(NotReadyOpacity);
   for (int j = 1; j <= FloatingSlots; ++j) {
     floating_toys[j]->stopAllActions();
     floating_toys[j]->setRotation(0);
@@ -164,9 +162,10 @@ void Bath_View::emptyTub() {
 // comes back at its place (even when picked as it slid in) with its
 // waiting pulse ended.
 void Bath_View::pickTowel() {
-  if (!towel_thumb->boundingBox().containsPoint(touch_point) || towel_thumb->opacity() != Ready)
+  if (!towel_thumb->boundingBox().containsPoint(touch_point) ||
+      towel_thumb->opacity() != ReadyOpacity)
     return;
-  towel_tool->setOpacity(Ready);
+  towel_tool->setOpacity(ReadyOpacity);
   towel_thumb->stopAllActions();
   towel_thumb->setPosition(design(TowelPlace.x, TowelPlace.y));
   towel_thumb->setScale(POSX(), POSY() * I5_scale_y);
@@ -220,7 +219,7 @@ void Bath_View::completeBath() {
   tool_in_hand = NoTool;
   View_Done();
   pauseInput(0.5f);
-  towel_thumb->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, Marked)));
+  towel_thumb->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, NotReadyOpacity)));
   towel_tool->run(
       pf::sequence(pf::moveTo(0.3f, towel_thumb->position()), pf::place(ParkedPosition)));
   bath_complete = true;

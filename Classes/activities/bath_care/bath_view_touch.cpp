@@ -10,12 +10,7 @@
 #include "toolkit/effects.h"
 #include "toolkit/timed_actions.h"
 
-namespace {
-
-constexpr uint8_t Ready = ReadyOpacity;
-constexpr uint8_t Marked = NotReadyOpacity;
-
-}  // namespace
+namespace {}  // namespace
 
 // The tests run in this order; a pick that takes the touch ends them.
 bool Bath_View::onTouchesBegan(const pf::Touch& touch) {
@@ -93,7 +88,7 @@ void Bath_View::tapToyPanel() {
 // Slots fill in turn, so the fourth toy takes the first slot again.
 void Bath_View::putToyInTub(int toy) {
   TapButtonSound();
-  if (tub_water_top->opacity() == Ready && !drained) {
+  if (tub_water_top->opacity() == ReadyOpacity && !drained) {
     pf::sound().playEffect("Toy put in Water.mp3");
   } else {
     pf::log("Pomrik_____ Not In");
@@ -144,8 +139,8 @@ bool Bath_View::tapFloatingToy() {
 
 // The hidden spare soap still holds its place: a touch on it goes no further.
 bool Bath_View::touchSpareSoap() {
-  return spare_soap->opacity() == Ready && spare_soap->boundingBox().containsPoint(touch_point) &&
-         layerIsIdle();
+  return spare_soap->opacity() == ReadyOpacity &&
+         spare_soap->boundingBox().containsPoint(touch_point) && layerIsIdle();
 }
 
 bool Bath_View::layerIsIdle() const { return numberOfRunningActions() == 0; }
@@ -155,8 +150,8 @@ bool Bath_View::backgroundIsIdle() const { return background->numberOfRunningAct
 // The drain gets ready once the soap has lathered while the bottle has been
 // dragged and its shampoo not yet rubbed in to the full.
 void Bath_View::checkDrainReady() {
-  if (bubble_lathered && bottle_dragged && drain_tap->opacity() == Marked)
-    drain_tap->setOpacity(Ready);
+  if (bubble_lathered && bottle_dragged && drain_tap->opacity() == NotReadyOpacity)
+    drain_tap->setOpacity(ReadyOpacity);
 }
 
 void Bath_View::speakOnce(bool& done, const char* voice) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint8_t Ready = ReadyOpacity;
 constexpr int InHandZ = 30;
 constexpr int ToolZ = 2;
 constexpr int HintAfterBubbles = 64;  // the hint comes with the 65th bubble
@@ -34,8 +33,8 @@ pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
 // --- soap ----------------------------------------------------------------------------
 
 bool Bath_View::pickSoap() {
-  if (soap_tool->opacity() != Ready || !soap_tool->boundingBox().containsPoint(touch_point) ||
-      !layerIsIdle())
+  if (soap_tool->opacity() != ReadyOpacity ||
+      !soap_tool->boundingBox().containsPoint(touch_point) || !layerIsIdle())
     return false;
   soap_tool->stopAllActions();  // its waiting pulse ends for good
   TapButtonSound();
@@ -138,7 +137,7 @@ void Bath_View::releaseSoap() {
 // --- shampoo ------------------------------------------------------------------------------
 
 bool Bath_View::pickShampoo() {
-  if (shampoo_bottle->opacity() != Ready ||
+  if (shampoo_bottle->opacity() != ReadyOpacity ||
       !shampoo_bottle->boundingBox().containsPoint(touch_point) || !layerIsIdle())
     return false;
   TapButtonSound();

@@ -12,13 +12,12 @@
 
 namespace {
 
-constexpr uint8_t Ready = ReadyOpacity;
 constexpr float DiaperShare = 25;  // percent, once, over 0.4 s
 constexpr float PagePause = 1.0f;
 constexpr float DiaperPause = 1.5f;
 
 bool tapped(pf::Sprite* button, pf::Vec2 touch) {
-  return button->boundingBox().containsPoint(touch) && button->opacity() == Ready;
+  return button->boundingBox().containsPoint(touch) && button->opacity() == ReadyOpacity;
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ void Care_View::turnDiaperPage() {
   ScaleInOutEffectOnce(pressed);
   bool toSecond = pressed == diaper_page_next;
   using care_layout::InactiveButtonOpacity;
-  diaper_page_previous->setOpacity(toSecond ? Ready : InactiveButtonOpacity);
-  diaper_page_next->setOpacity(toSecond ? InactiveButtonOpacity : Ready);
+  diaper_page_previous->setOpacity(toSecond ? ReadyOpacity : InactiveButtonOpacity);
+  diaper_page_next->setOpacity(toSecond ? InactiveButtonOpacity : ReadyOpacity);
   showDiaperPage(toSecond ? 2 : 1);
 }
 
@@ -75,7 +74,7 @@ void Care_View::chooseDiaper() {
     background->run(pf::delay(2.5f));  // one reaction in 2.5 s at most
     Random_Json_Animation();
   }
-  if (background->opacity() == Ready && tasksBeforeTeethDone()) ScaleInOutEffect(brush_tool);
+  if (background->opacity() == ReadyOpacity && tasksBeforeTeethDone()) ScaleInOutEffect(brush_tool);
   putDiaperOn(chosen);
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t Ready = ReadyOpacity;
-constexpr uint8_t Marked = NotReadyOpacity;
 constexpr float SpotShare = 2.5f;  // percent per spot rubbed clean, over 0.1 s
 constexpr int RubStep = 50;        // of opacity, per move over a spot
 constexpr int CleanAt = 50;        // a cream at or below this is gone
@@ -26,14 +24,15 @@ constexpr float SadModeAfter = 10;
 // Once only: the open tube stays at 254. Each blob flies to its spot and
 // stays there unseen as the spot's rubbing area.
 bool Care_View::tapTube() {
-  if (!ointment_tube->boundingBox().containsPoint(touch_point) || ointment_tube->opacity() != Ready)
+  if (!ointment_tube->boundingBox().containsPoint(touch_point) ||
+      ointment_tube->opacity() != ReadyOpacity)
     return false;
   Care_Hint->HideHint();
   TapButtonSound();
   speakOnce(ointment_voice_done, "Apply the Ointment.mp3");
   pf::sound().playEffect("cream put.mp3");
   ointment_tube->setPicture("CareView_Tube_Open.png");
-  ointment_tube->setOpacity(Marked);
+  ointment_tube->setOpacity(NotReadyOpacity);
   ScaleInOutEffectOnce(ointment_tube);
   for (int i = 1; i <= SpotCount; ++i) {
     cream_blobs[i]->run(pf::sequence(

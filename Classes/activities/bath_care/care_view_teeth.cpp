@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t Marked = NotReadyOpacity;
 constexpr float BrushingShare = 6.25f;  // percent at each milestone, over 0.1 s
 constexpr float BrushSoundSeconds = 1.07f;
 constexpr float ReactEvery = 7.0f;
@@ -156,7 +155,7 @@ void Care_View::completeCare() {
   cancelSadMode();
   cancelCry();
   reactEvery(ReactEvery);
-  background->setOpacity(Marked);
+  background->setOpacity(NotReadyOpacity);
   background->run(
       pf::sequence(pf::delay(1.2f), pf::call([this] { Random_Json_Animation(); }), pf::delay(1.8f),
                    SoundAction::create("Thank you for helping the baby.mp3", 1.69f, 0)));
