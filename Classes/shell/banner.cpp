@@ -49,7 +49,7 @@ void bannerNotice(const char* text) {
   if (pf::sceneManager().runningScene()) {
     demoClass::ScaleMyView_Global();
   } else {
-    pf::java().callStatic(BridgeClass, "taskbarRemoveCallback", "()V", {});
+    demoClass::taskbarRemoveCallback();
   }
   pf::log("%d View Scale", n);
 }

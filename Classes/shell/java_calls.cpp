@@ -41,6 +41,10 @@ void demoClass::Open_Share_Sheet() {
 
 void demoClass::brivoResumeCallback() { callJava(BridgeClass, "brivoResumeCallback", NoArguments); }
 
+void demoClass::taskbarRemoveCallback() {
+  callJava(BridgeClass, "taskbarRemoveCallback", NoArguments);
+}
+
 void demoClass::ShowFullScreenAd() {
   if (auto* app = dynamic_cast<AppBase*>(pf::Application::instance())) app->ShowFullScreenAd();
 }

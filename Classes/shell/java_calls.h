@@ -14,6 +14,8 @@ class demoClass {
   // Opens the share sheet for "Image_Save.png" in the writable folder.
   static void Open_Share_Sheet();
   static void brivoResumeCallback();
+  // Tells the bridge that a banner notice found no scene to squash yet.
+  static void taskbarRemoveCallback();
   static void ShowFullScreenAd();
   // Applies ScalePixels to the running scene (the banner squash).
   static void ScaleMyView_Global();
