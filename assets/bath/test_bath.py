@@ -160,6 +160,18 @@ class InTheHand(unittest.TestCase):
         bar_middle = ((t0 + t1) / 2 - h / 2) * 0.8   # design units below the sprite's centre
         self.assertTrue(30 <= bar_middle <= 120, bar_middle)
 
+    def test_the_scene_raises_the_soap_in_the_hand_by_as_much_as_its_bar_is_drawn_lower(self):
+        # The scene keeps the bar in place on the pick by that number; a bar drawn elsewhere jumps.
+        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
+        raised = float(re.search(r"SoapBarLowerInHand = ([0-9.]+)f", header).group(1))
+        middles = []
+        for name in ("Soap_thumb.png", "Soap_Use.png"):
+            _, t0, _, t1 = ink_box(name, alpha=250)
+            middles.append((t0 + t1) / 2 - size(name)[1] / 2)
+        self.assertAlmostEqual(middles[1] - middles[0], raised, delta=1)
+        x0, _, x1, _ = ink_box("Soap_Use.png", alpha=250)
+        self.assertAlmostEqual((x0 + x1) / 2, size("Soap_Use.png")[0] / 2, delta=1)
+
     def test_the_towel_is_drawn_over_the_zone_it_dries(self):
         # The probe (2.5 x the soap's thumbnail) at (tx - 370, ty - 120) in the drops' anchor,
         # whose lower-left corner is at the mouth bone's place less half its size: on screen its

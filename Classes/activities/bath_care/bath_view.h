@@ -149,6 +149,8 @@ class Bath_View : public BabyActivityView {
   // Soap, shampoo and hair (bath_view_wash.cpp).
   bool pickSoap();
   void moveSoap();
+  // Where the soap in the hand stands above its thumbnail's place.
+  pf::Vec2 soapRaisedInHand() const;
   void soundSoapRub();
   void latherBubbles();
   void latherBubble(int k);

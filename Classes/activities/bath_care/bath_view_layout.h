@@ -6,6 +6,12 @@
 
 namespace bath_layout {
 
+// Soap_Use.png draws the bar this many of its pixels lower under its centre
+// than Soap_thumb.png does (the lather in the hand needs it low): the soap
+// is raised by as much while it shows that picture, so that the bar stays
+// where it was drawn when it is picked and when it is put back.
+inline constexpr float SoapBarLowerInHand = 29.5f;
+
 struct Patch {
   const char* picture;
   const char* bone;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "activities/bath_care/bath_view.h"
+#include "activities/bath_care/bath_view_layout.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
@@ -42,12 +43,17 @@ bool Bath_View::pickSoap() {
   soap_foam_particle->resetSystem();
   soap_foam_particle->setLocalZOrder(5);
   soap_tool->setLocalZOrder(InHandZ);
-  soap_tool->run(ImageChange::create("Soap_Use.png", 0));
   tool_home = soap_tool->position();
+  soap_tool->setPicture("Soap_Use.png");
+  soap_tool->setPosition(tool_home + soapRaisedInHand());
   tool_in_hand = SoapTool;
   pending_step_animation = SoapSteps;
   speakOnce(soap_voice_done, "Apply some soap.mp3");
   return true;
+}
+
+pf::Vec2 Bath_View::soapRaisedInHand() const {
+  return {0, bath_layout::SoapBarLowerInHand * soap_tool->scaleY()};
 }
 
 // The soap rides above the finger; the probe that lathers lies below and to
@@ -121,8 +127,10 @@ void Bath_View::releaseSoap() {
   soap_tool->setLocalZOrder(ToolZ);
   soap_foam_particle->stopSystem();
   soap_foam_particle->setLocalZOrder(-1);
-  soap_tool->run(pf::moveTo(0.2f, tool_home));
-  soap_tool->run(ImageChange::create("Soap_thumb.png", 0.2f));
+  soap_tool->run(pf::sequence(pf::moveTo(0.2f, tool_home + soapRaisedInHand()), pf::call([this] {
+                                soap_tool->setPicture("Soap_thumb.png");
+                                soap_tool->setPosition(tool_home);
+                              })));
   if (soap_rubbed) {
     soap_rubbed = false;
     setBody("Soap_Step_3", false);
