@@ -132,6 +132,10 @@ class Touches(unittest.TestCase):
                 self.assertGreater(inside.mean(), 0.97)
                 cx, ct = (x0 + x1) / 2, (t0 + t1) / 2
                 self.assertEqual(px[round(ct - top), round(cx - left), 3], 255)
+                self.assertGreaterEqual(cols.max() - cols.min() + 1, 80, "a toddler's target")
+        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
+        area = re.search(r"ShowerTapArea\{([^}]*)\}", header).group(1)
+        self.assertEqual(tuple(float(v) for v in area.split(",")), layout.SHOWER_TAP_RECT)
 
     def test_the_hidden_spare_soap_does_not_cover_the_shampoo(self):
         spare = true_box("Soap_thumb2.png", layout.SPARE_SOAP.at)

@@ -12,6 +12,10 @@ namespace bath_layout {
 // where it was drawn when it is picked and when it is put back.
 inline constexpr float SoapBarLowerInHand = 29.5f;
 
+// The shower's knob by the tub: a design point (scaled to the screen) and a
+// size in points, over the knob drawn 98 px across (80 turned on).
+inline constexpr pf::Rect ShowerTapArea{26, 316, 98, 78};
+
 struct Patch {
   const char* picture;
   const char* bone;

@@ -42,7 +42,8 @@ pf::ActionRef rinsedOff(float slide, pf::Vec2 offset) {
 
 // The tap by the tub turns the shower on and off until the tub is drained.
 bool Bath_View::tapShower() {
-  pf::Rect tap(design(50, 330), {50, 50});
+  const pf::Rect& area = bath_layout::ShowerTapArea;
+  pf::Rect tap(design(area.origin.x, area.origin.y), area.size);
   if (towel_tool->opacity() == Ready || drained || !tap.containsPoint(touch_point)) return false;
   if (shower_on) {
     turnShowerOff();
