@@ -63,7 +63,8 @@ class SharedCanvases(unittest.TestCase):
             (["Jug_jug.png", "juicejug_sedow.png"], layout.JUG_CANVAS),
             (["food_Baby_Food_1.png", "food_Baby_Food_shadow_1.png", "food_Baby_Food_2.png",
               "food_Baby_Food_shadow_2.png"], layout.PACK_CANVAS),
-            ([f"fruite7_part_{k}.png" for k in range(5)], layout.BANANA_CANVAS),
+            ([f"fruite7_part_{k}.png" for k in (0, 1, 2, 3, 4, "2_cut", "3_cut")],
+             layout.BANANA_CANVAS),
             ([f"Jug_water_ani_{k}.png" for k in range(1, 7)], layout.JUG_POUR_CANVAS),
         ]
         for names, canvas in groups:
