@@ -167,6 +167,9 @@ void Bath_View::emptyTub() {
 void Bath_View::pickTowel() {
   if (!towel_thumb->boundingBox().containsPoint(touch_point) || towel_thumb->opacity() != Ready)
     return;
+  namespace L = bath_layout;
+  pf::Vec2 onRail = towel_thumb->position() + pf::Vec2{L::TowelInkOnRail.x * towel_thumb->scaleX(),
+                                                       L::TowelInkOnRail.y * towel_thumb->scaleY()};
   towel_tool->setOpacity(Ready);
   towel_thumb->stopAllActions();
   towel_thumb->setPosition(design(TowelPlace.x, TowelPlace.y));
@@ -179,14 +182,19 @@ void Bath_View::pickTowel() {
     towel_voice_done = true;
   }
   tool_in_hand = TowelTool;
-  towel_tool->setPosition(touch_point.x, touch_point.y + 40);
+  towel_tool->setScale(L::TowelInHandScale);
+  towel_catch_up.start(onRail - L::TowelInkInHand * L::TowelInHandScale, towelCarried(),
+                       touch_point);
+  towel_tool->setPosition(towel_catch_up.place(towelCarried(), touch_point));
 }
+
+pf::Vec2 Bath_View::towelCarried() const { return {touch_point.x, touch_point.y + 40 * POSY()}; }
 
 // The towel rides above the finger; its wide probe lies below and to the
 // left, over the drops the finger is on.
 void Bath_View::moveTowel() {
-  towel_tool->setPosition(touch_point.x, touch_point.y + 40 * POSY());
-  towel_tool->setScale(1.3f);
+  towel_tool->setPosition(towel_catch_up.place(towelCarried(), touch_point));
+  towel_tool->setScale(bath_layout::TowelInHandScale);
   rub_probe->setPosition(touch_point.x - 370 * POSX(), touch_point.y - 120 * POSY());
   rub_probe->setScale(designScaleAverage() * 2.5f);
   if (touch_point.x > 215 && touch_point.x < 568 && touch_point.y > 300 && touch_point.y < 700 &&

@@ -46,20 +46,23 @@ bool Bath_View::pickSoap() {
   tool_home = soap_tool->position();
   soap_tool->setPicture("Soap_Use.png");
   soap_tool->setPosition(tool_home + soapRaisedInHand());
+  soap_catch_up.start(soap_tool->position(), soapCarried(), touch_point);
   tool_in_hand = SoapTool;
   pending_step_animation = SoapSteps;
   speakOnce(soap_voice_done, "Apply some soap.mp3");
   return true;
 }
 
+pf::Vec2 Bath_View::soapCarried() const { return {touch_point.x, touch_point.y + 40 * POSY()}; }
+
 pf::Vec2 Bath_View::soapRaisedInHand() const {
   return {0, bath_layout::SoapBarLowerInHand * soap_tool->scaleY()};
 }
 
-// The soap rides above the finger; the probe that lathers lies below and to
-// the left of it, where the baby is under the soap.
+// The soap rides above the finger (once it has caught up with it); the probe that lathers lies
+// below and to the left of it, where the baby is under the soap.
 void Bath_View::moveSoap() {
-  soap_tool->setPosition(touch_point.x, touch_point.y + 40 * POSY());
+  soap_tool->setPosition(soap_catch_up.place(soapCarried(), touch_point));
   rub_probe->setPosition(touch_point.x - 370 * POSX(), touch_point.y - 100 * POSY());
   rub_probe->setVisible(false);
   soundSoapRub();
