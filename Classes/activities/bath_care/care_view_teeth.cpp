@@ -60,7 +60,7 @@ bool Care_View::pickBrush() {
     cancelSadMode();
     unschedule(&Care_View::Sad_Play);
   }
-  brush_tool->setOpacity(0);
+  brush_tool->setPicture("CareView_Brush_Mug.png");  // the mug stays on the shelf
   brush_catch_up.start(brushAtMug(), fromFinger(touch_point, care_layout::BrushFromFinger),
                        touch_point);
   brush_in_hand->setPosition(
@@ -152,7 +152,9 @@ void Care_View::startBrushingAnimation() {
 void Care_View::releaseBrush() {
   Care_Hint->HideRoundHint();
   if (brush_armed != 1) Sad_Play();
-  brush_tool->run(pf::sequence(pf::delay(0.3f), pf::fadeIn(0)));
+  pf::Sprite* mug = brush_tool;
+  brush_tool->run(
+      pf::sequence(pf::delay(0.3f), pf::call([mug] { mug->setPicture("CareView_Brush.png"); })));
   brush_in_hand->run(pf::sequence(pf::moveTo(0.3f, brushAtMug()), pf::place(ParkedPosition)));
   brush_bubbles->stopSystem();
   tool_in_hand = NoTool;
