@@ -176,6 +176,20 @@ class InTheHand(unittest.TestCase):
         x0, _, x1, _ = ink_box("Soap_Use.png", alpha=250)
         self.assertAlmostEqual((x0 + x1) / 2, size("Soap_Use.png")[0] / 2, delta=1)
 
+    def test_the_scene_knows_where_the_towel_s_ink_lies_on_the_rail_and_in_the_hand(self):
+        # The towel in the hand starts with its ink where the rail's towel had it: from these.
+        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
+        for name, key in (("bath_TowlThumb.png", "TowelInkOnRail"),
+                          ("bath_TowlUse.png", "TowelInkInHand")):
+            with self.subTest(name):
+                found = re.search(key + r"\{([-0-9.]+)f, ([-0-9.]+)f\}", header)
+                a = picture(name)[:, :, 3].astype(float)
+                rows, cols = np.mgrid[0:a.shape[0], 0:a.shape[1]]
+                x = (cols * a).sum() / a.sum() + 0.5 - a.shape[1] / 2
+                up = a.shape[0] / 2 - (rows * a).sum() / a.sum() - 0.5
+                self.assertAlmostEqual(x, float(found.group(1)), delta=1)
+                self.assertAlmostEqual(up, float(found.group(2)), delta=1)
+
     def test_the_towel_is_drawn_over_the_zone_it_dries(self):
         # The probe (2.5 x the soap's thumbnail) at (tx - 370, ty - 120) in the drops' anchor,
         # whose lower-left corner is at the mouth bone's place less half its size: on screen its
