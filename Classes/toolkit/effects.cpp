@@ -1,5 +1,8 @@
 #include "toolkit/effects.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/actions.h"
 #include "platform/system/random.h"
 #include "shell/globals.h"
@@ -63,4 +66,17 @@ void MyEffect::SmartJelly(pf::Node* sprite, float riseTime, float squashTime) {
 void MyEffect::ShakingJelly(pf::Node* sprite, float t, float delay) {
   sprite->run(pf::sequence(pf::delay(delay), scaleToFit(t, 1.2f, 1), scaleToFit(t, 1, 1.2f),
                            scaleToFit(t, 1.2f, 1), scaleToFit(t, 1, 1.2f), scaleToFit(t)));
+}
+
+void CarryCatchUp::start(pf::Vec2 drawn, pf::Vec2 carried, pf::Vec2 touch) {
+  lag = drawn - carried;
+  from = touch;
+  left = 1;
+}
+
+pf::Vec2 CarryCatchUp::place(pf::Vec2 carried, pf::Vec2 touch) {
+  pf::Vec2 d = touch - from;
+  float travelled = std::sqrt(d.x * d.x + d.y * d.y) / Points;
+  left = std::min(left, std::max(0.0f, 1 - travelled));
+  return carried + lag * left;
 }

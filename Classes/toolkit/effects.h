@@ -32,3 +32,19 @@ class MyEffect {
   // Two wobbles and back to the fit scale: delay + 5t seconds.
   static void ShakingJelly(pf::Node* sprite, float t, float delay);
 };
+
+// A tool taken up from its place is drawn at first where it lay, and comes
+// to its place by the finger as the finger travels its first Points: it
+// never jumps when picked, wherever it was touched.
+struct CarryCatchUp {
+  static constexpr float Points = 60;
+  // drawn: where the tool in the hand stands to show it where it lay;
+  // carried: where the finger at touch carries it.
+  void start(pf::Vec2 drawn, pf::Vec2 carried, pf::Vec2 touch);
+  // Where the tool stands for the finger at touch that carries it there.
+  pf::Vec2 place(pf::Vec2 carried, pf::Vec2 touch);
+
+  pf::Vec2 lag;
+  pf::Vec2 from;
+  float left = 0;  // of the lag, 1 at the pick and 0 once caught up
+};

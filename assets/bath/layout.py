@@ -35,7 +35,7 @@ class Place:
 TUB_BACK = Place((395, 252), (700, 240))
 TUB_WATER = Place((395, 252), (700, 240))
 WATER_TOP = Place((404, 232), (640, 110))
-TAP = Place((402, 248), (740, 400), z=1)
+TAP = Place((390, 248), (764, 400), z=1)  # wide enough on the left for the knob
 TUB_FRONT = Place((392, 251), (712, 370), z=1)
 DRAIN = Place((107, 204), (140, 160), z=2)
 SHOWER_SHADOW = Place((396, 934), (320, 320))
@@ -71,7 +71,7 @@ NEXT = Place((693, 960), None, z=10)
 BABY_AT = (400, 140)
 
 # Touch rectangles of the scene, design (x, y, width, height).
-SHOWER_TAP_RECT = (50, 330, 50, 50)
+SHOWER_TAP_RECT = (26, 316, 98, 78)  # as the scene's ShowerTapArea
 HAIR_RECT = (350, 650 - 88, 60, 40)
 
 # Particle systems: design point and scale in the frame.

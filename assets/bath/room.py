@@ -35,7 +35,8 @@ PIPE_X = 75        # the riser from the tub's filler up the wall
 PIPE_WIDTH = 20
 PIPE_TOP = 170     # the run across to the shower
 SHOWER_X = 395
-KNOB = (75, 836)   # the shower's knob: the touch rectangle (50, 330, 50, 50) in true pixels
+KNOB = (75, 836)   # the shower's knob: the middle of its touch rectangle, in true pixels
+KNOB_SCALE = 1.4  # 98 px across, and 80 when turned on: a target a toddler does not miss
 SPOUT = (205, 812)  # the mouth of the filler, where the tap's water starts
 
 
@@ -370,6 +371,14 @@ def tap(s: Svg, on: bool) -> None:
 
 
 def _knob(s: Svg, on: bool) -> None:
+    first = len(s.body)
+    _knob_parts(s, on)
+    x, t = KNOB
+    s.body[first:] = [group(*s.body[first:], transform=f"translate({x} {t}) scale({KNOB_SCALE}) "
+                                                       f"translate({-x} {-t})")]
+
+
+def _knob_parts(s: Svg, on: bool) -> None:
     x, t = KNOB
     s.add(circle(x + 3, t + 5, 27, fill="#5a3d5c", opacity=0.16))
     s.add(circle(x, t, 22, fill="#e9eef4", stroke=CHROME_LINE, width=3))   # the valve behind it

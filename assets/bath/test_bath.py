@@ -132,6 +132,10 @@ class Touches(unittest.TestCase):
                 self.assertGreater(inside.mean(), 0.97)
                 cx, ct = (x0 + x1) / 2, (t0 + t1) / 2
                 self.assertEqual(px[round(ct - top), round(cx - left), 3], 255)
+                self.assertGreaterEqual(cols.max() - cols.min() + 1, 80, "a toddler's target")
+        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
+        area = re.search(r"ShowerTapArea\{([^}]*)\}", header).group(1)
+        self.assertEqual(tuple(float(v) for v in area.split(",")), layout.SHOWER_TAP_RECT)
 
     def test_the_hidden_spare_soap_does_not_cover_the_shampoo(self):
         spare = true_box("Soap_thumb2.png", layout.SPARE_SOAP.at)
@@ -159,6 +163,32 @@ class InTheHand(unittest.TestCase):
         # below its centre over the body; the bar's middle is within that.
         bar_middle = ((t0 + t1) / 2 - h / 2) * 0.8   # design units below the sprite's centre
         self.assertTrue(30 <= bar_middle <= 120, bar_middle)
+
+    def test_the_scene_raises_the_soap_in_the_hand_by_as_much_as_its_bar_is_drawn_lower(self):
+        # The scene keeps the bar in place on the pick by that number; a bar drawn elsewhere jumps.
+        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
+        raised = float(re.search(r"SoapBarLowerInHand = ([0-9.]+)f", header).group(1))
+        middles = []
+        for name in ("Soap_thumb.png", "Soap_Use.png"):
+            _, t0, _, t1 = ink_box(name, alpha=250)
+            middles.append((t0 + t1) / 2 - size(name)[1] / 2)
+        self.assertAlmostEqual(middles[1] - middles[0], raised, delta=1)
+        x0, _, x1, _ = ink_box("Soap_Use.png", alpha=250)
+        self.assertAlmostEqual((x0 + x1) / 2, size("Soap_Use.png")[0] / 2, delta=1)
+
+    def test_the_scene_knows_where_the_towel_s_ink_lies_on_the_rail_and_in_the_hand(self):
+        # The towel in the hand starts with its ink where the rail's towel had it: from these.
+        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
+        for name, key in (("bath_TowlThumb.png", "TowelInkOnRail"),
+                          ("bath_TowlUse.png", "TowelInkInHand")):
+            with self.subTest(name):
+                found = re.search(key + r"\{([-0-9.]+)f, ([-0-9.]+)f\}", header)
+                a = picture(name)[:, :, 3].astype(float)
+                rows, cols = np.mgrid[0:a.shape[0], 0:a.shape[1]]
+                x = (cols * a).sum() / a.sum() + 0.5 - a.shape[1] / 2
+                up = a.shape[0] / 2 - (rows * a).sum() / a.sum() - 0.5
+                self.assertAlmostEqual(x, float(found.group(1)), delta=1)
+                self.assertAlmostEqual(up, float(found.group(2)), delta=1)
 
     def test_the_towel_is_drawn_over_the_zone_it_dries(self):
         # The probe (2.5 x the soap's thumbnail) at (tx - 370, ty - 120) in the drops' anchor,

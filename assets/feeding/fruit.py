@@ -500,17 +500,53 @@ class Banana(Fruit):
         self._seed_star(s, 0, 0, 9)
         s.add(shine("M-28 -6C-26 -18 -16 -26 -4 -28", width=3.5, opacity=0.7))
 
-    def part(self, s, index: int) -> None:
-        """Part 1 to 4 of the whole banana on the board, between the cuts (part 1 the right tip)."""
-        seams = [9999, layout.BANANA_CUTS[0] - layout.BANANA[0],
-                 layout.BANANA_CUTS[1] - layout.BANANA[0], layout.BANANA_CUTS[2] - layout.BANANA[0],
-                 -9999]
-        right, left = seams[index - 1], seams[index]
+    SEAMS = [9999, layout.BANANA_CUTS[0] - layout.BANANA[0],
+             layout.BANANA_CUTS[1] - layout.BANANA[0], layout.BANANA_CUTS[2] - layout.BANANA[0],
+             -9999]
+
+    def part(self, s, index: int, faced: bool = False) -> None:
+        """Part 1 to 4 of the whole banana on the board, between the cuts (part 1 the right tip).
+        Faced, the part shows the cut face at its right end, where the part before it was cut
+        off: the cream flesh and its seeds inside a ring of skin."""
+        right, left = self.SEAMS[index - 1], self.SEAMS[index]
         clip = s.clip(rect(left, -300, right - left, 600))
         inner = Svg(s.prefix + "w")
         fitted(inner, self.whole, self.board_fit[0])
+        if faced:
+            fitted(inner, lambda f: self._cut_face(f, right / self.board_fit[0]),
+                   self.board_fit[0])
         s.defs.extend(inner.defs)
         s.add(group(*inner.body, clip_path=clip))
+
+    def _edges(self, x: float) -> tuple[float, float]:
+        """The silhouette's top and bottom at x, from its points (near enough: the face is
+        clipped to the silhouette)."""
+        pts = [(-284, -44), (-200, -10), (-80, 12), (40, 12), (160, -14), (258, -64), (288, -80),
+               (284, -44), (204, 40), (70, 94), (-80, 96), (-204, 64), (-272, 10)]
+        top, bottom = pts[:7], pts[7:][::-1]
+
+        def at(line):
+            for (x0, y0), (x1, y1) in zip(line, line[1:]):
+                if min(x0, x1) <= x <= max(x0, x1):
+                    return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+            return line[0][1]
+        return at(top), at(bottom)
+
+    def _cut_face(self, s, x: float) -> None:
+        """The cut across at x, seen a little from the side: an oval of flesh ending there."""
+        top, bottom = self._edges(x)
+        cy, ry = (top + bottom) / 2, (bottom - top) / 2 + 4
+        rx = ry * 0.42
+        clip = s.clip(path(self.silhouette()))
+        face = [ellipse(x - rx, cy, rx, ry, fill="#f2c230", stroke=outline(self.skin), width=5),
+                ellipse(x - rx, cy, rx - 6, ry - 8, fill=s.body_fill(self.flesh, 0.2, 0.08,
+                                                                      "radial"))]
+        s.add(group(*face, clip_path=clip))
+        for i in range(3):
+            a = math.radians(90 + i * 120)
+            px, py = x - rx + math.cos(a) * rx * 0.35, cy + math.sin(a) * ry * 0.35
+            s.add(path(f"M{x - rx:.1f} {cy:.1f}L{px:.1f} {py:.1f}", stroke="#e8d49a", width=3))
+            s.add(circle(px, py, 2.6, fill="#9a7a4a"))
 
 
 FRUITS = {f.number: f for f in (Watermelon(), Orange(), Pear(), Pineapple(), GreenApple(),
@@ -580,8 +616,8 @@ def thumb(n: int, s: Svg) -> None:
     s.add(group(*inner.body, transform=f"translate(0 {dy}) rotate({turn}) scale({k})"))
 
 
-def banana_part(index: int, s: Svg) -> None:
-    FRUITS[7].part(s, index)
+def banana_part(index: int, s: Svg, faced: bool = False) -> None:
+    FRUITS[7].part(s, index, faced)
 
 
 def banana_chunk(s: Svg) -> None:

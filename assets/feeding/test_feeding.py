@@ -7,6 +7,7 @@ bowl, and pictures placed on one point share a canvas.
 
 import math
 import plistlib
+import re
 import sys
 import unittest
 from pathlib import Path
@@ -63,7 +64,8 @@ class SharedCanvases(unittest.TestCase):
             (["Jug_jug.png", "juicejug_sedow.png"], layout.JUG_CANVAS),
             (["food_Baby_Food_1.png", "food_Baby_Food_shadow_1.png", "food_Baby_Food_2.png",
               "food_Baby_Food_shadow_2.png"], layout.PACK_CANVAS),
-            ([f"fruite7_part_{k}.png" for k in range(5)], layout.BANANA_CANVAS),
+            ([f"fruite7_part_{k}.png" for k in (0, 1, 2, 3, 4, "2_cut", "3_cut")],
+             layout.BANANA_CANVAS),
             ([f"Jug_water_ani_{k}.png" for k in range(1, 7)], layout.JUG_POUR_CANVAS),
         ]
         for names, canvas in groups:
@@ -201,6 +203,20 @@ class Spoon(unittest.TestCase):
         self.assertAlmostEqual(food[0], layout.SPOON_FOOD[0], delta=6)
         self.assertAlmostEqual(food[1], layout.SPOON_FOOD[1], delta=6)
         self.assertTrue(opaque_near("food_spoon_on_use.png", (food[0], -food[1]), 3))
+
+    def test_the_scene_knows_where_the_spoon_s_ink_lies_by_the_bowl_and_in_the_hand(self):
+        # Picked and put back, the spoon keeps the middle of its ink in place: from these.
+        header = (REPO / "Classes/activities/feeding/eating_view_layout.h").read_text()
+        for name, key in (("food_spoon_on_thumb.png", "SpoonInkOnThumb"),
+                          ("food_spoon_on_use.png", "SpoonInkInHand")):
+            with self.subTest(name):
+                found = re.search(key + r"\{([-0-9.]+)f, ([-0-9.]+)f\}", header)
+                a = alpha(name).astype(float)
+                rows, cols = np.mgrid[0:a.shape[0], 0:a.shape[1]]
+                x = (cols * a).sum() / a.sum() + 0.5 - a.shape[1] / 2
+                up = a.shape[0] / 2 - (rows * a).sum() / a.sum() - 0.5
+                self.assertAlmostEqual(x, float(found.group(1)), delta=1)
+                self.assertAlmostEqual(up, float(found.group(2)), delta=1)
 
     def test_turned_for_stirring_the_scoop_dips_into_the_bowl(self):
         left, top, right, bottom = ink("food_spoon_on_use.png")

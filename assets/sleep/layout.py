@@ -37,6 +37,10 @@ BED_LEFT = BED_AT[0] - BED_ANCHOR[0] * BED_CANVAS[0]
 BED_TOP = true_point(0, BED_AT[1] + (1 - BED_ANCHOR[1]) * BED_CANVAS[1] * 0.8)[1]
 BED_REST_X = BED_AT[0]
 BED_X_LIMITS = (367, 437)  # rocking keeps the cradle's x inside these
+# Rocked, the cradle is drawn rolling on its rocker: turned about its anchor, this many true px
+# above the rocker's low point, by the shift over it (radians, clockwise for a shift right), as
+# the scene's BedRockRadius.
+BED_ROCK_RADIUS = 326
 
 
 def on_bed(bx: float, by: float) -> tuple[float, float]:

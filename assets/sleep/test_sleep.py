@@ -6,6 +6,7 @@ where it is drawn works, and what lies over what leaves the thing to be touched 
 
 import math
 import plistlib
+import re
 from functools import lru_cache
 import sys
 import unittest
@@ -201,6 +202,9 @@ class Looks(unittest.TestCase):
         self.assertGreater(min(walls), 0.6)
 
     def test_the_curtain_keeps_clear_of_the_baby_s_head_as_the_cradle_rocks(self):
+        header = (HERE.parents[1] / "Classes/activities/dress_sleep_lost/sleep_view_layout.h")
+        radius = re.search(r"BedRockRadius = ([0-9.]+)", header.read_text()).group(1)
+        self.assertEqual(float(radius), layout.BED_ROCK_RADIUS, "the tilt drawn is the scene's")
         curtain = alpha("Sleep_curtain.png")
         cx, ct = true_point(*layout.CURTAIN_AT)
         left, top = cx - curtain.shape[1] / 2, ct - layout.CURTAIN_TRUE[1] / 2
@@ -210,7 +214,11 @@ class Looks(unittest.TestCase):
                       layout.BED_X_LIMITS[1] - layout.BED_REST_X):
             with self.subTest(shift=shift):
                 rows, cols = np.nonzero(heads)
-                xs, ts = cols + x0 + shift, rows + t0
+                px, pt = true_point(*layout.BED_AT)
+                dx, dt = cols + x0 - px, rows + t0 - pt
+                turn = shift / layout.BED_ROCK_RADIUS  # drawn tipped as it rolls
+                xs = px + shift + dx * math.cos(turn) - dt * math.sin(turn)
+                ts = pt + dx * math.sin(turn) + dt * math.cos(turn)
                 col = np.round(xs - left).astype(int)
                 row = np.round((ts - top) / STRETCH).astype(int)
                 on = (row >= 0) & (row < curtain.shape[0]) & (col >= 0) & (col < curtain.shape[1])

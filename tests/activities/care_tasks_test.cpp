@@ -183,8 +183,11 @@ TEST_F(CareTest, TheTeethComeLastAndTheirLastMoveCompletesTheScene) {
   brushMoves(5);
   EXPECT_EQ(care->clean_teeth, 0);
   EXPECT_FALSE(care->brush_bubbles->isActive());
+  EXPECT_EQ(care->brush_tool->fileName(), "CareView_Brush_Mug.png") << "the mug stays";
+  EXPECT_EQ(care->brush_tool->opacity(), 255);
   up(BrushingFinger);
   seconds(0.4);
+  EXPECT_EQ(care->brush_tool->fileName(), "CareView_Brush.png") << "the brush is back in it";
 
   doEverythingButTheTeeth();
   EXPECT_TRUE(started("Brush_Cleaing_Step_1")) << "the diaper tap opens the mouth";

@@ -10,23 +10,15 @@ namespace testing_support {
 
 // The canvases of the care scene's pictures, so that boxes meet as in play.
 inline constexpr PictureSize CarePictures[] = {
-    {"CareView_Tools.png", 180, 490},
-    {"Eating_tissue_thumb.png", 124, 100},
-    {"Eating_tissue_use.png", 110, 110},
-    {"CareView_Brush.png", 120, 136},
-    {"CareView_Brush_Paste_Use.png", 240, 100},
-    {"CareView_Tube.png", 150, 66},
-    {"CareView_Tube_Open.png", 150, 66},
-    {"CareView_Body_Dirt.png", 120, 132},
-    {"careView_warts.png", 44, 44},
-    {"Playarea_Nose_Bubble.png", 72, 64},
-    {"CareView_Toys_1.png", 104, 124},
-    {"CareView_Toys_2.png", 120, 120},
-    {"common_next.png", 92, 92},
-    {"common_previouse.png", 92, 92},
-    {"LF_Penal.png", 470, 140},
-    {"LF_BabyButton.png", 104, 104},
-    {"Common_back.png", 104, 104},
+    {"CareView_Tools.png", 180, 490},         {"Eating_tissue_thumb.png", 124, 100},
+    {"Eating_tissue_use.png", 110, 110},      {"CareView_Brush.png", 120, 136},
+    {"CareView_Brush_Mug.png", 120, 136},     {"CareView_Brush_Paste_Use.png", 240, 100},
+    {"CareView_Tube.png", 150, 66},           {"CareView_Tube_Open.png", 150, 66},
+    {"CareView_Body_Dirt.png", 120, 132},     {"careView_warts.png", 44, 44},
+    {"Playarea_Nose_Bubble.png", 72, 64},     {"CareView_Toys_1.png", 104, 124},
+    {"CareView_Toys_2.png", 120, 120},        {"common_next.png", 92, 92},
+    {"common_previouse.png", 92, 92},         {"LF_Penal.png", 470, 140},
+    {"LF_BabyButton.png", 104, 104},          {"Common_back.png", 104, 104},
     {"Common_Indication_Hand.png", 146, 142},
 };
 

@@ -138,6 +138,38 @@ TEST_F(FruitTest, EveryFruitCutEitherWayLiesOnThePlateInItsPieces) {
   }
 }
 
+// The banana is cut across, one part off its right end each time: the part
+// that is then the end shows its cut face, and no other part does, until a
+// banana chosen again on the board lies whole (its first part showing the
+// whole banana, as a chosen fruit does).
+TEST_F(FruitTest, EachBananaCutLeavesACutFaceOnTheEndItMadeOnly) {
+  Fruite_View* b = choose(7);
+  ASSERT_EQ(which_fruite, 7);
+  auto shown = [b] {
+    std::string parts;
+    for (int i = 1; i <= 4; ++i)
+      if (b->fruit_parts[i]->isVisible()) parts += b->fruit_parts[i]->fileName() + " ";
+    return parts;
+  };
+  const std::string whole = "fruite7_part_1.png fruite7_part_2.png fruite7_part_3.png ";
+  EXPECT_EQ(shown(), whole + "fruite7_part_4.png ");
+  stroke(b, true);
+  seconds(0.1);
+  EXPECT_EQ(shown(), "fruite7_part_2_cut.png fruite7_part_3.png fruite7_part_4.png ");
+  stroke(b, false);
+  seconds(0.1);
+  EXPECT_EQ(shown(), "fruite7_part_3_cut.png fruite7_part_4.png ");
+  seconds(2.2);  // the cut's voice holds the pages
+  tap(on(b->next_page_button));
+  seconds(0.5);
+  down(on(b->fruit_thumbs[7]));
+  move({300, 500});
+  up({300, 500});
+  seconds(1.0);
+  EXPECT_EQ(shown(),
+            "fruite7_part_0.png fruite7_part_2.png fruite7_part_3.png fruite7_part_4.png ");
+}
+
 TEST_F(FruitTest, AStrokeMustBeginInAZoneAndStayOnTheGuide) {
   Fruite_View* b = choose(1);
   pf::Rect guide = b->cut_line->boundingBox();

@@ -5,6 +5,7 @@
 #include "activities/dress_sleep_lost/sleep_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -372,6 +373,55 @@ TEST_F(SleepTest, TheCradleFollowsTheFingerBetweenItsStopsAndComesBackToRest) {
   move({430, 120});
   up({430, 120});
   EXPECT_FLOAT_EQ(sleep->Bed->positionX(), 390);
+}
+
+// Drawn, the cradle rolls on its rocker: tipped right of its rest and left
+// of it, with the rocker's low point kept on the floor. Its box, the
+// blanket's and the toy's, and where a touch lands on the cradle, are those
+// of the upright cradle at that x.
+TEST_F(SleepTest, TheRockedCradleTipsOnItsRockerInDrawingOnlyAndIsTouchedAsUpright) {
+  openSleep();
+  tapThumb(1);
+  seconds(0.6);
+  Cradle* bed = sleep->Bed;
+  const pf::Rect bedAtRest = bed->boundingBox(), blanketAtRest = sleep->blanket->boundingBox(),
+                 toyAtRest = sleep->toy_in_bed->boundingBox();
+  const pf::Vec2 lowPoint{389, 14};  // the rocker's middle, on the floor at rest
+  auto drawnLowPoint = [&] {
+    return (bed->tiltInParent() * bed->drawToParentTransform()).apply(lowPoint);
+  };
+  const pf::Vec2 floorAtRest = drawnLowPoint();
+  EXPECT_EQ(bed->tilt(), 0);
+
+  struct Case {
+    float finger, x;
+    bool clockwise;
+  };
+  down({400, 650});
+  for (Case c : {Case{500, 437, true}, Case{420, 410, true}, Case{300, 367, false}}) {
+    move({c.finger, 650});
+    SCOPED_TRACE(c.x);
+    ASSERT_FLOAT_EQ(bed->positionX(), c.x);
+    EXPECT_EQ(bed->tilt() > 0.5f, c.clockwise);
+    EXPECT_EQ(bed->tilt() < -0.5f, !c.clockwise);
+    float shift = c.x - 390;
+    EXPECT_NEAR(drawnLowPoint().x, floorAtRest.x, 1) << "the rocker rolls, it does not slide";
+    EXPECT_NEAR(drawnLowPoint().y, floorAtRest.y, 3) << "a turn of under 7 degrees lifts it less";
+    pf::Rect box = bed->boundingBox();
+    EXPECT_FLOAT_EQ(box.origin.x, bedAtRest.origin.x + shift);
+    EXPECT_FLOAT_EQ(box.origin.y, bedAtRest.origin.y);
+    EXPECT_FLOAT_EQ(box.size.width, bedAtRest.size.width);
+    EXPECT_FLOAT_EQ(box.size.height, bedAtRest.size.height);
+    EXPECT_EQ(sleep->blanket->boundingBox(), blanketAtRest);
+    EXPECT_EQ(sleep->toy_in_bed->boundingBox(), toyAtRest);
+    pf::Vec2 onBed = bed->convertToNodeSpace({400, 650});
+    EXPECT_NEAR(onBed.x, (400 - box.origin.x) / bed->scaleX(), 0.01f);
+    EXPECT_NEAR(onBed.y, (650 - box.origin.y) / bed->scaleY(), 0.01f);
+  }
+  EXPECT_GT(std::fabs(bed->tilt()), 3) << "a tilt that shows";
+  up({300, 650});
+  seconds(0.4);
+  EXPECT_EQ(bed->tilt(), 0) << "upright again at rest";
 }
 
 TEST_F(SleepTest, OnlyStrokesOfTheRightLengthCoverAndUncover) {

@@ -12,6 +12,7 @@
 // drain, towel, completion) and _baby (the baby's own behaviour).
 #include "activities/baby_activity.h"
 #include "platform/scene/particles.h"
+#include "toolkit/effects.h"
 
 class HintAnimation;
 class ParticleSetup;
@@ -74,6 +75,8 @@ class Bath_View : public BabyActivityView {
   pf::Sprite* drain_tap = nullptr;
   pf::Sprite* towel_thumb = nullptr;  // the towel at its place
   pf::Sprite* towel_tool = nullptr;   // the towel in the hand
+  CarryCatchUp towel_catch_up;
+  CarryCatchUp soap_catch_up;
   pf::Sprite* toy_panel = nullptr;
   pf::Sprite* toy_icons[ToyCount + 1] = {};
   pf::Sprite* floating_toys[FloatingSlots + 1] = {};
@@ -149,6 +152,10 @@ class Bath_View : public BabyActivityView {
   // Soap, shampoo and hair (bath_view_wash.cpp).
   bool pickSoap();
   void moveSoap();
+  // Where the soap in the hand stands above its thumbnail's place.
+  pf::Vec2 soapRaisedInHand() const;
+  // Where the finger carries the soap: 40 above it.
+  pf::Vec2 soapCarried() const;
   void soundSoapRub();
   void latherBubbles();
   void latherBubble(int k);
@@ -176,6 +183,8 @@ class Bath_View : public BabyActivityView {
   void emptyTub();
   void pickTowel();
   void moveTowel();
+  // Where the finger carries the towel: 40 above it.
+  pf::Vec2 towelCarried() const;
   void dryDrops();
   void dryDrop(int k);
   void completeBath();

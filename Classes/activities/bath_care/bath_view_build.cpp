@@ -124,7 +124,7 @@ void Bath_View::addFloatingToys() {
 
 void Bath_View::addTapAndTowel() {
   tub_water_top = place("Bath_Waterup.png", {404, 232}, 0);
-  tap_overlay = place("Bath_tap_Off.png", {402, 248}, 1);
+  tap_overlay = place("Bath_tap_Off.png", {390, 248}, 1);
   tap_water_particle = addParticles(
       this, "tapWater.plist", design(205, 413) - pf::Vec2{0, float(I5_Height)}, 1, 0.7f, false);
   tub_front = place("Bath_up.png", {392, 251}, 1);

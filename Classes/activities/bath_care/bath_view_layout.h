@@ -6,6 +6,24 @@
 
 namespace bath_layout {
 
+// Soap_Use.png draws the bar this many of its pixels lower under its centre
+// than Soap_thumb.png does (the lather in the hand needs it low): the soap
+// is raised by as much while it shows that picture, so that the bar stays
+// where it was drawn when it is picked and when it is put back.
+inline constexpr float SoapBarLowerInHand = 29.5f;
+
+// The shower's knob by the tub: a design point (scaled to the screen) and a
+// size in points, over the knob drawn 98 px across (80 turned on).
+inline constexpr pf::Rect ShowerTapArea{26, 316, 98, 78};
+
+// The middle of the towel's ink, in pixels from its picture's middle (x
+// right, y up): on the rail and in the hand, where it is drawn wide to the
+// left of the finger over the zone it dries. The towel in the hand starts
+// with its middle where the towel on the rail had it.
+inline constexpr pf::Vec2 TowelInkOnRail{2.0f, 3.7f};
+inline constexpr pf::Vec2 TowelInkInHand{-66.0f, -0.2f};
+inline constexpr float TowelInHandScale = 1.3f;
+
 struct Patch {
   const char* picture;
   const char* bone;

@@ -39,7 +39,8 @@ pf::ActionRef rinsedOff(float slide, pf::Vec2 offset) {
 
 // The tap by the tub turns the shower on and off until the tub is drained.
 bool Bath_View::tapShower() {
-  pf::Rect tap(design(50, 330), {50, 50});
+  const pf::Rect& area = bath_layout::ShowerTapArea;
+  pf::Rect tap(design(area.origin.x, area.origin.y), area.size);
   if (towel_tool->opacity() == ReadyOpacity || drained || !tap.containsPoint(touch_point))
     return false;
   if (shower_on) {
@@ -165,6 +166,9 @@ void Bath_View::pickTowel() {
   if (!towel_thumb->boundingBox().containsPoint(touch_point) ||
       towel_thumb->opacity() != ReadyOpacity)
     return;
+  namespace L = bath_layout;
+  pf::Vec2 onRail = towel_thumb->position() + pf::Vec2{L::TowelInkOnRail.x * towel_thumb->scaleX(),
+                                                       L::TowelInkOnRail.y * towel_thumb->scaleY()};
   towel_tool->setOpacity(ReadyOpacity);
   towel_thumb->stopAllActions();
   towel_thumb->setPosition(design(TowelPlace.x, TowelPlace.y));
@@ -177,14 +181,19 @@ void Bath_View::pickTowel() {
     towel_voice_done = true;
   }
   tool_in_hand = TowelTool;
-  towel_tool->setPosition(touch_point.x, touch_point.y + 40);
+  towel_tool->setScale(L::TowelInHandScale);
+  towel_catch_up.start(onRail - L::TowelInkInHand * L::TowelInHandScale, towelCarried(),
+                       touch_point);
+  towel_tool->setPosition(towel_catch_up.place(towelCarried(), touch_point));
 }
+
+pf::Vec2 Bath_View::towelCarried() const { return {touch_point.x, touch_point.y + 40 * POSY()}; }
 
 // The towel rides above the finger; its wide probe lies below and to the
 // left, over the drops the finger is on.
 void Bath_View::moveTowel() {
-  towel_tool->setPosition(touch_point.x, touch_point.y + 40 * POSY());
-  towel_tool->setScale(1.3f);
+  towel_tool->setPosition(towel_catch_up.place(towelCarried(), touch_point));
+  towel_tool->setScale(bath_layout::TowelInHandScale);
   rub_probe->setPosition(touch_point.x - 370 * POSX(), touch_point.y - 120 * POSY());
   rub_probe->setScale(designScaleAverage() * 2.5f);
   if (touch_point.x > 215 && touch_point.x < 568 && touch_point.y > 300 && touch_point.y < 700 &&

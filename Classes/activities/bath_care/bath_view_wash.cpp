@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "activities/bath_care/bath_view.h"
+#include "activities/bath_care/bath_view_layout.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
@@ -41,18 +42,26 @@ bool Bath_View::pickSoap() {
   soap_foam_particle->resetSystem();
   soap_foam_particle->setLocalZOrder(5);
   soap_tool->setLocalZOrder(InHandZ);
-  soap_tool->run(ImageChange::create("Soap_Use.png", 0));
   tool_home = soap_tool->position();
+  soap_tool->setPicture("Soap_Use.png");
+  soap_tool->setPosition(tool_home + soapRaisedInHand());
+  soap_catch_up.start(soap_tool->position(), soapCarried(), touch_point);
   tool_in_hand = SoapTool;
   pending_step_animation = SoapSteps;
   speakOnce(soap_voice_done, "Apply some soap.mp3");
   return true;
 }
 
-// The soap rides above the finger; the probe that lathers lies below and to
-// the left of it, where the baby is under the soap.
+pf::Vec2 Bath_View::soapCarried() const { return {touch_point.x, touch_point.y + 40 * POSY()}; }
+
+pf::Vec2 Bath_View::soapRaisedInHand() const {
+  return {0, bath_layout::SoapBarLowerInHand * soap_tool->scaleY()};
+}
+
+// The soap rides above the finger (once it has caught up with it); the probe that lathers lies
+// below and to the left of it, where the baby is under the soap.
 void Bath_View::moveSoap() {
-  soap_tool->setPosition(touch_point.x, touch_point.y + 40 * POSY());
+  soap_tool->setPosition(soap_catch_up.place(soapCarried(), touch_point));
   rub_probe->setPosition(touch_point.x - 370 * POSX(), touch_point.y - 100 * POSY());
   rub_probe->setVisible(false);
   soundSoapRub();
@@ -120,8 +129,10 @@ void Bath_View::releaseSoap() {
   soap_tool->setLocalZOrder(ToolZ);
   soap_foam_particle->stopSystem();
   soap_foam_particle->setLocalZOrder(-1);
-  soap_tool->run(pf::moveTo(0.2f, tool_home));
-  soap_tool->run(ImageChange::create("Soap_thumb.png", 0.2f));
+  soap_tool->run(pf::sequence(pf::moveTo(0.2f, tool_home + soapRaisedInHand()), pf::call([this] {
+                                soap_tool->setPicture("Soap_thumb.png");
+                                soap_tool->setPosition(tool_home);
+                              })));
   if (soap_rubbed) {
     soap_rubbed = false;
     setBody("Soap_Step_3", false);

@@ -11,6 +11,7 @@
 // _teeth (with the completion) and _baby (the baby's own behaviour).
 #include "activities/baby_activity.h"
 #include "platform/scene/particles.h"
+#include "toolkit/effects.h"
 
 class HintAnimation;
 class ParticleSetup;
@@ -70,6 +71,7 @@ class Care_View : public BabyActivityView {
   pf::Sprite* tissue_in_hand = nullptr;
   pf::Sprite* brush_tool = nullptr;
   pf::Sprite* brush_in_hand = nullptr;
+  CarryCatchUp brush_catch_up;
   pf::Sprite* brush_hit_box = nullptr;  // never seen: what meets the mouth;
                                         // runs the brushing sound's cool-down
   pf::Sprite* hint_hand = nullptr;      // the scene's own demonstrations
@@ -148,6 +150,7 @@ class Care_View : public BabyActivityView {
 
   // The teeth and the completion (care_view_teeth.cpp).
   bool pickBrush();
+  pf::Vec2 brushAtMug() const;
   void moveBrush();
   void brushTeeth();
   void countBrushing();

@@ -71,6 +71,12 @@ inline constexpr float MouthAreaSize = 50;
 inline constexpr pf::Vec2 TissueAboveFinger{0, 50};
 inline constexpr pf::Vec2 BrushFromFinger{-50, 20};
 inline constexpr pf::Vec2 BrushHitBoxFromFinger{-130, 30};
+// The middle of the brush's blue handle, in pixels from its picture's middle
+// (x right, y up): standing in the mug and lying in the hand. The brush in
+// the hand starts, and ends back at the mug, with it where the mug's brush
+// has it.
+inline constexpr pf::Vec2 BrushHandleInMug{-14.7f, 22.7f};
+inline constexpr pf::Vec2 BrushHandleInHand{-0.3f, -5.1f};
 inline constexpr float BrushHitBoxScale = 0.3f;
 
 }  // namespace care_layout

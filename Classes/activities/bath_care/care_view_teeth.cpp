@@ -37,6 +37,16 @@ pf::Vec2 fromFinger(pf::Vec2 touch, pf::Vec2 offset) {
 
 }  // namespace
 
+// Where the brush in the hand shows its handle where the mug's brush has it.
+pf::Vec2 Care_View::brushAtMug() const {
+  namespace L = care_layout;
+  auto inPoints = [](pf::Vec2 pixels, const pf::Sprite* sprite) {
+    return pf::Vec2{pixels.x * sprite->scaleX(), pixels.y * sprite->scaleY()};
+  };
+  return brush_tool->position() + inPoints(L::BrushHandleInMug, brush_tool) -
+         inPoints(L::BrushHandleInHand, brush_in_hand);
+}
+
 bool Care_View::pickBrush() {
   if (!brush_tool->boundingBox().containsPoint(touch_point) ||
       brush_in_hand->numberOfRunningActions() != 0)
@@ -49,15 +59,19 @@ bool Care_View::pickBrush() {
     cancelSadMode();
     unschedule(&Care_View::Sad_Play);
   }
-  brush_tool->setOpacity(0);
-  brush_in_hand->setPosition(fromFinger(touch_point, care_layout::BrushFromFinger));
+  brush_tool->setPicture("CareView_Brush_Mug.png");  // the mug stays on the shelf
+  brush_catch_up.start(brushAtMug(), fromFinger(touch_point, care_layout::BrushFromFinger),
+                       touch_point);
+  brush_in_hand->setPosition(
+      brush_catch_up.place(fromFinger(touch_point, care_layout::BrushFromFinger), touch_point));
   tool_in_hand = BrushTool;
   return true;
 }
 
 // The hit box rides under the bristles; only it has to meet the mouth.
 void Care_View::moveBrush() {
-  brush_in_hand->setPosition(fromFinger(touch_point, care_layout::BrushFromFinger));
+  brush_in_hand->setPosition(
+      brush_catch_up.place(fromFinger(touch_point, care_layout::BrushFromFinger), touch_point));
   brush_hit_box->setPosition(fromFinger(touch_point, care_layout::BrushHitBoxFromFinger));
   pf::Vec2 corner = design(care_layout::MouthArea.x, care_layout::MouthArea.y) -
                     pf::Vec2{0, float(I5_Height / 2)};
@@ -137,9 +151,10 @@ void Care_View::startBrushingAnimation() {
 void Care_View::releaseBrush() {
   Care_Hint->HideRoundHint();
   if (brush_armed != 1) Sad_Play();
-  brush_tool->run(pf::sequence(pf::delay(0.3f), pf::fadeIn(0)));
-  brush_in_hand->run(
-      pf::sequence(pf::moveTo(0.3f, brush_tool->position()), pf::place(ParkedPosition)));
+  pf::Sprite* mug = brush_tool;
+  brush_tool->run(
+      pf::sequence(pf::delay(0.3f), pf::call([mug] { mug->setPicture("CareView_Brush.png"); })));
+  brush_in_hand->run(pf::sequence(pf::moveTo(0.3f, brushAtMug()), pf::place(ParkedPosition)));
   brush_bubbles->stopSystem();
   tool_in_hand = NoTool;
 }

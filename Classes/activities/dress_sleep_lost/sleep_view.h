@@ -23,6 +23,24 @@ class ParticleSetup;
 // else nullptr.
 extern ParticleSetup* Sleep_Particle;
 
+// The cradle's picture, which everything in the cradle rides on. Away from
+// its rest it is drawn tipped about its anchor, over the rocker's low point,
+// as if it rolled there on the rocker: the turn follows its x. The tilt is in
+// drawing only: its box, its children's boxes and the touches on it are
+// those of the upright cradle wherever it stands.
+class Cradle : public pf::Sprite {
+ public:
+  static pf::Handle<Cradle> create(const std::string& picture, pf::Vec2 rest);
+  // Degrees, clockwise; 0 at rest.
+  float tilt() const;
+  // The turn that drawing puts before the cradle's own place in its parent.
+  pf::Affine tiltInParent() const;
+  void visit(pf::DrawList& list, const pf::Affine& parentWorld) override;
+
+ private:
+  pf::Vec2 rest_;
+};
+
 class Sleep_View : public BabyActivityView {
  public:
   static pf::Handle<pf::Scene> createScene();
@@ -57,7 +75,7 @@ class Sleep_View : public BabyActivityView {
 
   // --- the scene (tables are numbered from 1) ------------------------------------------
   HintAnimation* hint_layer = nullptr;
-  pf::Sprite* Bed = nullptr;  // the cradle: the babies, blanket, rail, toy and Zs ride on it
+  Cradle* Bed = nullptr;  // the cradle: the babies, blanket, rail, toy and Zs ride on it
   pf::Sprite* bed_top = nullptr;
   pf::Sprite* blanket = nullptr;
   pf::Sprite* light_switch = nullptr;  // its opacity: LightOn or LightOff

@@ -1,6 +1,9 @@
 // The bedroom as the child finds it: the light on, the blanket open, the
 // baby lying sad in its cradle (its grey copy behind it), the pull cord by
 // the curtain and the panel of toys and pacifiers.
+#include <cmath>
+#include <numbers>
+
 #include "activities/dress_sleep_lost/sleep_view.h"
 #include "activities/dress_sleep_lost/sleep_view_layout.h"
 #include "platform/scene/actions.h"
@@ -23,6 +26,40 @@ constexpr int PageButtonZ = 1;
 constexpr float InputAfter = 3.0f;
 
 }  // namespace
+
+pf::Handle<Cradle> Cradle::create(const std::string& picture, pf::Vec2 rest) {
+  pf::Handle<Cradle> cradle = pf::make<Cradle>();
+  cradle->setPicture(picture);
+  cradle->setPosition(rest);
+  cradle->rest_ = rest;
+  return cradle;
+}
+
+float Cradle::tilt() const {
+  float units = BedRockRadius * std::fabs(scaleY());
+  if (units == 0) return 0;
+  // Drawn in the screen's proportions, a turn by a small angle a moves a
+  // point h below the anchor sideways by h * a / ScreenPointAspect.
+  return (positionX() - rest_.x) * pf::ScreenPointAspect / units * 180 / std::numbers::pi_v<float>;
+}
+
+// A turn about the cradle's place, made in the screen's proportions (as
+// drawing turns a node) so that the tipped cradle keeps its shape.
+pf::Affine Cradle::tiltInParent() const {
+  float turn = tilt() * std::numbers::pi_v<float> / 180;
+  if (turn == 0) return {};
+  constexpr float k = pf::ScreenPointAspect;
+  float c = std::cos(turn), s = std::sin(turn);
+  pf::Affine t{c, -s * k, s / k, c, 0, 0};
+  pf::Vec2 pivot = position(), moved = t.apply(pivot);
+  t.tx = pivot.x - moved.x;
+  t.ty = pivot.y - moved.y;
+  return t;
+}
+
+void Cradle::visit(pf::DrawList& list, const pf::Affine& parentWorld) {
+  pf::Sprite::visit(list, parentWorld * tiltInParent());
+}
 
 pf::Handle<pf::Scene> Sleep_View::createScene() { return createSceneOf<Sleep_View>(); }
 
@@ -71,8 +108,11 @@ void Sleep_View::addSupportLayers() {
 
 // The Zs wait over the pillow, unseen until the baby sleeps.
 void Sleep_View::addBed() {
-  Bed = createSprite(this, "Sleep_BED.png", BedAt.x * POSX(), BedAt.y * POSY());
-  Bed->setAnchorPoint(BedAnchor);
+  pf::Handle<Cradle> bed = Cradle::create("Sleep_BED.png", {BedAt.x * POSX(), BedAt.y * POSY()});
+  bed->setScale(POSX(), POSY() * I5_scale_y);
+  bed->setAnchorPoint(BedAnchor);
+  addChild(bed.get(), 0);
+  Bed = bed.get();
   pf::Handle<pf::ParticleSystem> zzzz = pf::ParticleSystem::create("zzzz.plist");
   zzzz->setPosition(design(ZzzzOnBed.x, ZzzzOnBed.y));
   zzzz->setScale(ZzzzScale);

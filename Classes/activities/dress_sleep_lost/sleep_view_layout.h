@@ -13,6 +13,10 @@ inline constexpr pf::Vec2 BedAt{390, 392};
 inline constexpr pf::Vec2 BedAnchor{0.5f, 0.35f};  // the cradle swings about its runners
 inline constexpr float BedLeftmost = 367;          // rocking keeps the cradle's x in here
 inline constexpr float BedRightmost = 437;
+// Drawn, the cradle rolls on its rocker: it turns about its anchor, which
+// stands this many of its own units over the rocker's low point, by as much
+// as keeps that point where it was on the floor while the cradle shifts.
+inline constexpr float BedRockRadius = 326;
 inline constexpr float BedBackSeconds = 0.3f;  // the cradle's way back to rest
 inline constexpr float BedGrabAboveY = 125;    // layer units: the panel is below
 inline constexpr pf::Vec2 BabyOnBed{400, 235};

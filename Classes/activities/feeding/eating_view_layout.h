@@ -228,6 +228,11 @@ inline constexpr float PourBurstAfter = 3.6f;
 inline constexpr pf::Rect StirZone{400, 364, 170, 71};  // raw, of the spoon's place, edges in
 inline constexpr float StirTurn = 268.27f;
 inline constexpr float StirHang = 40;  // the stirring spoon hangs this far below the finger
+// The middle of the spoon's ink, in pixels from its picture's middle (x
+// right, y up), by the bowl and in the hand (a longer view): on the pick and
+// on its last way home the spoon keeps that middle where it was.
+inline constexpr pf::Vec2 SpoonInkOnThumb{4.1f, 3.6f};
+inline constexpr pf::Vec2 SpoonInkInHand{21.9f, 2.3f};
 inline constexpr uint8_t StirStep = 5;
 inline constexpr float StirShare = 1.95f;
 inline constexpr float StirSoundEvery = 2.02f;

@@ -29,6 +29,18 @@ uint8_t raise(uint8_t opacity, uint8_t by) {
 
 // Stirring while there is something to stir, feeding after; a spoon that
 // was just put back is still busy.
+pf::Vec2 Eating_Milk_Fruite_View::spoonInk(const pf::Sprite* spoon, pf::Vec2 pixels) {
+  return {pixels.x * spoon->scaleX(), pixels.y * spoon->scaleY()};
+}
+
+// The spoon shows its longer view in the hand, with the middle of its ink
+// where the thumbnail had it (ink: that middle from the sprite's place).
+void Eating_Milk_Fruite_View::showSpoonInHand(pf::Vec2 ink) {
+  pf::Sprite* spoon = cereal.spoon;
+  spoon->setPicture("food_spoon_on_use.png");
+  spoon->setPosition(spoon->position() + ink - spoonInk(spoon, L::SpoonInkInHand));
+}
+
 bool Eating_Milk_Fruite_View::pickSpoon() {
   CerealBowl& c = cereal;
   if (c.meal_over != 0 || c.spoon->opacity() != ReadyOpacity ||
@@ -37,8 +49,9 @@ bool Eating_Milk_Fruite_View::pickSpoon() {
   TapButtonSound();
   if (c.bowl_flakes->opacity() != 0) {
     c.spoon->stopAllActions();
+    pf::Vec2 ink = spoonInk(c.spoon, L::SpoonInkOnThumb);
     c.spoon->setScale(1.0f);
-    c.spoon->run(ImageChange::create("food_spoon_on_use.png", 0));
+    showSpoonInHand(ink);
     which_tool = StirSpoon;
     if (c.stir_voice_done == 0) {
       pf::sound().playEffect("Stear it well with the spoon.mp3");
@@ -47,7 +60,7 @@ bool Eating_Milk_Fruite_View::pickSpoon() {
     return true;
   }
   // Feeding: the spoon goes on pulsing in the hand.
-  c.spoon->run(ImageChange::create("food_spoon_on_use.png", 0));
+  showSpoonInHand(spoonInk(c.spoon, L::SpoonInkOnThumb));
   which_tool = FeedSpoon;
   return true;
 }
@@ -161,8 +174,14 @@ void Eating_Milk_Fruite_View::finishCereal() {
   c.spoon->setScale(POSX(), POSY() * I5_scale_y);
   setSmearAlpha(1.0f);
   c.spoon->setOpacity(SpentOpacity);
-  c.spoon->run(pf::moveTo(0.3f, at(L::SpoonHome)));
-  c.spoon->run(ImageChange::create("food_spoon_on_thumb.png", 0.3f));
+  pf::Vec2 home = at(L::SpoonHome);
+  pf::Vec2 inHand =
+      home + spoonInk(c.spoon, L::SpoonInkOnThumb) - spoonInk(c.spoon, L::SpoonInkInHand);
+  pf::Sprite* spoon = c.spoon;
+  c.spoon->run(pf::sequence(pf::moveTo(0.3f, inHand), pf::call([spoon, home] {
+                              spoon->setPicture("food_spoon_on_thumb.png");
+                              spoon->setPosition(home);
+                            })));
   DisableTouch();
   scheduleOnce(&Eating_Milk_Fruite_View::Tissue_Come, 1.1f);
   Eating_Particle->ResetParticle(false, at(L::MealOverBurst), 0.5f);

@@ -88,10 +88,12 @@ void Fruite_View::cut(int k, int from) {
   if (k == Cuts) handOver(from);
 }
 
-// Each cut takes a part off the stack and shows the slice it leaves.
+// Each cut takes a part off the stack and shows the slice it leaves; the
+// part that the cut leaves at the end shows its cut face there.
 void Fruite_View::cutBanana(int k) {
   if (k == 1 || k == 2) {
     fruit_parts[k]->setVisible(false);
+    fruit_parts[k + 1]->setPicture(k == 1 ? "fruite7_part_2_cut.png" : "fruite7_part_3_cut.png");
     fruit_slices[k]->setVisible(true);
     cut_line->setPosition(belowBeginZone(k + 1, B::BananaCutDrops[k] * POSY()));
     return;
