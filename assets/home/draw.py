@@ -8,7 +8,7 @@ its shapes ask for, so each picture is one self-contained SVG text.
 
 from __future__ import annotations
 
-from svg import PLUM, deepen, lighter, mix  # noqa: F401
+from svg import PLUM, deepen, lighter, mix, planks  # noqa: F401
 
 INK_SHADOW = 0.16       # opacity of a contact shadow
 
