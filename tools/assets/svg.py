@@ -78,6 +78,11 @@ class Svg:
         self._count = 0
         self._prefix = prefix
 
+    @property
+    def prefix(self) -> str:
+        """What every id of this drawing starts with, for a drawing nested in it."""
+        return self._prefix
+
     def uid(self, kind: str) -> str:
         self._count += 1
         return f"{self._prefix}{kind}{self._count}"
