@@ -126,6 +126,7 @@ void setUpFolders(const std::string& resources, const std::string& data) {
 int runGame(pf::DesktopWindow& window) {
   pf::sceneManager().setSurfaceSize(window.surfaceSize());
   auto game = std::make_unique<AppHost>();
+  pf::askSurface(*game);
   if (!game->start()) {
     std::fprintf(stderr, "quendrel: the game could not start\n");
     return 1;

@@ -173,6 +173,7 @@ JNIEXPORT jboolean JNICALL Java_org_vantrel_lib_QuendrelNative_start(JNIEnv* env
   host::becomeRenderingThread();
   installServices(width, height, jvm::UtfChars(env, baseDir).str(),
                   jvm::UtfChars(env, dataDir).str());
+  pf::askSurface(*app);
   if (!app->start()) {
     pf::shutdownPlatform();
     return JNI_FALSE;

@@ -1,7 +1,5 @@
 #include "activities/activity_scenes.h"
 
-#include <iterator>
-
 #include "activities/bath_care/bath_view.h"
 #include "activities/bath_care/care_view.h"
 #include "activities/dress_sleep_lost/dressup_view.h"
@@ -12,29 +10,24 @@
 
 namespace {
 
-using SceneMaker = pf::Handle<pf::Scene> (*)();
-
-// Entry n makes the scene of ActivityId n; each activity puts its own
-// createScene on its line.
-constexpr SceneMaker ActivityScenes[] = {
-    /* 0: no activity */ nullptr,
-    /* 1 bath */ Bath_View::createScene,
-    /* 2 care */ Care_View::createScene,
-    /* 3 dress-up */ Dressup_View::createScene,
-    /* 4 feeding */ Eating_Milk_Fruite_View::createScene,
-    /* 5 sleep */ Sleep_View::createScene,
-    /* 6 lost-and-found */ Lost_Found_View::createScene,
+constexpr ActivityEntry Activities[] = {
+    {"bath", ActivityId::Bath, 0, Bath_View::createScene},
+    {"care", ActivityId::Care, 0, Care_View::createScene},
+    {"dressup", ActivityId::Dressup, 0, Dressup_View::createScene},
+    {"fruit", ActivityId::Feeding, 1, Eating_Milk_Fruite_View::createScene},
+    {"milk", ActivityId::Feeding, 2, Eating_Milk_Fruite_View::createScene},
+    {"cereal", ActivityId::Feeding, 3, Eating_Milk_Fruite_View::createScene},
+    {"sleep", ActivityId::Sleep, 0, Sleep_View::createScene},
+    {"lost", ActivityId::LostFound, 0, Lost_Found_View::createScene},
 };
-constexpr int LastActivity = int(std::size(ActivityScenes)) - 1;
 
 }  // namespace
 
+std::span<const ActivityEntry> activities() { return Activities; }
+
 pf::Handle<pf::Scene> createActivityScene(int activityId) {
-  SceneMaker make =
-      activityId >= 1 && activityId <= LastActivity ? ActivityScenes[activityId] : nullptr;
-  if (!make) {
-    pf::log("no scene for activity %d", activityId);
-    return nullptr;
-  }
-  return make();
+  for (const ActivityEntry& a : Activities)
+    if (a.id == activityId) return a.create();
+  pf::log("no scene for activity %d", activityId);
+  return nullptr;
 }

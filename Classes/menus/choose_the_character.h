@@ -51,6 +51,8 @@ class ChooseTheCharacter : public pf::Layer {
   // One draw of the game's random source: 0 to count - 1, from the low bits
   // for 2, 4 or 8 choices and from the remainder otherwise.
   static int drawAmong(int count);
+  // eating_select for feeding: one of the activities' meals, each as likely.
+  static int drawMeal();
 
   // Needs and the ways out (choose_the_character_needs.cpp).
   void genPopup();

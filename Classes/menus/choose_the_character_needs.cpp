@@ -1,6 +1,7 @@
 // The choice scene's logic: the need draw, the crying, the taps on babies,
 // the back button and the toys, and the ways out to an activity or home.
 #include <string>
+#include <vector>
 
 #include "activities/activity_scenes.h"
 #include "menus/choose_the_character.h"
@@ -49,7 +50,6 @@ constexpr const char* CrySound = "Baby_Cry 2 time reapet.mp3";
 constexpr float LeaveDelay = 1.0f;         // seconds from a tap to the scene change
 constexpr float TransitionSeconds = 1.0f;  // the iris
 constexpr float BurstDelay = 0.1f;
-constexpr int FeedingModes = 3;  // fruit, milk bottle, cereal
 
 // Tested in this order; the first whose box holds the touch and which is
 // ready reacts. Toys in the box jiggle again once still; floor toys rest
@@ -114,6 +114,14 @@ int ChooseTheCharacter::drawAmong(int count) {
   uint32_t r = pf::gameRandom().next();
   bool powerOfTwo = count == 2 || count == 4 || count == 8;
   return int(powerOfTwo ? r & uint32_t(count - 1) : r % uint32_t(count));
+}
+
+// One of feeding's meals, each as likely, by the activities' table.
+int ChooseTheCharacter::drawMeal() {
+  std::vector<int> meals;
+  for (const ActivityEntry& a : activities())
+    if (a.id == ActivityId::Feeding) meals.push_back(a.meal);
+  return meals[size_t(drawAmong(int(meals.size())))];
 }
 
 // --- the need draw ------------------------------------------------------------
@@ -240,10 +248,11 @@ void ChooseTheCharacter::redirToView(float) {
   leaveForActivity(clouds[chosen_baby]->tag());
 }
 
-// The activity's build step runs here and reads what is set just before.
+// The activity's build step runs here and reads what is set just before;
+// feeding draws one of its meals from the activities' table.
 void ChooseTheCharacter::leaveForActivity(int need) {
   Which_Level = need;
-  if (need == ActivityId::Feeding) eating_select = drawAmong(FeedingModes) + 1;
+  if (need == ActivityId::Feeding) eating_select = drawMeal();
   pf::Handle<pf::Scene> activity = createActivityScene(need);
   if (!activity) {
     stayForMissingActivity();

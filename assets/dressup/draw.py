@@ -11,7 +11,7 @@ from __future__ import annotations
 
 import svg
 from svg import (PLUM, ellipse_path, fmt, group, heart, highlight, lighter, mix,  # noqa: F401
-                 path, rounded_rect, shadow, star_path)
+                 path, planks, rounded_rect, shadow, star_path)
 
 TRUE_HEIGHT = 1280
 STRETCH = 1.25          # the screen shows the frame this much taller

@@ -11,10 +11,9 @@ are sprites of their own (toys.py, props.py); the room leaves their places free.
 from __future__ import annotations
 
 import math
-import random
 
 from draw import (PLUM, Svg, circle, cloud, darker, ellipse, group, heart, highlight, lighter,
-                  line, pale, path, rounded_rect, shadow, true_point)
+                  line, pale, path, planks, rounded_rect, shadow, true_point)
 from layout import BABY_AT, ROOM, SHADOW
 
 WALL = "#f6effa"
@@ -71,22 +70,9 @@ def skirting_and_floor(svg: Svg) -> list[str]:
     board = svg.linear([(0, "#ffffff"), (1, "#f3e6ee")])
     floor = svg.linear([(0, "#efd2b3"), (0.3, WOOD), (1, "#f7e4cf")])
     out = [f'<rect x="-2" y="{FLOOR_TOP}" width="772" height="{1284 - FLOOR_TOP}" fill="{floor}"/>']
-    rows = [FLOOR_TOP, 896, 944, 1006, 1082, 1172, 1284]
-    rng = random.Random(5)
-    seams = []
-    for k, (a, b) in enumerate(zip(rows, rows[1:])):
-        if k:
-            seams.append(line(f"M-2 {a}H770", SEAM, 2.5))
-        step = 170 + 46 * k
-        start = rng.randrange(30, step)
-        edges = [-2, *range(start, 770, step), 770]
-        for x0, x1 in zip(edges, edges[1:]):
-            tone = rng.choice(["#f7e1c8", "#f1d6b8", "#f4dbbf", "#f6dec4"])
-            out.append(f'<rect x="{x0}" y="{a}" width="{x1 - x0}" height="{b - a}" '
-                       f'fill="{tone}" opacity=".6"/>')
-        for x in edges[1:-1]:
-            out.append(line(f"M{x} {a + 5}V{b - 5}", SEAM, 2.5))
-    out += seams
+    out += planks([FLOOR_TOP, 896, 944, 1006, 1082, 1172, 1284], seed=5, step=170, widen=46,
+                  first=30, tones=["#f7e1c8", "#f1d6b8", "#f4dbbf", "#f6dec4"], opacity=".6",
+                  seam=SEAM, seam_width=2.5, inset=5)
     sun = svg.radial([(0, "#fffaf0", 0.55), (1, "#fffaf0", 0)], cx=390, cy=905, r=260, user=True)
     out.append(f'<ellipse cx="390" cy="905" rx="300" ry="70" fill="{sun}"/>')
     out.append(f'<rect x="-2" y="{SKIRT_TOP}" width="772" height="{FLOOR_TOP - SKIRT_TOP}" '

@@ -13,6 +13,7 @@ import colorsys
 import math
 from typing import Sequence
 
+import svg
 from svg import (PLUM, fmt, heart as heart_d, hex_colour as _hex, lighter, mix, rgb as _rgb,  # noqa: F401
                  ellipse_path as ellipse_d, rounded_rect as round_rect_d, smooth_closed,
                  smooth_open, star_path as star_d)
@@ -47,55 +48,18 @@ def pale(colour: str, t: float = 0.5) -> str:
 
 # --- Documents ----------------------------------------------------------------------------------
 
-class Svg:
-    """Collects defs and shapes; `document` writes one self-contained SVG text."""
-
-    def __init__(self, prefix: str = "g"):
-        self.prefix = prefix
-        self.defs: list[str] = []
-        self.body: list[str] = []
-        self.count = 0
-
-    def uid(self, kind: str) -> str:
-        self.count += 1
-        return f"{self.prefix}{kind}{self.count}"
+class Svg(svg.Svg):
+    """The house's drawing with the plump things' gradient; empty elements are left out, and a
+    blur may spread further, for the soft shadows under the dishes."""
 
     def add(self, *elements: str) -> None:
-        self.body.extend(e for e in elements if e)
-
-    @staticmethod
-    def _stops(stops: Sequence) -> str:
-        out = []
-        for stop in stops:
-            opacity = f' stop-opacity="{fmt(stop[2])}"' if len(stop) > 2 else ""
-            out.append(f'<stop offset="{fmt(stop[0])}" stop-color="{stop[1]}"{opacity}/>')
-        return "".join(out)
-
-    def linear(self, stops: Sequence, x1=0.0, y1=0.0, x2=0.0, y2=1.0, user=False) -> str:
-        gid = self.uid("l")
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        self.defs.append(f'<linearGradient id="{gid}"{units} x1="{fmt(x1)}" y1="{fmt(y1)}" '
-                         f'x2="{fmt(x2)}" y2="{fmt(y2)}">{self._stops(stops)}</linearGradient>')
-        return f"url(#{gid})"
-
-    def radial(self, stops: Sequence, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False) -> str:
-        gid = self.uid("r")
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        focus = f' fx="{fmt(fx)}" fy="{fmt(fy)}"' if fx is not None else ""
-        self.defs.append(f'<radialGradient id="{gid}"{units} cx="{fmt(cx)}" cy="{fmt(cy)}" '
-                         f'r="{fmt(r)}"{focus}>{self._stops(stops)}</radialGradient>')
-        return f"url(#{gid})"
+        super().add(*(e for e in elements if e))
 
     def blur(self, deviation: float) -> str:
         fid = self.uid("f")
         self.defs.append(f'<filter id="{fid}" x="-60%" y="-60%" width="220%" height="220%">'
                          f'<feGaussianBlur stdDeviation="{fmt(deviation)}"/></filter>')
         return f"url(#{fid})"
-
-    def clip(self, *shapes: str) -> str:
-        cid = self.uid("c")
-        self.defs.append(f'<clipPath id="{cid}">{"".join(shapes)}</clipPath>')
-        return f"url(#{cid})"
 
     def body_fill(self, colour: str, light: float = 0.38, shade: float = 0.14,
                   angle: str = "down") -> str:
@@ -111,12 +75,6 @@ class Svg:
               light: float = 0.38, shade: float = 0.14, angle: str = "down", **kw) -> str:
         return path(d, fill=self.body_fill(colour, light, shade, angle), stroke=line or outline(colour),
                     width=width, **kw)
-
-    def document(self, view: tuple[float, float, float, float], size: tuple[int, int]) -> str:
-        x, y, w, h = view
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}" '
-                f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}" preserveAspectRatio="none">'
-                f'<defs>{"".join(self.defs)}</defs>{"".join(self.body)}</svg>')
 
 
 # --- Shapes -------------------------------------------------------------------------------------

@@ -8,7 +8,8 @@ its shapes ask for, so each picture is one self-contained SVG text.
 
 from __future__ import annotations
 
-from svg import PLUM, deepen, lighter, mix  # noqa: F401
+import svg
+from svg import PLUM, deepen, lighter, mix, planks  # noqa: F401
 
 INK_SHADOW = 0.16       # opacity of a contact shadow
 
@@ -25,65 +26,29 @@ def pale(colour: str, t: float = 0.45) -> str:
 
 # --- A drawing ------------------------------------------------------------------------------------
 
-class Drawing:
-    """Collects defs (gradients, clips, filters) while shapes are written."""
-
-    def __init__(self, prefix: str = "g"):
-        self.prefix = prefix
-        self.defs: list[str] = []
-        self.count = 0
-
-    def uid(self, kind: str = "d") -> str:
-        self.count += 1
-        return f"{self.prefix}{kind}{self.count}"
+class Drawing(svg.Svg):
+    """The house's drawing, with the room's gradient defaults and its body handed to `document`.
+    `user` places a gradient in the drawing's units: (x1, y1, x2, y2) for a linear one, (cx, cy, r)
+    for a radial one."""
 
     def add_def(self, text: str) -> None:
         self.defs.append(text)
 
     def linear(self, stops, x1=0.0, y1=0.0, x2=0.0, y2=1.0, user=None) -> str:
-        """A linear gradient; `stops` are (offset, colour[, opacity]). With `user` = (x1, y1, x2,
-        y2) in the drawing's units instead of the shape's box."""
-        gid = self.uid("l")
         if user:
-            ux1, uy1, ux2, uy2 = user
-            head = (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{ux1}" '
-                    f'y1="{uy1}" x2="{ux2}" y2="{uy2}">')
-        else:
-            head = f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
-        self.add_def(head + _stops(stops) + "</linearGradient>")
-        return f"url(#{gid})"
+            return super().linear(stops, *user, user=True)
+        return super().linear(stops, x1, y1, x2, y2)
 
     def radial(self, stops, cx=0.4, cy=0.35, r=0.75, fx=None, fy=None, user=None) -> str:
-        gid = self.uid("r")
-        focus = ""
-        if fx is not None:
-            focus = f' fx="{fx}" fy="{fy}"'
         if user:
             ucx, ucy, ur = user
-            head = (f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{ucx}" '
-                    f'cy="{ucy}" r="{ur}"{focus}>')
-        else:
-            head = f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}"{focus}>'
-        self.add_def(head + _stops(stops) + "</radialGradient>")
-        return f"url(#{gid})"
-
-    def clip(self, shape: str) -> str:
-        cid = self.uid("c")
-        self.add_def(f'<clipPath id="{cid}">{shape}</clipPath>')
-        return f"url(#{cid})"
-
-    def blur(self, deviation: float) -> str:
-        fid = self.uid("f")
-        self.add_def(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
-                     f'<feGaussianBlur stdDeviation="{deviation}"/></filter>')
-        return f"url(#{fid})"
+            return super().radial(stops, ucx, ucy, ur, fx, fy, user=True)
+        return super().radial(stops, cx, cy, r, fx, fy)
 
     def document(self, body: str, view: tuple[float, float, float, float],
                  size: tuple[int, int] | None = None) -> str:
-        x, y, w, h = view
-        width, height = size or (w, h)
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="{x} {y} {w} {h}"><defs>{"".join(self.defs)}</defs>{body}</svg>')
+        self.body = [body]
+        return super().document(view, size or (view[2], view[3]))
 
     # --- Shapes: one soft gradient, a darker outline, one highlight --------------------------------
 
@@ -110,15 +75,6 @@ class Drawing:
             stroke = (f' stroke="{outline or darker(colour)}" stroke-width="{width}" '
                       f'stroke-linejoin="round" stroke-linecap="round"')
         return f'<path d="{d}" fill="{colour}"{stroke}{extra}/>'
-
-
-def _stops(stops) -> str:
-    out = []
-    for stop in stops:
-        offset, colour = stop[0], stop[1]
-        opacity = f' stop-opacity="{stop[2]}"' if len(stop) > 2 else ""
-        out.append(f'<stop offset="{offset}" stop-color="{colour}"{opacity}/>')
-    return "".join(out)
 
 
 def shine(d: str, width: float = 6, opacity: float = 0.7) -> str:

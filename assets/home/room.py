@@ -9,9 +9,9 @@ scene's timeline; the room leaves their places free.
 from __future__ import annotations
 
 import math
-import random
 
-from draw import Drawing, PLUM, contact, darker, group, line, lighter, mix, pale, rounded_rect, star
+from draw import (Drawing, PLUM, contact, darker, group, line, lighter, mix, pale, planks,
+                  rounded_rect, star)
 
 WALL = "#fff3e4"
 WALL_STRIPE = "#fde8d6"
@@ -66,32 +66,22 @@ def skirting(d: Drawing) -> str:
             + line(f"M-2 {FLOOR_TOP + 3}H770", "#e2c6a6", 3))
 
 
+def grain(rng, x: float, top: float, bottom: float, width: float) -> str:
+    """A faint grain on some planks."""
+    if rng.random() >= 0.5:
+        return ""
+    gx = x + rng.randrange(30, width - 30)
+    gy = top + (bottom - top) * 0.5
+    return line(f"M{gx - 30} {gy}q15 -5 30 0t30 0", "#eccaa6", 2.5, 0.8)
+
+
 def floor(d: Drawing) -> str:
     fill = d.linear([(0, "#f1d2ae"), (0.35, WOOD), (1, "#f6dfc2")])
     out = [f'<rect x="-2" y="{FLOOR_TOP}" width="772" height="{BOTTOM - FLOOR_TOP}" fill="{fill}"/>']
-    # planks: rows widen as they come forward
-    rows = [FLOOR_TOP, 934, 990, 1058, 1138, 1228, BOTTOM]
-    rng = random.Random(7)
-    seams = []
-    for k, (a, b) in enumerate(zip(rows, rows[1:])):
-        if k:
-            seams.append(line(f"M-2 {a}H770", FLOOR_LINE, 3))
-        step = 150 + 40 * k
-        start = rng.randrange(20, step)
-        # planks differ a little in tone
-        edges = [-2, *range(start, 770, step), 770]
-        for x0, x1 in zip(edges, edges[1:]):
-            tone = rng.choice(["#f7dfc0", "#efcfaa", "#f3d7b4", "#f5dbbb"])
-            out.append(f'<rect x="{x0}" y="{a}" width="{x1 - x0}" height="{b - a}" fill="{tone}" '
-                       f'opacity=".55"/>')
-        for x in range(start, 770, step):
-            out.append(line(f"M{x} {a + 6}V{b - 6}", FLOOR_LINE, 3))
-            # a faint grain on some planks
-            if rng.random() < 0.5:
-                gx = x + rng.randrange(30, step - 30)
-                gy = a + (b - a) * 0.5
-                out.append(line(f"M{gx - 30} {gy}q15 -5 30 0t30 0", "#eccaa6", 2.5, 0.8))
-    out += seams
+    # planks: rows widen as they come forward, and differ a little in tone
+    out += planks([FLOOR_TOP, 934, 990, 1058, 1138, 1228, BOTTOM], seed=7, step=150, widen=40,
+                  first=20, tones=["#f7dfc0", "#efcfaa", "#f3d7b4", "#f5dbbb"], opacity=".55",
+                  seam=FLOOR_LINE, seam_width=3, inset=6, grain=grain)
     # light from the window lies on the floor
     sun = d.radial([(0, "#fff8e8", 0.45), (1, "#fff8e8", 0)], user=(560, 1000, 260))
     out.append(f'<ellipse cx="560" cy="1000" rx="260" ry="120" fill="{sun}"/>')

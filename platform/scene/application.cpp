@@ -1,6 +1,7 @@
 #include "platform/scene/application.h"
 
 #include "platform/scene/platform.h"
+#include "platform/system/log.h"
 
 namespace pf {
 
@@ -21,6 +22,13 @@ void runFrame() {
   touchInput().deliver(events(), scenes.gameTime());
   scenes.frame();
   scenes.draw();
+}
+
+SurfaceAttributes askSurface(const Application& app) {
+  SurfaceAttributes s = app.surfaceAttributes();
+  log("surface asked: red %d, green %d, blue %d, alpha %d bits, depth %d, stencil %d", s.red,
+      s.green, s.blue, s.alpha, s.depth, s.stencil);
+  return s;
 }
 
 }  // namespace pf

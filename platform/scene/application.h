@@ -22,6 +22,11 @@ class Application {
   static Application* instance();
 };
 
+// A host asks for the surface before the start-up and reports what was asked:
+// both hosts draw through an SDL renderer, which makes its own surface and
+// draws in two dimensions, so depth and stencil are reported, not requested.
+SurfaceAttributes askSurface(const Application& app);
+
 // What every host does each frame: deliver the held touch move, step the
 // game by one frame, draw.
 void runFrame();

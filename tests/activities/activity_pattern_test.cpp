@@ -79,8 +79,8 @@ class Playroom : public BabyActivityView {
 class ActivityPatternTest : public ActivityTest {
  protected:
   Playroom* open(const BabyBehaviour& behaviour = BaselineBaby) {
-    pictureOfSize("LF_BabyButton.png", 100, 100);
-    pictureOfSize("Common_back.png", 100, 100);
+    for (const char* name : {"LF_BabyButton.png", "Common_back.png"})
+      EXPECT_TRUE(sizeAsDrawn(name)) << name;
     put("late voice.mp3", "mp3");
     pf::Handle<pf::Scene> scene = pf::Scene::create();
     pf::Handle<Playroom> room = pf::make<Playroom>(behaviour);

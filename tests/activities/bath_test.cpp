@@ -14,23 +14,23 @@
 namespace {
 
 using testing_support::ActivityTest;
-using testing_support::PictureSize;
 
-// Sizes near those of the drawn pictures, so that boxes meet as in play.
-const PictureSize BathPictures[] = {
-    {"Soap_thumb.png", 140, 110},       {"Soap_Use.png", 140, 110},
-    {"Soap_thumb2.png", 60, 40},        {"shampoo_thumb.png", 90, 160},
-    {"shampoo_use.png", 90, 160},       {"New_Soa_bubble.png", 70, 70},
-    {"shampoo_bubble-hd.png", 40, 40},  {"BathView_ShampooRub.png", 120, 60},
-    {"BathView_Dry.png", 386, 356},     {"bath_water_drops.png", 24, 32},
-    {"BathWaterTap_OFF.png", 80, 80},   {"BathWaterTap_ON.png", 80, 80},
-    {"bath_TowlThumb.png", 140, 120},   {"bath_TowlUse.png", 160, 140},
-    {"LF_BabyButton.png", 100, 100},    {"Common_back.png", 100, 100},
-    {"BathViewToy_1.png", 90, 90},      {"BathViewToy_2.png", 90, 90},
-    {"BathViewToy_3.png", 90, 90},      {"BathViewToy_4.png", 90, 90},
-    {"BathViewToy_5.png", 90, 90},      {"BathViewToy_Use1.png", 100, 100},
-    {"BathViewToy_Use2.png", 100, 100}, {"BathViewToy_Use3.png", 100, 100},
-    {"BathViewToy_Use4.png", 100, 100}, {"BathViewToy_Use5.png", 100, 100},
+// The pictures that the bath's touches hit, at the sizes they are exported
+// at, so that boxes meet as in play.
+const char* const BathPictures[] = {
+    "Soap_thumb.png",        "Soap_Use.png",
+    "Soap_thumb2.png",       "shampoo_thumb.png",
+    "shampoo_use.png",       "New_Soa_bubble.png",
+    "shampoo_bubble-hd.png", "BathView_ShampooRub.png",
+    "BathView_Dry.png",      "bath_water_drops.png",
+    "BathWaterTap_OFF.png",  "BathWaterTap_ON.png",
+    "bath_TowlThumb.png",    "bath_TowlUse.png",
+    "LF_BabyButton.png",     "Common_back.png",
+    "BathViewToy_1.png",     "BathViewToy_2.png",
+    "BathViewToy_3.png",     "BathViewToy_4.png",
+    "BathViewToy_5.png",     "BathViewToy_Use1.png",
+    "BathViewToy_Use2.png",  "BathViewToy_Use3.png",
+    "BathViewToy_Use4.png",  "BathViewToy_Use5.png",
 };
 
 // The bones, slots and animations that the bath asks of a baby.
@@ -45,7 +45,7 @@ class BathTest : public ActivityTest {
  protected:
   void SetUp() override {
     ActivityTest::SetUp();
-    for (const PictureSize& p : BathPictures) pictureOfSize(p.name, p.width, p.height);
+    for (const char* name : BathPictures) ASSERT_TRUE(sizeAsDrawn(name)) << name;
   }
 
   Bath_View* openBath(int baby = 1) {

@@ -16,25 +16,25 @@
 namespace {
 
 using testing_support::ActivityTest;
-using testing_support::PictureSize;
 
-// The drawn pictures' sizes, so that boxes meet as in play.
-const PictureSize SleepPictures[] = {
-    {"Sleep_BED.png", 778, 972},
-    {"sleep_bed_upar.png", 778, 972},
-    {"Sleep_blanket_1.png", 640, 370},
-    {"Sleep_blanket_2.png", 640, 370},
-    {"Sleep_light_switch.png", 110, 700},
-    {"common_next.png", 92, 92},
-    {"common_previouse.png", 92, 92},
-    {"LF_BabyButton.png", 104, 104},
-    {"Common_back.png", 104, 104},
-    {"SleepView_Toythumb_1.png", 96, 116},
-    {"SleepView_Toythumb_2.png", 96, 116},
-    {"SleepView_Toythumb_1_Use.png", 150, 124},
-    {"SleepView_Toythumb_2_Use.png", 150, 124},
-    {"Pacifier_Thumb1.png", 96, 96},
-    {"Pacifier_Thumb2.png", 96, 96},
+// The pictures that the touches hit, at the sizes they are exported at, so
+// that boxes meet as in play.
+const char* const SleepPictures[] = {
+    "Sleep_BED.png",
+    "sleep_bed_upar.png",
+    "Sleep_blanket_1.png",
+    "Sleep_blanket_2.png",
+    "Sleep_light_switch.png",
+    "common_next.png",
+    "common_previouse.png",
+    "LF_BabyButton.png",
+    "Common_back.png",
+    "SleepView_Toythumb_1.png",
+    "SleepView_Toythumb_2.png",
+    "SleepView_Toythumb_1_Use.png",
+    "SleepView_Toythumb_2_Use.png",
+    "Pacifier_Thumb1.png",
+    "Pacifier_Thumb2.png",
 };
 
 const char* const PromptVoices[] = {
@@ -50,7 +50,7 @@ class SleepTest : public ActivityTest {
  protected:
   void SetUp() override {
     ActivityTest::SetUp();
-    for (const PictureSize& p : SleepPictures) pictureOfSize(p.name, p.width, p.height);
+    for (const char* name : SleepPictures) ASSERT_TRUE(sizeAsDrawn(name)) << name;
   }
 
   Sleep_View* openSleep(int baby = 1) {

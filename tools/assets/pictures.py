@@ -7,6 +7,7 @@
                    variants={"Soap_thumb.png": [pictures.Thumbnail(140, 110)],
                              "Soap_shadow.png": [pictures.Shadow()]})
     family.picture("Baby2_Head.png", "head.svg", recolour=SKIN_2)
+    family.drawing("Bath_back.png", ["room.py"], (0, 0, 300, 200), (300, 200), room.tub_back, Svg)
     family.run()
 
 The frame: places are 768 x 1024 and the screen stretches them 1.25 times taller. Sprites get a vertical
@@ -281,6 +282,25 @@ class PictureFamily(Family):
         self.add(output, inputs, repr(base), make(()))
         for name, extra in (variants or {}).items():
             self.add(name, inputs, repr({**base, "variant": list(extra)}), make(extra))
+
+    def drawing(self, output: str, sources: Sequence[str], view: tuple[float, float, float, float],
+                size: tuple[float, float], draw, drawing_class, steps: Sequence = ()) -> None:
+        """Exports a picture drawn in Python: `draw(s)` paints on a fresh `drawing_class(prefix)`
+        (the family's Svg) in the drawing's own space, and `view` (x, y, w, h) of it becomes `size`
+        pixels, rounded (a size of other proportions than the view's stretches it); `steps` then
+        change the picture. `sources` are the family's files that the drawing is made from."""
+        size = (round(size[0]), round(size[1]))
+        prefix = re.sub(r"[^A-Za-z0-9]", "", Path(output).stem) + "_"
+
+        def write(path: Path) -> None:
+            s = drawing_class(prefix)
+            draw(s)
+            image = render(s.document(view, size), size=size)
+            for step in steps:
+                image = step(image)
+            save_png(image, path)
+
+        self.add(output, sources, repr((view, size, [repr(step) for step in steps])), write)
 
     def _render(self, svg, at_scale_one, scale, size, element) -> Image.Image:
         if size:

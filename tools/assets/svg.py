@@ -17,6 +17,7 @@ from __future__ import annotations
 
 import colorsys
 import math
+import random
 from typing import Iterable, Sequence
 
 PLUM = "#5a3d5c"  # the game's shadow colour, and what outlines deepen towards
@@ -76,6 +77,11 @@ class Svg:
         self.body: list[str] = []
         self._count = 0
         self._prefix = prefix
+
+    @property
+    def prefix(self) -> str:
+        """What every id of this drawing starts with, for a drawing nested in it."""
+        return self._prefix
 
     def uid(self, kind: str) -> str:
         self._count += 1
@@ -185,6 +191,34 @@ def highlight(d: str, width=6.0, opacity=0.75) -> str:
 def shadow(cx, cy, rx, ry, opacity=0.16) -> str:
     """The contact shadow under a thing."""
     return ellipse(cx, cy, rx, ry, fill=PLUM, opacity=opacity)
+
+
+# --- Floors -------------------------------------------------------------------------------------
+
+def planks(rows: Sequence[float], seed: int, step: float, widen: float, first: int,
+           tones: Sequence[str], opacity: str, seam: str, seam_width: float, inset: float,
+           grain=None) -> list[str]:
+    """A plank floor across the 768-wide room between the `rows`' y: row k's planks are `step +
+    widen * k` wide from a start drawn at `first` or after, each of a tone drawn from `tones` at
+    `opacity`, with a seam between planks (`inset` short of the row's edges) and between rows.
+    `grain(rng, x, top, bottom, width)` may add a mark after each plank's seam. The row seams come
+    last, over the planks."""
+    rng = random.Random(seed)
+    out, seams = [], []
+    for k, (top, bottom) in enumerate(zip(rows, rows[1:])):
+        if k:
+            seams.append(path(f"M-2 {top}H770", stroke=seam, width=seam_width))
+        width = step + widen * k
+        edges = [-2, *range(rng.randrange(first, width), 770, width), 770]
+        for x0, x1 in zip(edges, edges[1:]):
+            tone = rng.choice(tones)
+            out.append(f'<rect x="{x0}" y="{top}" width="{x1 - x0}" height="{bottom - top}" '
+                       f'fill="{tone}" opacity="{opacity}"/>')
+        for x in edges[1:-1]:
+            out.append(path(f"M{x} {top + inset}V{bottom - inset}", stroke=seam, width=seam_width))
+            if grain:
+                out.append(grain(rng, x, top, bottom, width))
+    return out + seams
 
 
 # --- Outlines, as path data ---------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Each scene driven to its busiest moment by touches on what is drawn, as a
 // child would; the frames between `busy` and `end` are the ones measured.
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <sstream>
 
 #include "bench.h"
@@ -9,8 +11,26 @@
 
 namespace bench {
 
+namespace {
+
+// A place the replay tool opens that no script opens yet, a new activity,
+// is measured resting until it has a script of its own.
+std::vector<Script> withEveryPlace(std::vector<Script> table) {
+  static std::deque<std::string> added;  // keeps the added names and lines
+  for (const std::string& place : replay::openable()) {
+    std::string opening = "open " + place + "\n";
+    auto opens = [&](const Script& s) { return std::string(s.lines).rfind(opening, 0) == 0; };
+    if (std::any_of(table.begin(), table.end(), opens)) continue;
+    const char* name = added.emplace_back(place).c_str();
+    table.push_back({name, added.emplace_back(opening + "wait 2\nbusy\nwait 4\nend\n").c_str()});
+  }
+  return table;
+}
+
+}  // namespace
+
 const std::vector<Script>& scripts() {
-  static const std::vector<Script> table = {
+  static const std::vector<Script> table = withEveryPlace({
       {"home", "open home\nwait 3\nbusy\nwait 4\nend\n"},
       {"choice", "open choice\nwait 2\nbusy\nwait 4\nend\n"},
       {"bath shower", "open bath\nwait 1.5\ntap Bath_tap_Off.png 0.058 0.834\nbusy\nwait 4\nend\n"},
@@ -45,7 +65,7 @@ const std::vector<Script>& scripts() {
        "tap common_next.png\nwait 0.5\ntap common_next.png\nwait 0.5\ntap common_next.png\n"
        "wait 0.5\ntap Shoes_Thumb9.png\nwait 2.2\ntap Dressup_MainThumb_5.png\nwait 0.5\n"
        "tap common_next.png\nwait 0.5\nbusy\ntap Pacifier_Thumb6.png\nwait 4\nend\n"},
-  };
+  });
   return table;
 }
 

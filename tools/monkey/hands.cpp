@@ -4,6 +4,7 @@
 
 #include "monkey.h"
 #include "platform/scene/platform.h"
+#include "replay.h"
 
 namespace monkey {
 
@@ -16,9 +17,6 @@ constexpr int Weights[] = {40, 22, 8, 6, 8, 3, 4, 3, 1, 1};
 // What the Java side may say: numbers in and out of range, nothing, words.
 constexpr const char* BannerTexts[] = {"91", "",    "abc",   "100", "0",           "50",
                                        "-1", "101", "12abc", " 7",  "99999999999", "3.5"};
-
-constexpr const char* Scenes[] = {"home",  "choice", "bath",   "care",  "dressup",
-                                  "fruit", "milk",   "cereal", "sleep", "lost"};
 
 constexpr float Width = 768, Height = 1024;
 // Seconds between backs on the way home: a child waits to see what happens.
@@ -160,7 +158,11 @@ void Hands::awayAndBack() {
   if (chance(0.1f)) host_.resume();
 }
 
-void Hands::openScene() { host_.open(Scenes[random_.next() % std::size(Scenes)], between(1, 4)); }
+// Any place the replay tool opens: the menus and every way into an activity.
+void Hands::openScene() {
+  static const std::vector<std::string> places = replay::openable();
+  host_.open(places[random_.next() % places.size()], between(1, 4));
+}
 
 void Hands::settle() {
   if (host_.touching()) host_.up();

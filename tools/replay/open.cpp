@@ -1,13 +1,10 @@
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
-#include "activities/bath_care/bath_view.h"
-#include "activities/bath_care/care_view.h"
-#include "activities/dress_sleep_lost/dressup_view.h"
-#include "activities/dress_sleep_lost/lost_found_view.h"
-#include "activities/dress_sleep_lost/sleep_view.h"
-#include "activities/feeding/eating_view.h"
+#include "activities/activity_scenes.h"
 #include "menus/choose_the_character.h"
 #include "menus/main_screen.h"
 #include "platform/scene/platform.h"
@@ -19,38 +16,42 @@ namespace replay {
 
 namespace {
 
-struct Destination {
-  int level;    // Which_Level, as the choice scene sets it
-  int feeding;  // eating_select, or 0 to leave it
+struct Place {
+  std::string name;
+  int level;  // Which_Level, as the choice scene sets it, or 0 to leave it
+  int meal;   // eating_select, or 0 to leave it
   std::function<pf::Handle<pf::Scene>()> create;
 };
 
-// The scenes that can be opened; more join as they are built.
-const std::map<std::string, Destination>& destinations() {
-  static const std::map<std::string, Destination> table = {
-      {"home", {0, 0, [] { return MainScreen::createScene(); }}},
-      {"choice", {0, 0, [] { return ChooseTheCharacter::createScene(); }}},
-      {"bath", {1, 0, [] { return Bath_View::createScene(); }}},
-      {"fruit", {4, 1, [] { return Eating_Milk_Fruite_View::createScene(); }}},
-      {"milk", {4, 2, [] { return Eating_Milk_Fruite_View::createScene(); }}},
-      {"cereal", {4, 3, [] { return Eating_Milk_Fruite_View::createScene(); }}},
-      {"sleep", {5, 0, [] { return Sleep_View::createScene(); }}},
-      {"care", {2, 0, [] { return Care_View::createScene(); }}},
-      {"dressup", {3, 0, [] { return Dressup_View::createScene(); }}},
-      {"lost", {6, 0, [] { return Lost_Found_View::createScene(); }}},
-  };
+// The two menus, then every way into an activity from the activities' table.
+const std::vector<Place>& places() {
+  static const std::vector<Place> table = [] {
+    std::vector<Place> all = {
+        {"home", 0, 0, [] { return MainScreen::createScene(); }},
+        {"choice", 0, 0, [] { return ChooseTheCharacter::createScene(); }},
+    };
+    for (const ActivityEntry& a : activities()) all.push_back({a.name, a.id, a.meal, a.create});
+    return all;
+  }();
   return table;
 }
 
 }  // namespace
+
+std::vector<std::string> openable() {
+  std::vector<std::string> names;
+  for (const Place& p : places()) names.push_back(p.name);
+  return names;
+}
 
 // Sets what the choice scene would set and starts the iris; runs no frame.
 bool open(std::istringstream& in, std::string& why) {
   std::string what, babyText, rest;
   in >> what >> babyText >> rest;
   int baby = babyText.empty() ? 1 : babyText.size() == 1 ? babyText[0] - '0' : 0;
-  auto it = destinations().find(what);
-  if (it == destinations().end()) {
+  auto it = std::find_if(places().begin(), places().end(),
+                         [&](const Place& p) { return p.name == what; });
+  if (it == places().end()) {
     why = "cannot open " + (what.empty() ? std::string("nothing") : what);
     return false;
   }
@@ -58,10 +59,10 @@ bool open(std::istringstream& in, std::string& why) {
     why = "baby must be 1 to 4";
     return false;
   }
-  const Destination& d = it->second;
+  const Place& d = *it;
   WhichBaby = baby;
   if (d.level) Which_Level = d.level;
-  if (d.feeding) eating_select = d.feeding;
+  if (d.meal) eating_select = d.meal;
   pf::sceneManager().replaceScene(TransitionRoundFade::create(1.0f, d.create().get()));
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace replay {
 
@@ -30,6 +31,8 @@ bool execute(const std::string& line, std::string& why);
 
 // "open WHAT [BABY]": the iris to a scene, set up as the choice scene would.
 bool open(std::istringstream& in, std::string& why);
+// Every WHAT that open takes: "home", "choice", then the activities' table.
+std::vector<std::string> openable();
 
 // Reports what is visible, in drawing order, then the input switch.
 void look();

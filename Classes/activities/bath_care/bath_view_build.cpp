@@ -139,12 +139,12 @@ void Bath_View::addTapAndTowel() {
 
 void Bath_View::addDirt() {
   for (int i = 1; i <= DirtCount; ++i) {
-    const bath_layout::Patch& patch = bath_layout::Dirt[i];
-    dirt_patches[i] = ride(patch.picture, patch.bone, patch.offset);
+    dirt_patches[i] = ride(bath_layout::dirt_pictures[i], bath_layout::dirt_bones[i],
+                           bath_layout::dirt_offsets[i]);
     pf::log("RSN => %d", i);
   }
   for (int i = 1; i <= DirtCount; ++i)
-    if (!bath_layout::Dirt[i].shown_at_start) dirt_patches[i]->setVisible(false);
+    if (!bath_layout::dirt_shown_at_start[i]) dirt_patches[i]->setVisible(false);
 }
 
 void Bath_View::addToyPanel() {
@@ -181,9 +181,10 @@ void Bath_View::addProbeAndBubbles() {
   shampoo_blob->CanUpdateScaling(false);
   shampoo_blob->setOpacity(0);
   int k = 1;
-  for (const bath_layout::BubbleRange& range : bath_layout::SoapBubbleBones) {
-    for (; k <= range.last; ++k) {
-      soap_bubbles[k] = ride("New_Soa_bubble.png", range.bone, bath_layout::SoapBubbleOffsets[k]);
+  for (int r = 1; r <= bath_layout::SoapBubbleRanges; ++r) {
+    for (; k <= bath_layout::soap_bubble_range_last[r]; ++k) {
+      soap_bubbles[k] = ride("New_Soa_bubble.png", bath_layout::soap_bubble_bones[r],
+                             bath_layout::soap_bubble_offsets[k]);
       soap_bubbles[k]->setOpacity(0);
     }
   }
@@ -193,7 +194,7 @@ void Bath_View::addProbeAndBubbles() {
 // drained; the anchor's opacity is not passed on to them.
 void Bath_View::addWaterDrops() {
   for (int k = 1; k <= DropCount; ++k) {
-    pf::Vec2 p = design(bath_layout::DropPoints[k].x, bath_layout::DropPoints[k].y) -
+    pf::Vec2 p = design(bath_layout::drop_positions[k].x, bath_layout::drop_positions[k].y) -
                  pf::Vec2{bath_layout::DropShift, bath_layout::DropShift};
     water_drops[k] = createSprite(drop_anchor, "bath_water_drops.png", p, 5);
     float fall = randomSeconds(1.6f, 0.6f);
@@ -204,7 +205,7 @@ void Bath_View::addWaterDrops() {
   }
   for (int k = 1; k <= ShampooBubbleCount; ++k) {
     shampoo_bubbles[k] =
-        ride("shampoo_bubble-hd.png", "Hair", bath_layout::ShampooBubbleOffsets[k]);
+        ride("shampoo_bubble-hd.png", "Hair", bath_layout::shampoo_bubble_offsets[k]);
     shampoo_bubbles[k]->setOpacity(0);
   }
 }

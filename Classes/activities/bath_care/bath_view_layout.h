@@ -24,43 +24,52 @@ inline constexpr pf::Vec2 TowelInkOnRail{2.0f, 3.7f};
 inline constexpr pf::Vec2 TowelInkInHand{-66.0f, -0.2f};
 inline constexpr float TowelInHandScale = 1.3f;
 
-struct Patch {
-  const char* picture;
-  const char* bone;
-  pf::Vec2 offset;
-  bool shown_at_start;
+// The dirt patches, 1 to 14: patch i is dirt_pictures[i] riding on
+// dirt_bones[i] at dirt_offsets[i]. Picture 4 rides on the bone of picture 7,
+// picture 14 on that of 13.
+inline constexpr const char* dirt_pictures[Bath_View::DirtCount + 1] = {
+    "",
+    "bath_body.png",
+    "bath_Face.png",
+    "bath_L_Ear.png",
+    "bath_L_H_1.png",
+    "bath_L_Hand_1.png",
+    "bath_L_Hand_2.png",
+    "bath_L_Hand_3.png",
+    "bath_L_Leg_1.png",
+    "bath_L_Leg_2.png",
+    "bath_R_Ear.png",
+    "bath_R_H_1.png",
+    "bath_R_Hand_1.png",
+    "bath_R_Hand_2.png",
+    "bath_R_Hand_3.png",
+};
+inline constexpr const char* dirt_bones[Bath_View::DirtCount + 1] = {
+    "",        "body",    "bone22", "L_Ear", "L_Hand_3", "L_Hand_1", "L_Hand_2", "L_Hand_3",
+    "L_Leg_1", "L_Leg_2", "R_Ear",  "R_H_1", "R_Hand_1", "R_Hand_2", "R_Hand_2",
+};
+inline constexpr pf::Vec2 dirt_offsets[Bath_View::DirtCount + 1] = {
+    {},     {-5, 40}, {10, 35}, {-12, 10}, {-10, 5}, {0, 0},  {0, 0}, {-5, 10},
+    {0, 0}, {0, 0},   {18, 14}, {70, 0},   {0, 0},   {-5, 0}, {0, 0},
+};
+// The patches that are hidden at the start are 4, 8, 9, 11 and 12.
+inline constexpr bool dirt_shown_at_start[Bath_View::DirtCount + 1] = {
+    false, true, true, true, false, true, true, true, false, false, true, false, false, true, true,
 };
 
-// Picture 4 rides on the bone of picture 7, picture 14 on that of 13.
-inline constexpr Patch Dirt[Bath_View::DirtCount + 1] = {
-    {},
-    {"bath_body.png", "body", {-5, 40}, true},
-    {"bath_Face.png", "bone22", {10, 35}, true},
-    {"bath_L_Ear.png", "L_Ear", {-12, 10}, true},
-    {"bath_L_H_1.png", "L_Hand_3", {-10, 5}, false},
-    {"bath_L_Hand_1.png", "L_Hand_1", {0, 0}, true},
-    {"bath_L_Hand_2.png", "L_Hand_2", {0, 0}, true},
-    {"bath_L_Hand_3.png", "L_Hand_3", {-5, 10}, true},
-    {"bath_L_Leg_1.png", "L_Leg_1", {0, 0}, false},
-    {"bath_L_Leg_2.png", "L_Leg_2", {0, 0}, false},
-    {"bath_R_Ear.png", "R_Ear", {18, 14}, true},
-    {"bath_R_H_1.png", "R_H_1", {70, 0}, false},
-    {"bath_R_Hand_1.png", "R_Hand_1", {0, 0}, false},
-    {"bath_R_Hand_2.png", "R_Hand_2", {-5, 0}, true},
-    {"bath_R_Hand_3.png", "R_Hand_2", {0, 0}, true},
+// The soap bubbles by range, 1 to 10, each range on one bone: range r is on
+// soap_bubble_bones[r] and runs from the bubble after the last of range r - 1
+// to soap_bubble_range_last[r].
+inline constexpr int SoapBubbleRanges = 10;
+inline constexpr const char* soap_bubble_bones[SoapBubbleRanges + 1] = {
+    "",       "bone13",   "bone22",   "bone7", "bone9", "Face",
+    "bone34", "L_Hand_2", "R_Hand_2", "L_Ear", "R_Ear",
 };
+inline constexpr int soap_bubble_range_last[SoapBubbleRanges + 1] = {0,  14, 20, 30, 40, 46,
+                                                                     52, 58, 64, 67, 70};
+static_assert(soap_bubble_range_last[SoapBubbleRanges] == Bath_View::SoapBubbleCount);
 
-// The soap bubbles by range of bubbles, each range on one bone.
-struct BubbleRange {
-  int last;  // the range runs from the one after the last range's `last`
-  const char* bone;
-};
-inline constexpr BubbleRange SoapBubbleBones[] = {
-    {14, "bone13"}, {20, "bone22"},   {30, "bone7"},    {40, "bone9"}, {46, "Face"},
-    {52, "bone34"}, {58, "L_Hand_2"}, {64, "R_Hand_2"}, {67, "L_Ear"}, {70, "R_Ear"},
-};
-
-inline constexpr pf::Vec2 SoapBubbleOffsets[Bath_View::SoapBubbleCount + 1] = {
+inline constexpr pf::Vec2 soap_bubble_offsets[Bath_View::SoapBubbleCount + 1] = {
     {},
     // bone13, the forehead
     {-100, 20},
@@ -142,7 +151,7 @@ inline constexpr pf::Vec2 SoapBubbleOffsets[Bath_View::SoapBubbleCount + 1] = {
 };
 
 // All on the bone "Hair".
-inline constexpr pf::Vec2 ShampooBubbleOffsets[Bath_View::ShampooBubbleCount + 1] = {
+inline constexpr pf::Vec2 shampoo_bubble_offsets[Bath_View::ShampooBubbleCount + 1] = {
     {},       {0, -15},  {-30, 0},   {-20, -30}, {10, 0}, {20, -40},
     {-10, 0}, {30, -20}, {-40, -10}, {-30, -15}, {40, 5},
 };
@@ -150,7 +159,7 @@ inline constexpr pf::Vec2 ShampooBubbleOffsets[Bath_View::ShampooBubbleCount + 1
 // Design points; each drop hangs at its point placed by the design frame and
 // then taken 220 down and to the left, in the drop anchor's own space (from
 // its lower-left corner).
-inline constexpr pf::Vec2 DropPoints[Bath_View::DropCount + 1] = {
+inline constexpr pf::Vec2 drop_positions[Bath_View::DropCount + 1] = {
     {},         {273, 599}, {332, 637}, {384, 611}, {466, 631}, {524, 585}, {258, 523}, {374, 562},
     {411, 536}, {464, 442}, {314, 446}, {360, 355}, {428, 358}, {395, 391}, {283, 349}, {506, 350},
 };

@@ -77,14 +77,14 @@ void Bath_View::turnShowerOn() {
 // The water takes the foam off, and the dirt too once the body was soaped.
 void Bath_View::rinseBaby() {
   for (int k = 1; k <= SoapBubbleCount; ++k)
-    soap_bubbles[k]->run(rinsedOff(150, bath_layout::SoapBubbleOffsets[k]));
+    soap_bubbles[k]->run(rinsedOff(150, bath_layout::soap_bubble_offsets[k]));
   if (dirt_wash_due == DirtWashDue) {
     for (int i = 1; i <= DirtCount; ++i) dirt_patches[i]->run(pf::fadeOut(2.0f));
     dirt_wash_due = DirtWashed;
   }
   shampoo_blob->run(pf::fadeOut(2.0f));
   for (int k = 1; k <= ShampooBubbleCount; ++k)
-    shampoo_bubbles[k]->run(rinsedOff(100, bath_layout::ShampooBubbleOffsets[k]));
+    shampoo_bubbles[k]->run(rinsedOff(100, bath_layout::shampoo_bubble_offsets[k]));
 }
 
 void Bath_View::turnShowerOff() {
