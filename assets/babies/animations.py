@@ -282,41 +282,44 @@ def idle_happy(name="Idle_Happy", blink_at=None):
 
 def laugh(name="Laugh", blink=False):
     # Baby_Laugh: "ha" 0.05-0.25, five "hee" peaking at 0.40, 0.53, 0.67, 0.83, 0.98, a catch of
-    # breath at 1.12-1.3; the game cuts it at 1.41. A real laugh: the head thrown back (up, and
-    # a little foreshortened), the mouth wide, the shoulders shaking on every "hee", the fists
-    # at the chest
+    # breath at 1.12-1.3; the game cuts it at 1.41. A belly laugh: the head tips back (the face
+    # lifts and foreshortens, the ears drop behind it, the chin comes up and the mouth opens wide),
+    # the hands hold the tummy, the shoulders shake on every "hee" and the body rocks side to side
     a = Animation(name, 1.5)
     hees = (0.40, 0.53, 0.67, 0.83, 0.98)
-    face, body = [(0, 0, 0), (0.15, 0, 12, SNAP)], [(0, 0, 0), (0.15, 0, 4, SNAP)]
-    tilt, hair = [(0, 0), (0.15, -4, SNAP)], [(0, 0), (0.2, 4)]
-    size = [(0, 1, 1), (0.15, 1, 0.95, SNAP)]
-    for i, t in enumerate(hees):
-        face += [(t, 0, 8, SNAP), (t + 0.07, 0, 12)]
-        body += [(t, 0, 0, SNAP), (t + 0.07, 0, 4)]
-        tilt += [(t, 4 if i % 2 else -4)]
-        hair += [(t + 0.05, -4 if i % 2 else 4)]
-    face += [(1.2, 0, 6), (1.5, 0, 0)]
-    body += [(1.2, 0, 3), (1.5, 0, 0)]
-    tilt += [(1.2, 0), (1.5, 0)]
-    hair += [(1.25, -2), (1.5, 0)]
-    size += [(1.0, 1, 0.95), (1.3, 1, 1)]
-    a.move("Face", *face)
-    a.scale("Face", *size)
-    a.move("body", *body)
-    a.rotate("Face", *tilt)
-    a.rotate("Hair", *hair)
-    # the shoulders shake: the fists at the chest jerk up and out on every "hee"
-    fists = [(0, 120, 155), (0.15, 66, 200, SNAP)]
+    face, body = [(0, 0, 0), (0.15, 0, 10, SNAP)], [(0, 0, 0), (0.15, 0, 3, SNAP)]
+    shoulders = [(0, 0, 0), (0.15, 0, 3, SNAP)]
     for t in hees:
-        fists += [(t, 74, 214, SNAP), (t + 0.07, 66, 202)]
-    fists += [(1.2, 70, 198), (1.5, 120, 155)]
-    a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in fists])
-    a.reach("R", *fists)
-    a.rotate("L_Hand_3", (0, 0), (0.15, 30), (1.2, 30), (1.5, 0))
-    a.rotate("R_H_1", (0, 0), (0.15, -30), (1.2, -30), (1.5, 0))
-    a.gaze((0, 0, 0), (0.15, 0, 6), (1.1, 0, 6), (1.4, 0, 0))
-    a.brows((0, 0, 0), (0.15, 8, 0, SNAP), (1.2, 8, 0), (1.5, 0, 0))
-    a.cheeks((0, 1), (0.15, 1.18), (1.2, 1.18), (1.5, 1))
+        face += [(t, 0, 6, SNAP), (t + 0.07, 0, 10)]
+        body += [(t, 0, -1, SNAP), (t + 0.07, 0, 3)]
+        shoulders += [(t - 0.03, 0, 8, SNAP), (t + 0.05, 0, 1)]
+    face += [(1.2, 0, 5), (1.5, 0, 0)]
+    body += [(1.2, 0, 2), (1.5, 0, 0)]
+    shoulders += [(1.2, 0, 2), (1.5, 0, 0)]
+    a.move("Face", *face)
+    a.move("body", *body)
+    # tipped back: foreshortened, the features ride up the face and the ears and the crown drop
+    a.scale("Face", (0, 1, 1), (0.15, 1.02, 0.93, SNAP), (1.1, 1.02, 0.93), (1.35, 1, 1))
+    back = [(0, 0, 0), (0.15, 0, 1, SNAP), (1.1, 0, 1), (1.35, 0, 0)]
+    for bone, dy in (("L_Ear", -16), ("R_Ear", -16), ("Hair", -10), ("bone13", -6),
+                     ("tounge", 10), ("bone22", 6), ("bone7", 5), ("bone9", 5)):
+        a.move(bone, *[(t, 0, dy * k, *c) for t, _, k, *c in back])
+    a.scale("tounge", (0, 1, 1), (0.15, 1.2, 1.35, SNAP), (1.1, 1.2, 1.35), (1.3, 1, 1))
+    # the body rocks from side to side, the head the other way
+    a.rotate("body", (0, 0), (0.25, -4), (0.6, 4), (0.95, -4), (1.25, 2), (1.5, 0))
+    a.rotate("Face", (0, 0), (0.25, 7), (0.6, -7), (0.95, 7), (1.25, -3), (1.5, 0))
+    a.rotate("Hair", (0, 0), (0.35, -4), (0.7, 4), (1.05, -4), (1.35, 1), (1.5, 0))
+    # the hands hold the tummy and the shoulders jerk up on each "hee"
+    a.move("L_Hand_1", *shoulders)
+    a.move("R_Hand_1", *shoulders)
+    hold = [(0, 120, 155), (0.15, 60, 148, SNAP), (1.2, 60, 148), (1.5, 120, 155)]
+    a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in hold])
+    a.reach("R", *hold)
+    a.rotate("L_Hand_3", (0, 0), (0.15, -50), (1.2, -50), (1.5, 0))
+    a.rotate("R_H_1", (0, 0), (0.15, 50), (1.2, 50), (1.5, 0))
+    a.gaze((0, 0, 0), (0.15, 0, 7), (1.1, 0, 7), (1.4, 0, 0))
+    a.brows((0, 0, 0), (0.15, 10, 0, SNAP), (1.2, 10, 0), (1.5, 0, 0))
+    a.cheeks((0, 1), (0.15, 1.2), (1.2, 1.2), (1.5, 1))
     a.lids((0.08, "Happy"), (1.25, "Open"))
     a.mouth((0.05, "Laugh"), (1.12, "O"), (1.32, "Smile"))
     if blink:
