@@ -782,19 +782,38 @@ def nose_step(n):
         a.mouth((0.25, "O"), (0.56, "Cry"), (0.7, "Sad"))
         a.scale("bone22", (0, 1, 1), (0.5, 0.92, 1.08), (0.58, 1.2, 0.76, SNAP), (0.85, 1, 1))
         return a
-    a = Animation("Nose_Cleaing_Step_3", 1.0)   # "ah": a relieved breath, a shake of the head,
-    # the shoulders rise with the breath and drop with the sigh
+    a = Animation("Nose_Cleaing_Step_3", 1.0)   # the last wipe: a sniff that pulls the head back,
+    # a fist comes up and rubs the nose while the other hand wipes the cheek, both drop to the lap,
+    # and a relieved "ah" lifts the shoulders and lets them fall
     sad_face(a, 0)
-    a.move("Face", (0, 0, 0), (0.3, 0, 7), (0.8, 0, -2), (1.0, 0, 0))
-    a.rotate("Face", (0, 0), (0.35, 6, LINEAR), (0.47, -6, LINEAR), (0.59, 5, LINEAR),
-             (0.71, -3), (0.85, 0), (1.0, 0))
-    a.rotate("Hair", (0, 0), (0.4, -4), (0.53, 4), (0.65, -3), (0.8, 0))
-    a.move("body", (0, 0, 0), (0.3, 0, 6), (0.75, 0, -3), (1.0, 0, 0))
-    a.arms((0, 0), (0.3, 10), (0.75, -6), (1.0, 0))
-    a.elbows((0, 0), (0.3, 14), (0.75, -6), (1.0, 0))
-    a.lids((0.05, "Closed"), (0.6, "Half"), (0.85, "Sad"))
-    a.mouth((0.02, "O"), (0.35, "Closed"), (0.85, "Sad"))
-    a.brows((0, 0, SAD_BROWS), (0.3, 3, 4), (0.75, 2, 6), (1.0, 0, SAD_BROWS))
+    a.move("Face", (0, 0, 0), (0.06, 0, 7, SNAP), (0.2, 0, 2), (0.55, 0, 3), (0.72, 0, 8),
+           (0.88, 0, -3), (1.0, 0, 0))
+    a.rotate("Face", (0, 0), (0.06, -3, SNAP), (0.25, 4), (0.4, -4), (0.55, 3), (0.72, 0),
+             (0.85, -5), (1.0, 0))
+    a.scale("bone22", (0, 1, 1), (0.06, 1.2, 0.78, SNAP), (0.18, 1, 1), (0.3, 1.1, 0.9),
+            (0.4, 1, 1), (0.5, 1.1, 0.9), (0.6, 1, 1))
+    a.move("bone22", (0, 0, 0), (0.06, 0, 5, SNAP), (0.18, 0, 0), (0.3, -3, 2), (0.4, 3, 2),
+           (0.5, -3, 2), (0.6, 0, 0))
+    a.rotate("Hair", (0, 0), (0.12, 4), (0.3, -3), (0.5, 3), (0.75, -2), (0.92, 3), (1.0, 0))
+    a.move("body", (0, 0, 0), (0.06, 0, 3, SNAP), (0.25, 0, 1), (0.72, 0, 6), (0.9, 0, -3),
+           (1.0, 0, 0))
+    # the shoulders rise with the breath in and drop with the sigh
+    shrug = [(0, 0, 0), (0.55, 0, 0), (0.72, 0, 7), (0.9, 0, -3), (1.0, 0, 0)]
+    a.move("L_Hand_1", *shrug)
+    a.move("R_Hand_1", *shrug)
+    # the right fist rubs the nose side to side; the left hand wipes under the left eye
+    a.reach("R", (0, 120, 155), (0.16, 22, 292, SNAP), (0.28, -6, 298), (0.4, 24, 292),
+            (0.5, -2, 298))
+    a.reach("L", (0, -120, 155), (0.2, -70, 282, SNAP), (0.34, -55, 290), (0.46, -78, 280))
+    # down the front of the chest, not across it
+    a.rotate("R_Hand_1", (0.62, -80), (0.76, 0)).rotate("R_Hand_2", (0.62, -130), (0.76, 0))
+    a.rotate("L_Hand_1", (0.6, -90), (0.78, 0)).rotate("L_Hand_2", (0.6, 60), (0.78, 0))
+    a.rotate("R_H_1", (0, 0), (0.16, 40), (0.5, 40), (0.7, 0))
+    a.rotate("L_Hand_3", (0, 0), (0.2, -30), (0.46, -30), (0.72, 0))
+    a.lids((0.06, "Tight"), (0.2, "Closed"), (0.6, "Half"), (0.72, "Closed"), (0.9, "Sad"))
+    a.mouth((0.04, "Closed"), (0.6, "O"), (0.9, "Sad"))
+    a.brows((0, 0, SAD_BROWS), (0.06, -3, -6, SNAP), (0.5, -2, -4), (0.72, 6, 4), (0.9, 2, 6),
+            (1.0, 0, SAD_BROWS))
     return a
 
 
