@@ -298,10 +298,11 @@ def laugh(name="Laugh", blink=False):
     shoulders += [(1.2, 0, 2), (1.5, 0, 0)]
     a.move("Face", *face)
     a.move("body", *body)
-    # tipped back: foreshortened, the features ride up the face and the ears and the crown drop
+    # tipped back: foreshortened, the features ride up the face and the ears drop behind it (the
+    # hair stays, or the crown of the head would show above it)
     a.scale("Face", (0, 1, 1), (0.15, 1.02, 0.93, SNAP), (1.1, 1.02, 0.93), (1.35, 1, 1))
     back = [(0, 0, 0), (0.15, 0, 1, SNAP), (1.1, 0, 1), (1.35, 0, 0)]
-    for bone, dy in (("L_Ear", -16), ("R_Ear", -16), ("Hair", -10), ("bone13", -6),
+    for bone, dy in (("L_Ear", -16), ("R_Ear", -16), ("bone13", -6),
                      ("tounge", 10), ("bone22", 6), ("bone7", 5), ("bone9", 5)):
         a.move(bone, *[(t, 0, dy * k, *c) for t, _, k, *c in back])
     a.scale("tounge", (0, 1, 1), (0.15, 1.2, 1.35, SNAP), (1.1, 1.2, 1.35), (1.3, 1, 1))
