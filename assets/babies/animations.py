@@ -468,8 +468,15 @@ def down():
            (0.8, 78, 142), (1.3, 120, 155)]
     a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in pat])
     a.reach("R", *pat)
+    # bowed: the face tips forward, so its features slide down it and the ears rise behind them,
+    # and the lids drop over eyes that look at the floor
+    bow = [(0, 0, 0), (0.2, 0, 1, SNAP), (0.95, 0, 1), (1.25, 0, 0)]
+    for bone, dy in (("L_Ear", 14), ("R_Ear", 14), ("tounge", -8), ("bone22", -6), ("bone7", -5),
+                     ("bone9", -5)):
+        a.move(bone, *[(t, 0, dy * k, *c) for t, _, k, *c in bow])
+    a.lids((0.15, "Half"), (0.98, "Open"))
     a.mouth((0.08, "O"), (0.36, "Closed"), (0.45, "O"), (0.85, "Closed"), (1.2, "Smile"))
-    a.blink(1.0)
+    a.blink(1.05)
     return a
 
 
