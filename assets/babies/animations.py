@@ -395,6 +395,9 @@ def look(name, gaze, turn, lift=0.0, duration=1.3, voice=(), blink_at=None, lids
     a.rotate("Hair", (0, 0), (out + 0.1, -turn * 0.5), (back + 0.1, turn * 0.3), (duration, 0))
     if gx:
         a.move("body", (0, 0, 0), (out + 0.05, gx * 0.4, 0), (back, gx * 0.4, 0), (duration, 0, 0))
+        # the head turns toward it: the nose, the mouth and the cheeks slide that way across the face
+        for bone, k in (("bone22", 1.1), ("tounge", 0.9), ("bone7", 0.7), ("bone9", 0.7)):
+            a.move(bone, (0, 0, 0), (out, gx * k, 0, SNAP), (back, gx * k, 0), (duration, 0, 0))
     up = 5 if gy >= 0 else -2
     a.brows((0, 0, 0), (out, up, 0), (back, up, 0), (duration, 0, 0))
     a.mouth(*voice, (back + 0.1, "Smile"))
