@@ -126,13 +126,14 @@ class Animation:
         self.scale("bone9", *[(t, s, s, *c) for t, s, *c in keys])
         return self
 
-    def reach(self, side, *keys):
+    def reach(self, side, *keys, elbow_near=False):
         """(time, x, y): the wrist of one arm ("L" or "R") at that place of the seated baby (the
-        setup pose's units, the body unmoved), the elbow bent outward and down."""
+        setup pose's units, the body unmoved), the elbow bent outward and down, or with elbow_near
+        the bend whose elbow stays nearest its own place (a hand at the face, the elbow out)."""
         shoulder, elbow = ("L_Hand_1", "L_Hand_2") if side == "L" else ("R_Hand_1", "R_Hand_2")
         upper, lower = [], []
         for t, x, y, *c in keys:
-            r1, r2 = arm_angles(side, x, y)
+            r1, r2 = arm_angles(side, x, y, elbow_near)
             upper.append((t, r1, *c))
             lower.append((t, r2, *c))
         self.rotate(shoulder, *upper)
@@ -174,10 +175,11 @@ def _arm(side):
     return [rig.BONE_PLACE[n] for n in names]
 
 
-def arm_angles(side, x, y):
+def arm_angles(side, x, y, elbow_near=False):
     """The shoulder's and the elbow's rotations that put the wrist at (x, y), or as near as the
     arm reaches; of the two bends, the one whose elbow is outward of the line from shoulder to
-    wrist (below it when the arm reaches across)."""
+    wrist (below it when the arm reaches across), or with elbow_near the one whose elbow stays
+    nearest its place in the setup pose."""
     (sx, sy), (ex, ey), (wx, wy) = _arm(side)
     upper, lower = math.hypot(ex - sx, ey - sy), math.hypot(wx - ex, wy - ey)
     rest_upper = math.atan2(ey - sy, ex - sx)
@@ -194,6 +196,8 @@ def arm_angles(side, x, y):
         # which side of the line from shoulder to wrist the elbow is on: outward and below
         cross = dx * (elbow[1] - sy) - dy * (elbow[0] - sx)
         out = -cross if side == "L" else cross
+        if elbow_near:
+            out = -math.hypot(elbow[0] - ex, elbow[1] - ey)
         if best is None or out > best[0]:
             best = (out, a, b)
     _, a, b = best
@@ -813,12 +817,12 @@ def nose_step(n):
     a.move("L_Hand_1", *shrug)
     a.move("R_Hand_1", *shrug)
     # the right fist rubs the nose side to side; the left hand wipes under the left eye
+    # (the elbows go out, not across the chest, and stay near the spots that the care scene
+    # puts on them)
     a.reach("R", (0, 120, 155), (0.16, 22, 292, SNAP), (0.28, -6, 298), (0.4, 24, 292),
-            (0.5, -2, 298))
-    a.reach("L", (0, -120, 155), (0.2, -70, 282, SNAP), (0.34, -55, 290), (0.46, -78, 280))
-    # down the front of the chest, not across it
-    a.rotate("R_Hand_1", (0.62, -80), (0.76, 0)).rotate("R_Hand_2", (0.62, -130), (0.76, 0))
-    a.rotate("L_Hand_1", (0.6, -90), (0.78, 0)).rotate("L_Hand_2", (0.6, 60), (0.78, 0))
+            (0.5, -2, 298), (0.74, 120, 155), elbow_near=True)
+    a.reach("L", (0, -120, 155), (0.2, -70, 282, SNAP), (0.34, -55, 290), (0.46, -78, 280),
+            (0.76, -120, 155), elbow_near=True)
     a.rotate("R_H_1", (0, 0), (0.16, 40), (0.5, 40), (0.7, 0))
     a.rotate("L_Hand_3", (0, 0), (0.2, -30), (0.46, -30), (0.72, 0))
     a.lids((0.06, "Tight"), (0.2, "Closed"), (0.6, "Half"), (0.72, "Closed"), (0.9, "Sad"))
