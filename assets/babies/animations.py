@@ -819,8 +819,8 @@ def nose_step(n):
     # the right fist rubs the nose side to side; the left hand wipes under the left eye
     # (the elbows go out, not across the chest, and stay near the spots that the care scene
     # puts on them)
-    a.reach("R", (0, 120, 155), (0.16, 22, 292, SNAP), (0.28, -6, 298), (0.4, 24, 292),
-            (0.5, -2, 298), (0.74, 120, 155), elbow_near=True)
+    a.reach("R", (0, 120, 155), (0.16, 20, 286, SNAP), (0.28, -6, 292), (0.4, 22, 286),
+            (0.5, -2, 292), (0.74, 120, 155), elbow_near=True)
     a.reach("L", (0, -120, 155), (0.2, -70, 282, SNAP), (0.34, -55, 290), (0.46, -78, 280),
             (0.76, -120, 155), elbow_near=True)
     a.rotate("R_H_1", (0, 0), (0.16, 40), (0.5, 40), (0.7, 0))
