@@ -126,13 +126,14 @@ class Animation:
         self.scale("bone9", *[(t, s, s, *c) for t, s, *c in keys])
         return self
 
-    def reach(self, side, *keys):
+    def reach(self, side, *keys, elbow_near=False):
         """(time, x, y): the wrist of one arm ("L" or "R") at that place of the seated baby (the
-        setup pose's units, the body unmoved), the elbow bent outward and down."""
+        setup pose's units, the body unmoved), the elbow bent outward and down, or with elbow_near
+        the bend whose elbow stays nearest its own place (a hand at the face, the elbow out)."""
         shoulder, elbow = ("L_Hand_1", "L_Hand_2") if side == "L" else ("R_Hand_1", "R_Hand_2")
         upper, lower = [], []
         for t, x, y, *c in keys:
-            r1, r2 = arm_angles(side, x, y)
+            r1, r2 = arm_angles(side, x, y, elbow_near)
             upper.append((t, r1, *c))
             lower.append((t, r2, *c))
         self.rotate(shoulder, *upper)
@@ -174,10 +175,11 @@ def _arm(side):
     return [rig.BONE_PLACE[n] for n in names]
 
 
-def arm_angles(side, x, y):
+def arm_angles(side, x, y, elbow_near=False):
     """The shoulder's and the elbow's rotations that put the wrist at (x, y), or as near as the
     arm reaches; of the two bends, the one whose elbow is outward of the line from shoulder to
-    wrist (below it when the arm reaches across)."""
+    wrist (below it when the arm reaches across), or with elbow_near the one whose elbow stays
+    nearest its place in the setup pose."""
     (sx, sy), (ex, ey), (wx, wy) = _arm(side)
     upper, lower = math.hypot(ex - sx, ey - sy), math.hypot(wx - ex, wy - ey)
     rest_upper = math.atan2(ey - sy, ex - sx)
@@ -194,6 +196,8 @@ def arm_angles(side, x, y):
         # which side of the line from shoulder to wrist the elbow is on: outward and below
         cross = dx * (elbow[1] - sy) - dy * (elbow[0] - sx)
         out = -cross if side == "L" else cross
+        if elbow_near:
+            out = -math.hypot(elbow[0] - ex, elbow[1] - ey)
         if best is None or out > best[0]:
             best = (out, a, b)
     _, a, b = best
@@ -282,41 +286,45 @@ def idle_happy(name="Idle_Happy", blink_at=None):
 
 def laugh(name="Laugh", blink=False):
     # Baby_Laugh: "ha" 0.05-0.25, five "hee" peaking at 0.40, 0.53, 0.67, 0.83, 0.98, a catch of
-    # breath at 1.12-1.3; the game cuts it at 1.41. A real laugh: the head thrown back (up, and
-    # a little foreshortened), the mouth wide, the shoulders shaking on every "hee", the fists
-    # at the chest
+    # breath at 1.12-1.3; the game cuts it at 1.41. A belly laugh: the head tips back (the face
+    # lifts and foreshortens, the ears drop behind it, the chin comes up and the mouth opens wide),
+    # the hands hold the tummy, the shoulders shake on every "hee" and the body rocks side to side
     a = Animation(name, 1.5)
     hees = (0.40, 0.53, 0.67, 0.83, 0.98)
-    face, body = [(0, 0, 0), (0.15, 0, 12, SNAP)], [(0, 0, 0), (0.15, 0, 4, SNAP)]
-    tilt, hair = [(0, 0), (0.15, -4, SNAP)], [(0, 0), (0.2, 4)]
-    size = [(0, 1, 1), (0.15, 1, 0.95, SNAP)]
-    for i, t in enumerate(hees):
-        face += [(t, 0, 8, SNAP), (t + 0.07, 0, 12)]
-        body += [(t, 0, 0, SNAP), (t + 0.07, 0, 4)]
-        tilt += [(t, 4 if i % 2 else -4)]
-        hair += [(t + 0.05, -4 if i % 2 else 4)]
-    face += [(1.2, 0, 6), (1.5, 0, 0)]
-    body += [(1.2, 0, 3), (1.5, 0, 0)]
-    tilt += [(1.2, 0), (1.5, 0)]
-    hair += [(1.25, -2), (1.5, 0)]
-    size += [(1.0, 1, 0.95), (1.3, 1, 1)]
-    a.move("Face", *face)
-    a.scale("Face", *size)
-    a.move("body", *body)
-    a.rotate("Face", *tilt)
-    a.rotate("Hair", *hair)
-    # the shoulders shake: the fists at the chest jerk up and out on every "hee"
-    fists = [(0, 120, 155), (0.15, 66, 200, SNAP)]
+    face, body = [(0, 0, 0), (0.15, 0, 10, SNAP)], [(0, 0, 0), (0.15, 0, 3, SNAP)]
+    shoulders = [(0, 0, 0), (0.15, 0, 3, SNAP)]
     for t in hees:
-        fists += [(t, 74, 214, SNAP), (t + 0.07, 66, 202)]
-    fists += [(1.2, 70, 198), (1.5, 120, 155)]
-    a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in fists])
-    a.reach("R", *fists)
-    a.rotate("L_Hand_3", (0, 0), (0.15, 30), (1.2, 30), (1.5, 0))
-    a.rotate("R_H_1", (0, 0), (0.15, -30), (1.2, -30), (1.5, 0))
-    a.gaze((0, 0, 0), (0.15, 0, 6), (1.1, 0, 6), (1.4, 0, 0))
-    a.brows((0, 0, 0), (0.15, 8, 0, SNAP), (1.2, 8, 0), (1.5, 0, 0))
-    a.cheeks((0, 1), (0.15, 1.18), (1.2, 1.18), (1.5, 1))
+        face += [(t, 0, 6, SNAP), (t + 0.07, 0, 10)]
+        body += [(t, 0, -1, SNAP), (t + 0.07, 0, 3)]
+        shoulders += [(t - 0.03, 0, 8, SNAP), (t + 0.05, 0, 1)]
+    face += [(1.2, 0, 5), (1.5, 0, 0)]
+    body += [(1.2, 0, 2), (1.5, 0, 0)]
+    shoulders += [(1.2, 0, 2), (1.5, 0, 0)]
+    a.move("Face", *face)
+    a.move("body", *body)
+    # tipped back: foreshortened, the features ride up the face and the ears drop behind it (the
+    # hair stays, or the crown of the head would show above it)
+    a.scale("Face", (0, 1, 1), (0.15, 1.02, 0.93, SNAP), (1.1, 1.02, 0.93), (1.35, 1, 1))
+    back = [(0, 0, 0), (0.15, 0, 1, SNAP), (1.1, 0, 1), (1.35, 0, 0)]
+    for bone, dy in (("L_Ear", -16), ("R_Ear", -16), ("bone13", -6),
+                     ("tounge", 10), ("bone22", 6), ("bone7", 5), ("bone9", 5)):
+        a.move(bone, *[(t, 0, dy * k, *c) for t, _, k, *c in back])
+    a.scale("tounge", (0, 1, 1), (0.15, 1.2, 1.35, SNAP), (1.1, 1.2, 1.35), (1.3, 1, 1))
+    # the body rocks from side to side, the head the other way
+    a.rotate("body", (0, 0), (0.25, -4), (0.6, 4), (0.95, -4), (1.25, 2), (1.5, 0))
+    a.rotate("Face", (0, 0), (0.25, 7), (0.6, -7), (0.95, 7), (1.25, -3), (1.5, 0))
+    a.rotate("Hair", (0, 0), (0.35, -4), (0.7, 4), (1.05, -4), (1.35, 1), (1.5, 0))
+    # the hands hold the tummy and the shoulders jerk up on each "hee"
+    a.move("L_Hand_1", *shoulders)
+    a.move("R_Hand_1", *shoulders)
+    hold = [(0, 120, 155), (0.15, 60, 148, SNAP), (1.2, 60, 148), (1.5, 120, 155)]
+    a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in hold])
+    a.reach("R", *hold)
+    a.rotate("L_Hand_3", (0, 0), (0.15, -50), (1.2, -50), (1.5, 0))
+    a.rotate("R_H_1", (0, 0), (0.15, 50), (1.2, 50), (1.5, 0))
+    a.gaze((0, 0, 0), (0.15, 0, 7), (1.1, 0, 7), (1.4, 0, 0))
+    a.brows((0, 0, 0), (0.15, 10, 0, SNAP), (1.2, 10, 0), (1.5, 0, 0))
+    a.cheeks((0, 1), (0.15, 1.2), (1.2, 1.2), (1.5, 1))
     a.lids((0.08, "Happy"), (1.25, "Open"))
     a.mouth((0.05, "Laugh"), (1.12, "O"), (1.32, "Smile"))
     if blink:
@@ -391,6 +399,9 @@ def look(name, gaze, turn, lift=0.0, duration=1.3, voice=(), blink_at=None, lids
     a.rotate("Hair", (0, 0), (out + 0.1, -turn * 0.5), (back + 0.1, turn * 0.3), (duration, 0))
     if gx:
         a.move("body", (0, 0, 0), (out + 0.05, gx * 0.4, 0), (back, gx * 0.4, 0), (duration, 0, 0))
+        # the head turns toward it: the nose, the mouth and the cheeks slide that way across the face
+        for bone, k in (("bone22", 1.1), ("tounge", 0.9), ("bone7", 0.7), ("bone9", 0.7)):
+            a.move(bone, (0, 0, 0), (out, gx * k, 0, SNAP), (back, gx * k, 0), (duration, 0, 0))
     up = 5 if gy >= 0 else -2
     a.brows((0, 0, 0), (out, up, 0), (back, up, 0), (duration, 0, 0))
     a.mouth(*voice, (back + 0.1, "Smile"))
@@ -464,8 +475,15 @@ def down():
            (0.8, 78, 142), (1.3, 120, 155)]
     a.reach("L", *[(t, -x, y, *c) for t, x, y, *c in pat])
     a.reach("R", *pat)
+    # bowed: the face tips forward, so its features slide down it and the ears rise behind them,
+    # and the lids drop over eyes that look at the floor
+    bow = [(0, 0, 0), (0.2, 0, 1, SNAP), (0.95, 0, 1), (1.25, 0, 0)]
+    for bone, dy in (("L_Ear", 14), ("R_Ear", 14), ("tounge", -8), ("bone22", -6), ("bone7", -5),
+                     ("bone9", -5)):
+        a.move(bone, *[(t, 0, dy * k, *c) for t, _, k, *c in bow])
+    a.lids((0.15, "Half"), (0.98, "Open"))
     a.mouth((0.08, "O"), (0.36, "Closed"), (0.45, "O"), (0.85, "Closed"), (1.2, "Smile"))
-    a.blink(1.0)
+    a.blink(1.05)
     return a
 
 
@@ -779,19 +797,38 @@ def nose_step(n):
         a.mouth((0.25, "O"), (0.56, "Cry"), (0.7, "Sad"))
         a.scale("bone22", (0, 1, 1), (0.5, 0.92, 1.08), (0.58, 1.2, 0.76, SNAP), (0.85, 1, 1))
         return a
-    a = Animation("Nose_Cleaing_Step_3", 1.0)   # "ah": a relieved breath, a shake of the head,
-    # the shoulders rise with the breath and drop with the sigh
+    a = Animation("Nose_Cleaing_Step_3", 1.0)   # the last wipe: a sniff that pulls the head back,
+    # a fist comes up and rubs the nose while the other hand wipes the cheek, both drop to the lap,
+    # and a relieved "ah" lifts the shoulders and lets them fall
     sad_face(a, 0)
-    a.move("Face", (0, 0, 0), (0.3, 0, 7), (0.8, 0, -2), (1.0, 0, 0))
-    a.rotate("Face", (0, 0), (0.35, 6, LINEAR), (0.47, -6, LINEAR), (0.59, 5, LINEAR),
-             (0.71, -3), (0.85, 0), (1.0, 0))
-    a.rotate("Hair", (0, 0), (0.4, -4), (0.53, 4), (0.65, -3), (0.8, 0))
-    a.move("body", (0, 0, 0), (0.3, 0, 6), (0.75, 0, -3), (1.0, 0, 0))
-    a.arms((0, 0), (0.3, 10), (0.75, -6), (1.0, 0))
-    a.elbows((0, 0), (0.3, 14), (0.75, -6), (1.0, 0))
-    a.lids((0.05, "Closed"), (0.6, "Half"), (0.85, "Sad"))
-    a.mouth((0.02, "O"), (0.35, "Closed"), (0.85, "Sad"))
-    a.brows((0, 0, SAD_BROWS), (0.3, 3, 4), (0.75, 2, 6), (1.0, 0, SAD_BROWS))
+    a.move("Face", (0, 0, 0), (0.06, 0, 7, SNAP), (0.2, 0, 2), (0.55, 0, 3), (0.72, 0, 8),
+           (0.88, 0, -3), (1.0, 0, 0))
+    a.rotate("Face", (0, 0), (0.06, -3, SNAP), (0.25, 4), (0.4, -4), (0.55, 3), (0.72, 0),
+             (0.85, -5), (1.0, 0))
+    a.scale("bone22", (0, 1, 1), (0.06, 1.2, 0.78, SNAP), (0.18, 1, 1), (0.3, 1.1, 0.9),
+            (0.4, 1, 1), (0.5, 1.1, 0.9), (0.6, 1, 1))
+    a.move("bone22", (0, 0, 0), (0.06, 0, 5, SNAP), (0.18, 0, 0), (0.3, -3, 2), (0.4, 3, 2),
+           (0.5, -3, 2), (0.6, 0, 0))
+    a.rotate("Hair", (0, 0), (0.12, 4), (0.3, -3), (0.5, 3), (0.75, -2), (0.92, 3), (1.0, 0))
+    a.move("body", (0, 0, 0), (0.06, 0, 3, SNAP), (0.25, 0, 1), (0.72, 0, 6), (0.9, 0, -3),
+           (1.0, 0, 0))
+    # the shoulders rise with the breath in and drop with the sigh
+    shrug = [(0, 0, 0), (0.55, 0, 0), (0.72, 0, 7), (0.9, 0, -3), (1.0, 0, 0)]
+    a.move("L_Hand_1", *shrug)
+    a.move("R_Hand_1", *shrug)
+    # the right fist rubs the nose side to side; the left hand wipes under the left eye
+    # (the elbows go out, not across the chest, and stay near the spots that the care scene
+    # puts on them)
+    a.reach("R", (0, 120, 155), (0.16, 20, 286, SNAP), (0.28, -6, 292), (0.4, 22, 286),
+            (0.5, -2, 292), (0.74, 120, 155), elbow_near=True)
+    a.reach("L", (0, -120, 155), (0.2, -70, 282, SNAP), (0.34, -55, 290), (0.46, -78, 280),
+            (0.76, -120, 155), elbow_near=True)
+    a.rotate("R_H_1", (0, 0), (0.16, 40), (0.5, 40), (0.7, 0))
+    a.rotate("L_Hand_3", (0, 0), (0.2, -30), (0.46, -30), (0.72, 0))
+    a.lids((0.06, "Tight"), (0.2, "Closed"), (0.6, "Half"), (0.72, "Closed"), (0.9, "Sad"))
+    a.mouth((0.04, "Closed"), (0.6, "O"), (0.9, "Sad"))
+    a.brows((0, 0, SAD_BROWS), (0.06, -3, -6, SNAP), (0.5, -2, -4), (0.72, 6, 4), (0.9, 2, 6),
+            (1.0, 0, SAD_BROWS))
     return a
 
 
