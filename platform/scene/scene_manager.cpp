@@ -39,6 +39,7 @@ void SceneManager::switchScene() {
   Handle<Scene> old = running_;
   running_ = next_;
   next_ = nullptr;
+  redrawEverything();
   if (old) {
     if (old->isRunning()) old->onExit();
     old->cleanup();
@@ -63,6 +64,7 @@ void SceneManager::resume() { paused_ = false; }
 
 void SceneManager::setSurfaceSize(Size pixels) {
   surface_ = pixels;
+  redrawEverything();
   if (!designSet_) window_ = pixels;
 }
 
@@ -80,14 +82,31 @@ void SceneManager::frame() {
   ++frames_;
 }
 
+// The renderer's design frame, whatever the window's size in points.
+constexpr Size DrawnFrame{768, 1024};
+
 void SceneManager::draw() {
   Renderer& r = renderer();
-  r.beginFrame();
-  if (running_) {
-    drawList_.clear();
-    running_->visit(drawList_, Affine{});
-    drawList_.flush();
+  drawList_.clear();
+  if (running_) running_->visit(drawList_, Affine{});
+  bool partial = r.keepsFrame() && !redrawAll_;
+  redrawAll_ = false;
+  if (partial) {
+    partial = damage_.compare(drawList_.items(), DrawnFrame);
+  } else {
+    damage_.remember(drawList_.items());
   }
+  if (!partial || !r.beginPartialFrame()) {
+    r.beginFrame();
+    drawList_.flush();
+    r.endFrame();
+    return;
+  }
+  for (const Rect& region : damage_.regions()) {
+    Rect cleared = r.redrawRegion(region);
+    if (!cleared.empty()) drawList_.drawWithin(cleared);
+  }
+  drawList_.clear();
   r.endFrame();
 }
 

@@ -113,6 +113,10 @@ void DesktopWindow::handle(const SDL_Event& event, WindowListener& listener) {
     case SDL_WINDOWEVENT:
       handleWindowEvent(event, listener);
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (renderer_) renderer_->forgetFrame();  // the kept frame's pixels are gone
+      break;
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
         listener.backReleased();
@@ -145,6 +149,10 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event, WindowListener& li
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       setHidden(false, listener);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (renderer_) renderer_->showAgain();  // the window's own pixels may be gone
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // The button's release may never come back to us.

@@ -7,6 +7,7 @@
 #include "platform/scene/application.h"
 #include "platform/scene/platform.h"
 #include "replay.h"
+#include "replay_backends.h"
 
 namespace replay {
 
@@ -42,6 +43,7 @@ std::string runningSceneClass() {
 void step() {
   static pf::Scene* reported = nullptr;
   pf::runFrame();
+  checkRedrawnFrame();
   out().setFrames(static_cast<unsigned long>(pf::sceneManager().frames()));
   pf::Scene* now = pf::sceneManager().runningScene();
   if (now == reported) return;
