@@ -1,6 +1,7 @@
 #include "platform/scene/application.h"
 
 #include "platform/scene/platform.h"
+#include "platform/scene/sound.h"
 
 namespace pf {
 
@@ -21,6 +22,7 @@ void runFrame() {
   touchInput().deliver(events(), scenes.gameTime());
   scenes.frame();
   scenes.draw();
+  sound().update();
 }
 
 }  // namespace pf
