@@ -19,10 +19,11 @@ struct PicturePart {
 
 // The parts of a picture that hold every pixel that is not wholly transparent,
 // with a pixel to spare on each side (linear filtering reaches half a pixel
-// out): the box of them all, and, for a picture that is mostly hole, a few
-// bands of rows, each as wide as its own pixels need. A wholly transparent
-// picture has none.
+// out): the box of them all, and, for a picture that is mostly hole, two or
+// three bands of rows, each as wide as its own pixels need. A wholly
+// transparent picture has none.
 struct OpaqueParts {
+  static constexpr int MaxBands = 3;
   PicturePart bounds;
   std::vector<PicturePart> bands;  // one, the bounds, unless bands save much
   bool empty() const { return bands.empty(); }

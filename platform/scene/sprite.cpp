@@ -9,6 +9,7 @@
 namespace pf {
 
 namespace {
+constexpr int MaxBands = OpaqueParts::MaxBands;
 Vec2 sceneAnchor{0.5f, 0.5f};
 const std::string noName;
 }  // namespace
@@ -91,24 +92,21 @@ void Sprite::draw(DrawList& list, const Affine& world) {
   const OpaqueParts& opaque = picture_->opaque();
   if (opaque.empty()) return;
   bool upright = world.b == 0 && world.c == 0;
-  const std::vector<PicturePart>& parts =
-      upright ? opaque.bands : std::vector<PicturePart>{opaque.bounds};
-  if (parts.size() == 1) {
+  const PicturePart* parts = upright ? opaque.bands.data() : &opaque.bounds;
+  int count = upright ? std::min(int(opaque.bands.size()), MaxBands) : 1;
+  if (count == 1) {
     list.addQuad(picture_->id(), blend_, partQuad(world, parts[0]));
     return;
   }
   static constexpr int corners[6] = {0, 1, 2, 2, 1, 3};
-  Vertex vertices[4 * 4];
-  int indices[6 * 4];
-  int n = 0;
-  for (const PicturePart& part : parts) {
-    if (n == 4) break;
-    Quad q = partQuad(world, part);
+  Vertex vertices[4 * MaxBands];
+  int indices[6 * MaxBands];
+  for (int n = 0; n < count; ++n) {
+    Quad q = partQuad(world, parts[n]);
     for (int i = 0; i < 4; ++i) vertices[4 * n + i] = q.v[i];
     for (int i = 0; i < 6; ++i) indices[6 * n + i] = 4 * n + corners[i];
-    ++n;
   }
-  list.addTriangles(picture_->id(), blend_, vertices, 4 * n, indices, 6 * n);
+  list.addTriangles(picture_->id(), blend_, vertices, 4 * count, indices, 6 * count);
 }
 
 // A part of the picture (v from its top) where it lies in the sprite, flips and all.

@@ -81,6 +81,11 @@ Size DesktopWindow::surfaceSize() const {
   return {float(r.width), float(r.height)};
 }
 
+void DesktopWindow::resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  SDL_PumpEvents();
+}
+
 void DesktopWindow::present() {
   if (renderer_) renderer_->present();
 }

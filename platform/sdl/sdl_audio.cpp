@@ -55,12 +55,11 @@ class Decoder {
     }
     wake_.notify_one();
   }
-  std::vector<Done> collect() {
+  // What is done, into a list that keeps its room (no allocation on the frame).
+  void collect(std::vector<Done>& into) {
+    into.clear();
     std::lock_guard<std::mutex> hold(mutex_);
-    std::vector<Done> out(std::make_move_iterator(done_.begin()),
-                          std::make_move_iterator(done_.end()));
-    done_.clear();
-    return out;
+    std::swap(into, done_);
   }
 
  private:
@@ -151,6 +150,7 @@ class MixerAudio final : public AudioBackend {
   Mix_Music* music_ = nullptr;
   std::string musicPath_;
   float effectsVolume_ = 1, musicVolume_ = 1;
+  std::vector<Decoder::Done> collected_;
   // Stopped first of all, before the mixer it decodes for closes.
   std::unique_ptr<Decoder> decoder_ = std::make_unique<Decoder>();
 };
@@ -172,7 +172,8 @@ MixerAudio::~MixerAudio() {
 // decoded is told once.
 void MixerAudio::collect() const {
   auto* self = const_cast<MixerAudio*>(this);
-  for (Decoder::Done& done : self->decoder_->collect()) {
+  self->decoder_->collect(self->collected_);
+  for (Decoder::Done& done : self->collected_) {
     auto found = self->chunks_.find(done.path);
     if (found == self->chunks_.end() || !found->second.decoding) {  // dropped, or done twice
       if (done.chunk) Mix_FreeChunk(done.chunk);
@@ -184,15 +185,9 @@ void MixerAudio::collect() const {
     if (!done.chunk)
       logTagged(LogPriority::Error, Tag, "cannot play %s: %s", loaded.name.c_str(),
                 done.error.c_str());
-    std::vector<Waiting> later;
-    for (Waiting& w : waiting_) {
-      if (w.path != done.path) {
-        later.push_back(std::move(w));
-      } else if (done.chunk) {
-        self->start(done.chunk, loaded.name, w.loop, w.id);
-      }
-    }
-    waiting_ = std::move(later);
+    for (const Waiting& w : waiting_)
+      if (w.path == done.path && done.chunk) self->start(done.chunk, loaded.name, w.loop, w.id);
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.path == done.path; });
   }
 }
 
