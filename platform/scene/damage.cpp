@@ -33,14 +33,14 @@ void FrameDamage::remember(const std::vector<DrawItem>& items) {
   known_ = true;
 }
 
-bool FrameDamage::compare(const std::vector<DrawItem>& items, Size frame) {
+FrameDamage::Change FrameDamage::compare(const std::vector<DrawItem>& items, Size frame) {
   regions_.clear();
   next_.clear();
   for (const DrawItem& item : items) next_.push_back({item.digest, item.bounds});
   bool known = known_;
   std::swap(last_, next_);  // last_ is now this frame; next_ the one before
   known_ = true;
-  if (!known) return false;
+  if (!known) return Change::Unknown;
   const std::vector<Seen>& before = next_;
   const std::vector<Seen>& now = last_;
   size_t i = 0, j = 0;
@@ -62,7 +62,7 @@ bool FrameDamage::compare(const std::vector<DrawItem>& items, Size frame) {
   for (; j < now.size(); ++j) damage(now[j].bounds, frame);
   float damaged = 0;
   for (const Rect& r : regions_) damaged += area(r);
-  return damaged <= WholeShare * frame.width * frame.height;
+  return damaged <= WholeShare * frame.width * frame.height ? Change::Small : Change::Large;
 }
 
 // Only the part on the frame counts. A box of no width or height (a sliver

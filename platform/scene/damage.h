@@ -17,13 +17,17 @@ namespace pf {
 class FrameDamage {
  public:
   static constexpr int MaxRegions = 4;
-  // Past this part of the frame, one whole redraw costs less than clipped ones.
-  static constexpr float WholeShare = 0.6f;
+  // Past this part of the frame, a whole redraw straight onto the screen
+  // costs less than mending a kept frame and copying it there.
+  static constexpr float WholeShare = 0.35f;
 
-  // Compares a frame with the one remembered and remembers it. False when the
-  // frame must be drawn whole; else regions() holds what to redraw, none when
-  // nothing changed.
-  bool compare(const std::vector<DrawItem>& items, Size frame);
+  enum class Change {
+    Unknown,  // nothing to compare with: draw it whole
+    Large,    // more than WholeShare of the frame
+    Small,    // regions() holds what to redraw, none when nothing changed
+  };
+  // Compares a frame with the one remembered and remembers it.
+  Change compare(const std::vector<DrawItem>& items, Size frame);
   // Remembers a frame that is drawn whole.
   void remember(const std::vector<DrawItem>& items);
   const std::vector<Rect>& regions() const { return regions_; }

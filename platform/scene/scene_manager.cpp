@@ -89,24 +89,33 @@ void SceneManager::draw() {
   Renderer& r = renderer();
   drawList_.clear();
   if (running_) running_->visit(drawList_, Affine{});
-  bool partial = r.keepsFrame() && !redrawAll_;
-  redrawAll_ = false;
-  if (partial) {
-    partial = damage_.compare(drawList_.items(), DrawnFrame);
-  } else {
-    damage_.remember(drawList_.items());
-  }
-  if (!partial || !r.beginPartialFrame()) {
+  auto change = FrameDamage::Change::Unknown;
+  if (!r.canKeepFrame()) {
     r.beginFrame();
     drawList_.flush();
     r.endFrame();
+    redrawAll_ = true;  // should it start keeping frames, its first is whole
     return;
   }
-  for (const Rect& region : damage_.regions()) {
-    Rect cleared = r.redrawRegion(region);
-    if (!cleared.empty()) drawList_.drawWithin(cleared);
+  if (redrawAll_) {
+    damage_.remember(drawList_.items());
+    r.beginFrame();
+  } else if ((change = damage_.compare(drawList_.items(), DrawnFrame)) ==
+             FrameDamage::Change::Large) {
+    r.beginUnkeptFrame();
+  } else if (change == FrameDamage::Change::Unknown || !r.keepsFrame() || !r.beginPartialFrame()) {
+    r.beginFrame();
+  } else {
+    for (const Rect& region : damage_.regions()) {
+      Rect cleared = r.redrawRegion(region);
+      if (!cleared.empty()) drawList_.drawWithin(cleared);
+    }
+    drawList_.clear();
+    r.endFrame();
+    return;
   }
-  drawList_.clear();
+  redrawAll_ = false;
+  drawList_.flush();
   r.endFrame();
 }
 

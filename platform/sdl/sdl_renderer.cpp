@@ -174,6 +174,7 @@ void SdlRenderer::beginFrame() {
 void SdlRenderer::endFrame() {
   lastDrawCalls_ = drawCalls_;
   lastScreens_ = screens_;
+  lastKept_ = inFrame_;
   if (inFrame_) {
     inFrame_ = false;
     clipped_ = regionEmpty_ = false;
@@ -214,6 +215,17 @@ void SdlRenderer::present() {
 void SdlRenderer::setKeepFrame(bool keep) {
   keep_ = keep && !cutsQuads_;
   if (!keep) forgetFrame();
+}
+
+// Straight onto the output, as without a kept frame; the next frame kept is whole.
+void SdlRenderer::beginUnkeptFrame() {
+  frameValid_ = false;
+  presentDue_ = true;
+  drawCalls_ = 0;
+  screens_ = 0;
+  useSurfaceViewport();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::forgetFrame() {

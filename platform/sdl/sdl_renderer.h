@@ -55,13 +55,17 @@ class SdlRenderer final : public Renderer {
   int drawCallsLastFrame() const override { return lastDrawCalls_; }
 
   // With a kept frame (a window's renderer keeps one; a headless one when
-  // asked; SDL's software renderer never) every frame is drawn into a picture of the surface's size that
-  // lasts from frame to frame, and present shows it; a partial frame mends
-  // only its regions, and a present after frames that changed nothing shows
-  // nothing new. Without, every frame is drawn whole on the output.
+  // asked; SDL's software renderer never) every frame is drawn into a picture of the surface's size
+  // that lasts from frame to frame, and present shows it; a partial frame mends only its regions,
+  // and a present after frames that changed nothing shows nothing new. Without, every frame is
+  // drawn whole on the output.
   void setKeepFrame(bool keep);
   bool keepsFrame() const override;
   bool beginPartialFrame() override;
+  bool canKeepFrame() const override { return keep_ && !capturing_; }
+  void beginUnkeptFrame() override;
+  // Whether the last frame was drawn into the kept frame (whole or mended).
+  bool lastFrameKept() const { return lastKept_; }
   Rect redrawRegion(const Rect& region) override;
   // The kept frame as it stands, top row first, premultiplied as drawn;
   // false without one.
@@ -121,6 +125,7 @@ class SdlRenderer final : public Renderer {
   bool inFrame_ = false;     // drawing into it now
   bool presentDue_ = false;  // it changed since the last present
   bool presentedLast_ = false;
+  bool lastKept_ = false;
   bool regionEmpty_ = false;  // the region now drawn covers no pixel
   PixelRect clip_;            // the region now drawn, in the frame's pixels
   bool clipped_ = false;

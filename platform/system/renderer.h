@@ -52,6 +52,12 @@ class Renderer {
   // whole, and so must it when beginPartialFrame fails.
   virtual bool keepsFrame() const { return false; }
   virtual bool beginPartialFrame() { return false; }
+  // Whether this renderer keeps frames at all. One that does draws a whole
+  // frame with beginFrame into the kept frame, or with beginUnkeptFrame
+  // straight onto the output, letting the kept frame go: when most of the
+  // screen changes, keeping it costs more than it saves.
+  virtual bool canKeepFrame() const { return false; }
+  virtual void beginUnkeptFrame() { beginFrame(); }
   virtual Rect redrawRegion(const Rect& region) { return region; }
 };
 

@@ -100,7 +100,7 @@ TEST(FrameDamage, DamagesOnlyTheBoxesOfWhatChanged) {
   for (const Case& c : cases) {
     pf::FrameDamage damage;
     damage.remember(frameOf(c.before));
-    bool partial = damage.compare(frameOf(c.after), Frame);
+    bool partial = damage.compare(frameOf(c.after), Frame) == pf::FrameDamage::Change::Small;
     EXPECT_EQ(partial, !c.whole) << c.name;
     if (c.whole) continue;
     EXPECT_LE(int(damage.regions().size()), pf::FrameDamage::MaxRegions) << c.name;
@@ -118,17 +118,16 @@ TEST(FrameDamage, ManyChangesMergeIntoAFewRegions) {
   }
   pf::FrameDamage damage;
   damage.remember(frameOf(before));
-  ASSERT_TRUE(damage.compare(frameOf(after), Frame));
+  ASSERT_EQ(damage.compare(frameOf(after), Frame), pf::FrameDamage::Change::Small);
   EXPECT_LE(int(damage.regions().size()), pf::FrameDamage::MaxRegions);
   for (const Square& s : after) EXPECT_TRUE(covers(damage.regions(), {s.x - 2, s.y, 10, 8}));
 }
 
-// A first frame, and one after a frame drawn whole that was not remembered,
-// cannot be mended: they are drawn whole.
+// A first frame cannot be mended: it is drawn whole.
 TEST(FrameDamage, AFirstFrameIsWhole) {
   pf::FrameDamage damage;
-  EXPECT_FALSE(damage.compare(frameOf(Room), Frame));
-  EXPECT_TRUE(damage.compare(frameOf(Room), Frame));
+  EXPECT_EQ(damage.compare(frameOf(Room), Frame), pf::FrameDamage::Change::Unknown);
+  EXPECT_EQ(damage.compare(frameOf(Room), Frame), pf::FrameDamage::Change::Small);
   EXPECT_TRUE(damage.regions().empty());
 }
 

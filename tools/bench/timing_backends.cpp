@@ -34,6 +34,11 @@ void TimingRenderer::beginFrame() {
   inner_->beginFrame();
 }
 
+void TimingRenderer::beginUnkeptFrame() {
+  Busy watch(submit_);
+  inner_->beginUnkeptFrame();
+}
+
 bool TimingRenderer::beginPartialFrame() {
   Busy watch(submit_);
   return inner_->beginPartialFrame();

@@ -94,8 +94,10 @@ std::string freshFolder() {
 
 unsigned long redrawFaults() { return differed; }
 
+// A frame that changed too much to keep was drawn whole on the output: there is
+// nothing mended to check.
 void checkRedrawnFrame() {
-  if (!checking) return;
+  if (!checking || !checking->lastFrameKept()) return;
   pf::Image mended, whole;
   bool read = checking->readFrame(mended);
   pf::sceneManager().redrawEverything();
