@@ -26,6 +26,31 @@ constexpr float JoinSlack = 48 * 48;
 
 }  // namespace
 
+namespace {
+
+float overlap(const Rect& a, const Rect& b) {
+  float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+  float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+float FrameDamage::wholeCost(const std::vector<DrawItem>& items, Size frame) {
+  Rect all{0, 0, frame.width, frame.height};
+  float sum = 0;
+  for (const DrawItem& item : items) sum += overlap(item.bounds, all);
+  return sum / (frame.width * frame.height);
+}
+
+float FrameDamage::mendedCost(const std::vector<DrawItem>& items, Size frame) const {
+  if (regions_.empty()) return 0;
+  float sum = frame.width * frame.height;
+  for (const Rect& region : regions_)
+    for (const DrawItem& item : items) sum += overlap(item.bounds, region);
+  return sum / (frame.width * frame.height);
+}
+
 void FrameDamage::remember(const std::vector<DrawItem>& items) {
   last_.clear();
   for (const DrawItem& item : items) last_.push_back({item.digest, item.bounds});

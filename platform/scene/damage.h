@@ -17,9 +17,9 @@ namespace pf {
 class FrameDamage {
  public:
   static constexpr int MaxRegions = 4;
-  // Past this part of the frame, a whole redraw straight onto the screen
-  // costs less than mending a kept frame and copying it there.
-  static constexpr float WholeShare = 0.35f;
+  // Past this part of the frame, mending it is not worth the work of finding
+  // what meets each region.
+  static constexpr float WholeShare = 0.6f;
 
   enum class Change {
     Unknown,  // nothing to compare with: draw it whole
@@ -31,6 +31,11 @@ class FrameDamage {
   // Remembers a frame that is drawn whole.
   void remember(const std::vector<DrawItem>& items);
   const std::vector<Rect>& regions() const { return regions_; }
+  // The pixels, in frames, that drawing the items would fill: all of them
+  // whole, and those that meet the regions within them, with the copy of the
+  // mended frame onto the screen (one frame) when anything changed.
+  static float wholeCost(const std::vector<DrawItem>& items, Size frame);
+  float mendedCost(const std::vector<DrawItem>& items, Size frame) const;
 
  private:
   struct Seen {

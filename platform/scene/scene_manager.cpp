@@ -101,7 +101,11 @@ void SceneManager::draw() {
     damage_.remember(drawList_.items());
     r.beginFrame();
   } else if ((change = damage_.compare(drawList_.items(), DrawnFrame)) ==
-             FrameDamage::Change::Large) {
+                 FrameDamage::Change::Large ||
+             (change == FrameDamage::Change::Small &&
+              damage_.mendedCost(drawList_.items(), DrawnFrame) >=
+                  FrameDamage::wholeCost(drawList_.items(), DrawnFrame))) {
+    // Drawing it all once fills fewer pixels than mending and copying.
     r.beginUnkeptFrame();
   } else if (change == FrameDamage::Change::Unknown || !r.keepsFrame() || !r.beginPartialFrame()) {
     r.beginFrame();
