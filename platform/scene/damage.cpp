@@ -36,6 +36,14 @@ float overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+// Room for a busy frame from the start, as the draw list has: a frame whose
+// items grow in number (a shower's drops) allocates nothing while they do.
+FrameDamage::FrameDamage() {
+  last_.reserve(2048);
+  next_.reserve(2048);
+  regions_.reserve(MaxRegions + 1);
+}
+
 float FrameDamage::wholeCost(const std::vector<DrawItem>& items, Size frame) {
   Rect all{0, 0, frame.width, frame.height};
   float sum = 0;

@@ -21,6 +21,8 @@ class FrameDamage {
   // what meets each region.
   static constexpr float WholeShare = 0.6f;
 
+  FrameDamage();
+
   enum class Change {
     Unknown,  // nothing to compare with: draw it whole
     Large,    // more than WholeShare of the frame

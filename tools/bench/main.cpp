@@ -213,7 +213,7 @@ void printProcessorRows(const Figures& f) {
       "about 0 (< 1% of a core)", away < 1);
   double start = f.gameStart / f.bareStart;
   row("start to first frame", format("%.2f x bare (%.0f ms)", start, f.gameStart * 1e3),
-      "1.15 x bare", start <= 1.15);
+      "1.1 x bare", start <= 1.1);
 }
 
 double share(const Spell& s) { return s.wall > 0 ? s.processor / s.wall : Unmeasured; }
@@ -267,8 +267,8 @@ void printBuildAndMemoryRows(const Figures& f) {
       format("%.0f ms of %.0f allowed (%s)", build.buildMs, allowed(build), build.name.c_str()),
       "1.25 x pictures + 5 ms", build.buildMs <= allowed(build));
   double over = (f.playedKiB - f.bareKiB) * KiB / MiB;
-  row("peak memory after playing everything", format("bare + %.1f MiB", over), "bare + 90 MiB",
-      over <= 90);
+  row("peak memory after playing everything", format("bare + %.1f MiB", over), "bare + 60 MiB",
+      over <= 60);
   double growth = (f.hourKiB - f.playedKiB) * KiB / MiB;
   row("peak memory after an hour of game time",
       format("%+.1f MiB (%d rounds)", growth, f.hourRounds), "no more (within 1 MiB)",
