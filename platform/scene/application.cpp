@@ -1,6 +1,7 @@
 #include "platform/scene/application.h"
 
 #include "platform/scene/platform.h"
+#include "platform/scene/sound.h"
 #include "platform/system/log.h"
 
 namespace pf {
@@ -22,6 +23,7 @@ void runFrame() {
   touchInput().deliver(events(), scenes.gameTime());
   scenes.frame();
   scenes.draw();
+  sound().update();
 }
 
 SurfaceAttributes askSurface(const Application& app) {

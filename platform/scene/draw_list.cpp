@@ -1,17 +1,56 @@
 #include "platform/scene/draw_list.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/scene/platform.h"
 
 namespace pf {
 
+namespace {
+
+// A digest of words, mixed as they come; equal items give equal digests, and
+// a difference anywhere in them almost surely does not.
+class Digest {
+ public:
+  void add(const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; bytes >= 8; p += 8, bytes -= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      mix(word);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, p, bytes);
+    mix(tail ^ (uint64_t(bytes) << 56));
+  }
+  void add(uint64_t word) { mix(word); }
+  uint64_t value() const { return h_ ^ (h_ >> 29); }
+
+ private:
+  void mix(uint64_t word) {
+    h_ = (h_ ^ word) * 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 32;
+  }
+  uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
+}  // namespace
+
 void DrawList::reserve() {
   vertices_.reserve(4 * ReservedQuads);
   indices_.reserve(6 * ReservedQuads);
+  items_.reserve(ReservedQuads);
+  batchVertices_.reserve(4 * ReservedQuads);
+  batchIndices_.reserve(6 * ReservedQuads);
 }
 
 void DrawList::clear() {
   vertices_.clear();
   indices_.clear();
+  items_.clear();
+  batchVertices_.clear();
+  batchIndices_.clear();
   batches_ = 0;
 }
 
@@ -22,22 +61,71 @@ void DrawList::addQuad(TextureId texture, Blend blend, const Quad& quad) {
 
 void DrawList::addTriangles(TextureId texture, Blend blend, const Vertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
-  if (!vertices_.empty() && (texture != texture_ || blend != blend_)) flush();
-  texture_ = texture;
-  blend_ = blend;
-  int base = int(vertices_.size());
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  DrawItem item;
+  item.texture = texture;
+  item.blend = blend;
+  item.firstVertex = int(vertices_.size());
+  item.vertexCount = vertexCount;
+  item.firstIndex = int(indices_.size());
+  item.indexCount = indexCount;
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-  for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+  indices_.insert(indices_.end(), indices, indices + indexCount);
+  float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+  for (int i = 1; i < vertexCount; ++i) {
+    x0 = std::min(x0, vertices[i].x);
+    x1 = std::max(x1, vertices[i].x);
+    y0 = std::min(y0, vertices[i].y);
+    y1 = std::max(y1, vertices[i].y);
+  }
+  item.bounds = {x0, y0, x1 - x0, y1 - y0};
+  Digest d;
+  d.add(uint64_t(texture) << 8 | uint64_t(blend));
+  d.add(vertices, sizeof(Vertex) * size_t(vertexCount));
+  d.add(indices, sizeof(int) * size_t(indexCount));
+  item.digest = d.value();
+  items_.push_back(item);
+}
+
+void DrawList::append(const DrawItem& item) {
+  if (!batchVertices_.empty() && (item.texture != texture_ || item.blend != blend_)) send();
+  texture_ = item.texture;
+  blend_ = item.blend;
+  int base = int(batchVertices_.size());
+  auto from = vertices_.begin() + item.firstVertex;
+  batchVertices_.insert(batchVertices_.end(), from, from + item.vertexCount);
+  for (int i = 0; i < item.indexCount; ++i)
+    batchIndices_.push_back(base + indices_[size_t(item.firstIndex + i)]);
+}
+
+void DrawList::send() {
+  if (batchVertices_.empty()) return;
+  Renderer& r = renderer_ ? *renderer_ : renderer();
+  r.drawTriangles(texture_, blend_, batchVertices_.data(), int(batchVertices_.size()),
+                  batchIndices_.data(), int(batchIndices_.size()));
+  ++batches_;
+  batchVertices_.clear();
+  batchIndices_.clear();
 }
 
 void DrawList::flush() {
-  if (vertices_.empty()) return;
-  Renderer& r = renderer_ ? *renderer_ : renderer();
-  r.drawTriangles(texture_, blend_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                  int(indices_.size()));
-  ++batches_;
+  for (const DrawItem& item : items_) append(item);
+  send();
   vertices_.clear();
   indices_.clear();
+  items_.clear();
+}
+
+// An item's box counts its edges: a sliver of no width still meets.
+void DrawList::drawWithin(const Rect& region) {
+  for (const DrawItem& item : items_) {
+    const Rect& b = item.bounds;
+    if (b.maxX() < region.minX() || region.maxX() < b.minX() || b.maxY() < region.minY() ||
+        region.maxY() < b.minY())
+      continue;
+    append(item);
+  }
+  send();
 }
 
 }  // namespace pf

@@ -1,6 +1,10 @@
 #pragma once
 // Collects a frame's triangles and hands them to the renderer in batches:
-// consecutive triangles of one picture and blend are one draw call.
+// consecutive triangles of one picture and blend are one draw call. Each
+// addQuad or addTriangles call is kept as one item, with the box it covers
+// and a digest of everything that decides its pixels, so that a frame can be
+// compared with the one before it (damage.h).
+#include <cstdint>
 #include <vector>
 
 #include "platform/system/geometry.h"
@@ -12,6 +16,15 @@ struct Quad {
   Vertex v[4];  // lower left, lower right, upper left, upper right
 };
 
+struct DrawItem {
+  TextureId texture = 0;
+  Blend blend = Blend::Normal;
+  int firstVertex = 0, vertexCount = 0;
+  int firstIndex = 0, indexCount = 0;  // indices count from firstVertex
+  Rect bounds;                         // design points, of the vertices
+  uint64_t digest = 0;                 // picture, blend, vertices and indices
+};
+
 class DrawList {
  public:
   DrawList() { reserve(); }
@@ -20,19 +33,29 @@ class DrawList {
   void addQuad(TextureId texture, Blend blend, const Quad& quad);
   void addTriangles(TextureId texture, Blend blend, const Vertex* vertices, int vertexCount,
                     const int* indices, int indexCount);
-  // Sends what is pending to the renderer.
+  // Sends everything to the renderer and empties the list.
   void flush();
+  // Sends the items that meet the rectangle (design points), in order; the
+  // list is kept.
+  void drawWithin(const Rect& region);
   int batches() const { return batches_; }
+  const std::vector<DrawItem>& items() const { return items_; }
 
  private:
   // Room for a busy frame's batch from the start, so that a scene whose
   // drawing grows (a shower's particles) does not allocate while it does.
   static constexpr int ReservedQuads = 2048;
   void reserve();
+  void append(const DrawItem& item);
+  void send();
 
   Renderer* renderer_ = nullptr;  // nullptr: the platform's renderer
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<DrawItem> items_;
+  // The batch on its way to the renderer.
+  std::vector<Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
   TextureId texture_ = 0;
   Blend blend_ = Blend::Normal;
   int batches_ = 0;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/system/geometry.h"
 #include "platform/system/ref.h"
@@ -10,21 +11,48 @@
 
 namespace pf {
 
+// A part of a picture in fractions of it: u from its left edge, v from its top.
+struct PicturePart {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  constexpr bool operator==(const PicturePart&) const = default;
+};
+
+// The parts of a picture that hold every pixel that is not wholly transparent,
+// with a pixel to spare on each side (linear filtering reaches half a pixel
+// out): the box of them all, and, for a picture that is mostly hole, two or
+// three bands of rows, each as wide as its own pixels need. A wholly
+// transparent picture has none.
+struct OpaqueParts {
+  static constexpr int MaxBands = 3;
+  PicturePart bounds;
+  std::vector<PicturePart> bands;  // one, the bounds, unless bands save much
+  bool empty() const { return bands.empty(); }
+};
+OpaqueParts opaqueParts(const Image& image);
+
 class Picture final : public Ref {
  public:
-  Picture(TextureId id, int width, int height, std::string name)
-      : id_(id), width_(width), height_(height), name_(std::move(name)) {}
+  Picture(TextureId id, int width, int height, std::string name, OpaqueParts opaque = {{}, {{}}})
+      : id_(id),
+        width_(width),
+        height_(height),
+        name_(std::move(name)),
+        opaque_(std::move(opaque)) {}
   ~Picture() override;
   TextureId id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
   Size size() const { return {float(width_), float(height_)}; }
   const std::string& name() const { return name_; }
+  // Where the picture is not wholly transparent; drawing elsewhere changes
+  // no pixel.
+  const OpaqueParts& opaque() const { return opaque_; }
 
  private:
   TextureId id_;
   int width_, height_;
   std::string name_;
+  OpaqueParts opaque_;
 };
 
 // Pictures stay alive while a sprite shows them, so emptying the cache never

@@ -41,6 +41,7 @@ void SceneManager::switchScene() {
   Handle<Scene> old = running_;
   running_ = next_;
   next_ = nullptr;
+  redrawEverything();
   if (old && running_->outgoingScene() != old.get()) {
     if (old->isRunning()) old->onExit();
     old->cleanup();
@@ -65,6 +66,7 @@ void SceneManager::resume() { paused_ = false; }
 
 void SceneManager::setSurfaceSize(Size pixels) {
   surface_ = pixels;
+  redrawEverything();
   if (!designSet_) window_ = pixels;
 }
 
@@ -82,14 +84,44 @@ void SceneManager::frame() {
   ++frames_;
 }
 
+// The renderer's design frame, whatever the window's size in points.
+constexpr Size DrawnFrame{768, 1024};
+
 void SceneManager::draw() {
   Renderer& r = renderer();
-  r.beginFrame();
-  if (running_) {
-    drawList_.clear();
-    running_->visit(drawList_, Affine{});
+  drawList_.clear();
+  if (running_) running_->visit(drawList_, Affine{});
+  auto change = FrameDamage::Change::Unknown;
+  if (!r.canKeepFrame()) {
+    r.beginFrame();
     drawList_.flush();
+    r.endFrame();
+    redrawAll_ = true;  // should it start keeping frames, its first is whole
+    return;
   }
+  if (redrawAll_) {
+    damage_.remember(drawList_.items());
+    r.beginFrame();
+  } else if ((change = damage_.compare(drawList_.items(), DrawnFrame)) ==
+                 FrameDamage::Change::Large ||
+             (change == FrameDamage::Change::Small &&
+              damage_.mendedCost(drawList_.items(), DrawnFrame) >=
+                  FrameDamage::wholeCost(drawList_.items(), DrawnFrame))) {
+    // Drawing it all once fills fewer pixels than mending and copying.
+    r.beginUnkeptFrame();
+  } else if (change == FrameDamage::Change::Unknown || !r.keepsFrame() || !r.beginPartialFrame()) {
+    r.beginFrame();
+  } else {
+    for (const Rect& region : damage_.regions()) {
+      Rect cleared = r.redrawRegion(region);
+      if (!cleared.empty()) drawList_.drawWithin(cleared);
+    }
+    drawList_.clear();
+    r.endFrame();
+    return;
+  }
+  redrawAll_ = false;
+  drawList_.flush();
   r.endFrame();
 }
 

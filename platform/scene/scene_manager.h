@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/scene/damage.h"
 #include "platform/scene/draw_list.h"
 #include "platform/scene/sprite.h"
 #include "platform/system/image.h"
@@ -49,7 +50,11 @@ class SceneManager {
   double gameTime() const { return gameTime_; }
   uint64_t frames() const { return frames_; }
 
+  // Draws the running scene. On a renderer that keeps its frame only what
+  // changed since the last frame is drawn again (damage.h).
   void draw();
+  // The next frame is drawn whole (a new scene, a new size, the squash).
+  void redrawEverything() { redrawAll_ = true; }
   // Draws the running scene (or any node) into an image of the given size.
   bool capture(Node* root, int width, int height, Image& out);
 
@@ -71,6 +76,8 @@ class SceneManager {
   uint64_t frames_ = 0;
   bool designSet_ = false;
   DrawList drawList_;  // kept, so that a steady frame allocates nothing
+  FrameDamage damage_;
+  bool redrawAll_ = true;
 };
 
 }  // namespace pf

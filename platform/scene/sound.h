@@ -31,6 +31,8 @@ class SoundPlayer {
   float effectsVolume() const;
   float musicVolume() const;
   void releaseUnused() { backend_.releaseUnused(); }
+  // Once a frame (runFrame).
+  void update() { backend_.update(); }
 
   // Reports each start and stop (the replay tool prints them).
   enum class Event { Effect, Loop, Music, Stop };

@@ -9,6 +9,7 @@
 namespace pf {
 
 namespace {
+constexpr int MaxBands = OpaqueParts::MaxBands;
 Vec2 sceneAnchor{0.5f, 0.5f};
 const std::string noName;
 }  // namespace
@@ -93,9 +94,36 @@ Quad Sprite::quad(const Affine& world, float u0, float u1, float v0, float v1) c
   return q;
 }
 
+// Only the parts of the picture that show are drawn: the pixels left out would not
+// change. Bands meet along a row of the picture, which stays one line of the screen
+// only while the sprite is upright; turned or sheared, the sprite draws the bounds.
 void Sprite::draw(DrawList& list, const Affine& world) {
   if (!picture_ || opacity() == 0) return;
-  list.addQuad(picture_->id(), blend_, quad(world));
+  const OpaqueParts& opaque = picture_->opaque();
+  if (opaque.empty()) return;
+  bool upright = world.b == 0 && world.c == 0;
+  const PicturePart* parts = upright ? opaque.bands.data() : &opaque.bounds;
+  int count = upright ? std::min(int(opaque.bands.size()), MaxBands) : 1;
+  if (count == 1) {
+    list.addQuad(picture_->id(), blend_, partQuad(world, parts[0]));
+    return;
+  }
+  static constexpr int corners[6] = {0, 1, 2, 2, 1, 3};
+  Vertex vertices[4 * MaxBands];
+  int indices[6 * MaxBands];
+  for (int n = 0; n < count; ++n) {
+    Quad q = partQuad(world, parts[n]);
+    for (int i = 0; i < 4; ++i) vertices[4 * n + i] = q.v[i];
+    for (int i = 0; i < 6; ++i) indices[6 * n + i] = 4 * n + corners[i];
+  }
+  list.addTriangles(picture_->id(), blend_, vertices, 4 * count, indices, 6 * count);
+}
+
+// A part of the picture (v from its top) where it lies in the sprite, flips and all.
+Quad Sprite::partQuad(const Affine& world, const PicturePart& p) const {
+  float u0 = flipX_ ? 1 - p.u1 : p.u0, u1 = flipX_ ? 1 - p.u0 : p.u1;
+  float v0 = flipY_ ? p.v0 : 1 - p.v1, v1 = flipY_ ? p.v1 : 1 - p.v0;
+  return quad(world, u0, u1, v0, v1);
 }
 
 // --- progress bar ------------------------------------------------------------------

@@ -77,6 +77,8 @@ class Sprite : public Node {
   Quad quad(const Affine& world, float u0 = 0, float u1 = 1, float v0 = 0, float v1 = 1) const;
 
  private:
+  Quad partQuad(const Affine& world, const PicturePart& part) const;
+
   Handle<Picture> picture_;
   bool flipX_ = false, flipY_ = false;
   Blend blend_ = Blend::Normal;

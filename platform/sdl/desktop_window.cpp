@@ -81,6 +81,11 @@ Size DesktopWindow::surfaceSize() const {
   return {float(r.width), float(r.height)};
 }
 
+void DesktopWindow::resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  SDL_PumpEvents();
+}
+
 void DesktopWindow::present() {
   if (renderer_) renderer_->present();
 }
@@ -112,6 +117,10 @@ void DesktopWindow::handle(const SDL_Event& event, WindowListener& listener) {
       break;
     case SDL_WINDOWEVENT:
       handleWindowEvent(event, listener);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (renderer_) renderer_->forgetFrame();  // the kept frame's pixels are gone
       break;
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
@@ -145,6 +154,10 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event, WindowListener& li
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       setHidden(false, listener);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (renderer_) renderer_->showAgain();  // the window's own pixels may be gone
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // The button's release may never come back to us.

@@ -47,6 +47,8 @@ class DesktopWindow {
   std::unique_ptr<SdlRenderer> createRenderer(std::string* why);
   // The game's surface in pixels.
   Size surfaceSize() const;
+  // Asks for a window of width x height (the bench's sizes).
+  void resize(int width, int height);
 
   void pollEvents(WindowListener& listener);
   // Sleeps until an event comes or the seconds pass, then handles what came.

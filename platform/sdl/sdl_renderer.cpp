@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/system/log.h"
@@ -62,6 +63,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Owned owned) : renderer_(render
   textures_.reserve(256);
   vertices_.reserve(4096);
   if (owned_.window) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  cutsQuads_ = name() == "software";
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -69,6 +71,7 @@ SdlRenderer::~SdlRenderer() {
     if (t) SDL_DestroyTexture(t);
   }
   if (target_) SDL_DestroyTexture(target_);
+  if (frame_) SDL_DestroyTexture(frame_);
   SDL_DestroyRenderer(renderer_);
   if (owned_.window) SDL_DestroyWindow(owned_.window);
   if (owned_.surface) SDL_FreeSurface(owned_.surface);
@@ -151,13 +154,18 @@ void SdlRenderer::useSurfaceViewport() {
 
 void SdlRenderer::beginFrame() {
   drawCalls_ = 0;
+  screens_ = 0;
   if (capturing_) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  } else if (keep_ && (drawIntoFrame(), inFrame_)) {
+    frameValid_ = true;
+    presentDue_ = true;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   } else {
     useSurfaceViewport();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   }
-  SDL_RenderClear(renderer_);  // the whole output, bars included
+  SDL_RenderClear(renderer_);  // the whole output (bars included), capture or kept frame
 }
 
 // Nobody shows a headless frame, so it ends here. A hidden window's swap does nothing,
@@ -165,13 +173,148 @@ void SdlRenderer::beginFrame() {
 // rasteriser held over a gigabyte after 30 s of the home room): each frame is flushed.
 void SdlRenderer::endFrame() {
   lastDrawCalls_ = drawCalls_;
+  lastScreens_ = screens_;
+  lastKept_ = inFrame_;
+  if (inFrame_) {
+    inFrame_ = false;
+    clipped_ = regionEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    useSurfaceViewport();
+  }
   if (!owned_.window && !owned_.surface) return;
   SDL_RenderFlush(renderer_);
   if (glFlush_) glFlush_();
 }
 
+// A window's frame shows at a present. The kept frame is copied onto the surface
+// as it is, pixel for pixel, and the bars are cleared around it; when nothing
+// changed since the last present the screen already shows it.
 void SdlRenderer::present() {
-  if (!owned_.window && !owned_.surface) SDL_RenderPresent(renderer_);
+  presentedLast_ = false;
+  if (owned_.window || owned_.surface) return;
+  if (keep_ && frame_ && frameValid_) {
+    if (!presentDue_) return;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    PixelRect r = surfaceRect();
+    SDL_Rect to{r.x, r.y, frameWidth_, frameHeight_};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &to);
+    useSurfaceViewport();
+  }
+  SDL_RenderPresent(renderer_);
+  presentDue_ = false;
+  presentedLast_ = true;
+}
+
+// --- the kept frame ----------------------------------------------------------------
+
+// SDL's software renderer draws a clipped picture from a source rectangle cut to match,
+// which moves its pixels (or loses a small picture altogether): it draws every frame whole.
+void SdlRenderer::setKeepFrame(bool keep) {
+  keep_ = keep && !cutsQuads_;
+  if (!keep) forgetFrame();
+}
+
+// Straight onto the output, as without a kept frame; the next frame kept is whole.
+void SdlRenderer::beginUnkeptFrame() {
+  frameValid_ = false;
+  presentDue_ = true;
+  drawCalls_ = 0;
+  screens_ = 0;
+  useSurfaceViewport();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::forgetFrame() {
+  frameValid_ = false;
+  presentDue_ = true;
+}
+
+bool SdlRenderer::makeFrame(int width, int height) {
+  if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frameValid_ = false;
+  frame_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  frameWidth_ = frame_ ? width : 0;
+  frameHeight_ = frame_ ? height : 0;
+  if (!frame_) {
+    logTagged(LogPriority::Error, Tag, "cannot keep a %d x %d frame: %s", width, height,
+              SDL_GetError());
+    keep_ = false;  // drawn whole on the output from now on
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+  return true;
+}
+
+// Points to the kept frame (made at the surface's size), its whole area the viewport.
+void SdlRenderer::drawIntoFrame() {
+  PixelRect r = surfaceRect();
+  if (r.width <= 0 || r.height <= 0 || !makeFrame(r.width, r.height)) return;
+  if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    logTagged(LogPriority::Error, Tag, "cannot draw into the kept frame: %s", SDL_GetError());
+    return;
+  }
+  SDL_RenderSetViewport(renderer_, nullptr);
+  scaleX_ = float(frameWidth_) / DesignWidth;
+  scaleY_ = float(frameHeight_) / DesignHeight;
+  inFrame_ = true;
+}
+
+bool SdlRenderer::keepsFrame() const {
+  if (!keep_ || !frame_ || !frameValid_ || capturing_) return false;
+  PixelRect r = surfaceRect();
+  return r.width == frameWidth_ && r.height == frameHeight_;
+}
+
+bool SdlRenderer::beginPartialFrame() {
+  if (!keepsFrame()) return false;
+  drawCalls_ = 0;
+  screens_ = 0;
+  drawIntoFrame();
+  return inFrame_;
+}
+
+// The region in whole pixels of the frame, one more on each side: what a triangle
+// lights is decided at pixel centres, and rounding may move an edge by a hair.
+Rect SdlRenderer::redrawRegion(const Rect& region) {
+  if (!inFrame_) return region;
+  int x0 = std::max(0, int(std::floor(region.minX() * scaleX_)) - 1);
+  int x1 = std::min(frameWidth_, int(std::ceil(region.maxX() * scaleX_)) + 1);
+  int y0 = std::max(0, int(std::floor((DesignHeight - region.maxY()) * scaleY_)) - 1);
+  int y1 = std::min(frameHeight_, int(std::ceil((DesignHeight - region.minY()) * scaleY_)) + 1);
+  regionEmpty_ = !(x0 < x1 && y0 < y1);
+  if (regionEmpty_) return {};
+  clip_ = {x0, y0, x1 - x0, y1 - y0};
+  clipped_ = true;
+  SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &clip);
+  presentDue_ = true;
+  float left = float(x0) / scaleX_, right = float(x1) / scaleX_;
+  float top = DesignHeight - float(y0) / scaleY_, bottom = DesignHeight - float(y1) / scaleY_;
+  return {left, bottom, right - left, top - bottom};
+}
+
+bool SdlRenderer::readFrame(Image& out) {
+  if (!frame_ || !frameValid_ || inFrame_ || capturing_) return false;
+  if (SDL_SetRenderTarget(renderer_, frame_) != 0) return false;
+  out.width = frameWidth_;
+  out.height = frameHeight_;
+  out.pixels.resize(size_t(out.width) * size_t(out.height) * 4);
+  bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+                                   out.width * 4) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  useSurfaceViewport();
+  if (!read) out = Image{};
+  return read;
 }
 
 // --- drawing -----------------------------------------------------------------------
@@ -212,10 +355,13 @@ SDL_FPoint along(SDL_FPoint from, SDL_FPoint to, float t) {
 }  // namespace
 
 // SDL's software renderer scales a quad that crosses the edge through a buffer the size of
-// the whole quad (a zooming fade reaches 13056 x 21760 px: over a gigabyte), so an upright
-// quad of one colour drawn alone, as the fade's mask is, is cut to the output first; its
-// picture coordinates follow the cut. Quads batched with others are drawn as they are.
-// False when such a quad misses the output altogether.
+// the whole quad (a zooming fade reaches 13056 x 21760 px: over a gigabyte), so there an
+// upright quad of one colour drawn alone, as the fade's mask is, is cut to the output
+// first; its picture coordinates follow the cut. Quads batched with others are drawn as
+// they are, and so is every quad on a GPU's renderer: the cut moves the corners that the
+// picture coordinates are spread from, which may round a pixel differently, and whether a
+// quad is alone in its batch depends on what else a partial frame redraws.
+// False when such a quad misses the output altogether (on any renderer).
 bool SdlRenderer::clipUprightQuad() {
   if (vertices_.size() != 4) return true;
   auto [lo, hi] = std::minmax_element(vertices_.begin(), vertices_.end(), [](auto& p, auto& q) {
@@ -233,6 +379,7 @@ bool SdlRenderer::clipUprightQuad() {
   float x0 = 0, y0 = 0, x1 = DesignWidth * scaleX_, y1 = DesignHeight * scaleY_;
   if (a.x >= x0 && a.y >= y0 && b.x <= x1 && b.y <= y1) return true;
   if (a.x >= x1 || a.y >= y1 || b.x <= x0 || b.y <= y0) return false;
+  if (!cutsQuads_) return true;
   SDL_FPoint uv = o->tex_coord, uvAcross = across->tex_coord, uvDown = down->tex_coord;
   for (SDL_Vertex& v : vertices_) {
     SDL_FPoint p{std::clamp(v.position.x, x0, x1), std::clamp(v.position.y, y0, y1)};
@@ -244,13 +391,39 @@ bool SdlRenderer::clipUprightQuad() {
   return true;
 }
 
+// The pixels a batch fills, from each triangle's area and the share of its box
+// that lies in the region drawn: exact for upright quads, near enough for others.
+void SdlRenderer::countFragments(const SDL_Vertex* v, const int* indices, int indexCount) {
+  float cx0 = 0, cy0 = 0, cx1 = DesignWidth * scaleX_, cy1 = DesignHeight * scaleY_;
+  if (clipped_) {
+    cx0 = float(clip_.x), cy0 = float(clip_.y);
+    cx1 = float(clip_.x + clip_.width), cy1 = float(clip_.y + clip_.height);
+  }
+  double pixels = 0;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    SDL_FPoint a = v[indices[i]].position, b = v[indices[i + 1]].position,
+               c = v[indices[i + 2]].position;
+    float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+    float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+    float box = (x1 - x0) * (y1 - y0);
+    float w = std::min(x1, cx1) - std::max(x0, cx0), h = std::min(y1, cy1) - std::max(y0, cy0);
+    if (box <= 0 || w <= 0 || h <= 0) continue;
+    float triangle = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    pixels += double(triangle) * double(w * h / box);
+  }
+  screens_ += pixels / (double(DesignWidth * scaleX_) * double(DesignHeight * scaleY_));
+}
+
 void SdlRenderer::drawTriangles(TextureId id, Blend blend, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
   SDL_Texture* t = texture(id);
-  if (vertexCount <= 0 || indexCount <= 0 || (id != 0 && !t)) return;
+  if (vertexCount <= 0 || indexCount <= 0 || (id != 0 && !t) || regionEmpty_) return;
   useBlend(t, blend);
   convert(vertices, vertexCount);
   if (!clipUprightQuad()) return;
+  for (int i = 0; i < indexCount; ++i)
+    if (indices[i] < 0 || indices[i] >= vertexCount) return;
+  countFragments(vertices_.data(), indices, indexCount);
   if (SDL_RenderGeometry(renderer_, t, vertices_.data(), vertexCount, indices, indexCount) != 0) {
     logTagged(LogPriority::Error, Tag, "draw failed: %s", SDL_GetError());
   }
@@ -273,7 +446,7 @@ bool SdlRenderer::makeTarget(int width, int height) {
 }
 
 bool SdlRenderer::beginCapture(int width, int height) {
-  if (width <= 0 || height <= 0 || !makeTarget(width, height)) return false;
+  if (width <= 0 || height <= 0 || inFrame_ || !makeTarget(width, height)) return false;
   if (SDL_SetRenderTarget(renderer_, target_) != 0) {
     logTagged(LogPriority::Error, Tag, "cannot draw into a capture: %s", SDL_GetError());
     return false;
@@ -379,7 +552,9 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, std::strin
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!renderer) return fail(error, "no renderer for the window");
-  return std::make_unique<SdlRenderer>(renderer, SdlRenderer::Owned{});
+  auto drawing = std::make_unique<SdlRenderer>(renderer, SdlRenderer::Owned{});
+  drawing->setKeepFrame(true);
+  return drawing;
 }
 
 }  // namespace pf

@@ -54,6 +54,33 @@ class SdlRenderer final : public Renderer {
 
   int drawCallsLastFrame() const override { return lastDrawCalls_; }
 
+  // With a kept frame (a window's renderer keeps one; a headless one when
+  // asked; SDL's software renderer never) every frame is drawn into a picture of the surface's size
+  // that lasts from frame to frame, and present shows it; a partial frame mends only its regions,
+  // and a present after frames that changed nothing shows nothing new. Without, every frame is
+  // drawn whole on the output.
+  void setKeepFrame(bool keep);
+  bool keepsFrame() const override;
+  bool beginPartialFrame() override;
+  bool canKeepFrame() const override { return keep_ && !capturing_; }
+  void beginUnkeptFrame() override;
+  // Whether the last frame was drawn into the kept frame (whole or mended).
+  bool lastFrameKept() const { return lastKept_; }
+  Rect redrawRegion(const Rect& region) override;
+  // The kept frame as it stands, top row first, premultiplied as drawn;
+  // false without one.
+  bool readFrame(Image& out);
+  // The window's pictures were lost (the driver's targets reset) or uncovered:
+  // the next frame is drawn whole, or the next present shows the kept frame.
+  void forgetFrame();
+  void showAgain() { presentDue_ = true; }
+  // The pixels filled by the last frame's triangles over the frame's own
+  // (counted from their boxes, clipped to the regions): the fragments drawn,
+  // in screens. The present's copy is not counted.
+  double screensLastFrame() const { return lastScreens_; }
+  // Whether the last present put a new frame on screen.
+  bool presentedLast() const { return presentedLast_; }
+
   // Shows the frame drawn last in a host's window (endFrame does not, so that
   // a host may step and draw several times before one refresh). A headless
   // renderer hands each frame to the driver in endFrame.
@@ -73,10 +100,14 @@ class SdlRenderer final : public Renderer {
   bool clipUprightQuad();
   void upload(SDL_Texture* texture, const Image& image);
   bool makeTarget(int width, int height);
+  bool makeFrame(int width, int height);
+  void drawIntoFrame();
+  void countFragments(const SDL_Vertex* vertices, const int* indices, int indexCount);
 
   SDL_Renderer* renderer_;
   Owned owned_;
   bool premultiplied_ = true;
+  bool cutsQuads_ = false;                 // see clipUprightQuad
   int normalMode_ = 0, additiveMode_ = 0;  // SDL_BlendMode values
   std::vector<SDL_Texture*> textures_;     // [id - 1]; nullptr: freed or failed
   std::vector<uint8_t> upload_;
@@ -86,6 +117,19 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* target_ = nullptr;
   int targetWidth_ = 0, targetHeight_ = 0;
   bool capturing_ = false;
+  // The kept frame.
+  bool keep_ = false;
+  SDL_Texture* frame_ = nullptr;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  bool frameValid_ = false;  // drawn whole since it was made
+  bool inFrame_ = false;     // drawing into it now
+  bool presentDue_ = false;  // it changed since the last present
+  bool presentedLast_ = false;
+  bool lastKept_ = false;
+  bool regionEmpty_ = false;  // the region now drawn covers no pixel
+  PixelRect clip_;            // the region now drawn, in the frame's pixels
+  bool clipped_ = false;
+  double screens_ = 0, lastScreens_ = 0;
   void (*glFlush_)() = nullptr;  // a headless GL renderer's
 };
 

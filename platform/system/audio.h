@@ -31,8 +31,10 @@ class AudioBackend {
   // scene now ending nor the one before it played, and that are not heard now;
   // they load again when next played.
   virtual void releaseUnused() {}
-  // How many effects are held loaded.
+  // How many effects are held loaded (or being decoded).
   virtual int effectsLoaded() const { return 0; }
+  // Once a frame: a backend that decodes off the frame starts what is ready.
+  virtual void update() {}
 };
 
 }  // namespace pf

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/system/geometry.h"
 #include "platform/system/image.h"
 
 namespace pf {
@@ -45,6 +46,23 @@ class Renderer {
   virtual bool endCapture(Image& out) = 0;
 
   virtual int drawCallsLastFrame() const = 0;
+
+  // A renderer that keeps the frame it drew last can mend a part of it:
+  // beginPartialFrame in place of beginFrame, then each redrawRegion clears a
+  // rectangle (design points), grown to whole pixels, and clips what is drawn
+  // after it to that, until the next one or endFrame. It returns the
+  // rectangle cleared, in design points: whatever meets it must be drawn. Without a kept frame
+  // (none drawn yet, or the output changed size) keepsFrame is false and the next frame must be
+  // whole, and so must it when beginPartialFrame fails.
+  virtual bool keepsFrame() const { return false; }
+  virtual bool beginPartialFrame() { return false; }
+  // Whether this renderer keeps frames at all. One that does draws a whole
+  // frame with beginFrame into the kept frame, or with beginUnkeptFrame
+  // straight onto the output, letting the kept frame go: when most of the
+  // screen changes, keeping it costs more than it saves.
+  virtual bool canKeepFrame() const { return false; }
+  virtual void beginUnkeptFrame() { beginFrame(); }
+  virtual Rect redrawRegion(const Rect& region) { return region; }
 };
 
 // A renderer that draws nothing; for hosts and tests that never look.

@@ -4,7 +4,7 @@ lands where `look` says a thing is drawn, never on a point copied from the
 code.
 
     playthrough.py REPLAY SCRIPT [--resources DIR] [--shots DIR] [--babies 1,2,3,4]
-                   [--transcript DIR] [--memory-unchecked]
+                   [--transcript DIR] [--memory-unchecked] [--check-redraw]
 
 The script is replay commands plus the ones below; `$BABY` stands for the
 baby being played. It is played once for each baby, each time in a fresh
@@ -61,7 +61,9 @@ the first baby), for scenes that are drawn at random; a line that begins
 `seed S:` is played only with that seed.
 
 At the end of each play no line may report a missing name, and input must
-be on. Exit status 0 when every play passes.
+be on. With --check-redraw the replay draws every frame as a window does,
+mending only what changed, and no frame may differ from the same frame drawn
+whole. Exit status 0 when every play passes.
 """
 import argparse
 import os
@@ -71,6 +73,7 @@ import sys
 
 END = re.compile(r"^\S+ (ok|error)( .*)?$")
 MISSING = re.compile(r"^\S+ missing ")
+REDRAW = re.compile(r"^\S+ redraw ")
 FRAME = 1.0 / 60
 SWEEP_STEP = 16  # points between the rows and columns of a sweep
 SHOT_STRETCH = 1.25  # the shot shows the 1024 points of the frame's height as 1280 pixels
@@ -96,10 +99,12 @@ class Item:
 class Game:
     """One replay process, spoken to a command at a time."""
 
-    def __init__(self, replay, resources, seed):
+    def __init__(self, replay, resources, seed, check_redraw=False):
         args = [replay, "--seed", str(seed)]
         if resources:
             args += ["--resources", resources]
+        if check_redraw:
+            args.append("--check-redraw")
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      text=True, bufsize=1)
         self.output = []
@@ -480,7 +485,7 @@ def repeat(game, line, body, shots, baby):
 
 
 def play(args, script, baby, seed, label):
-    game = Game(args.replay, args.resources, seed)
+    game = Game(args.replay, args.resources, seed, args.check_redraw)
     game.label = label
     game.memory_checked = not args.memory_unchecked
     try:
@@ -493,6 +498,9 @@ def play(args, script, baby, seed, label):
             os.makedirs(args.transcript, exist_ok=True)
             with open(os.path.join(args.transcript, f"{label}.txt"), "w") as f:
                 f.write("\n".join(game.output) + "\n")
+    redrawn = [line for line in game.output if REDRAW.match(line)]
+    if redrawn:
+        raise Failure(f"{len(redrawn)} frames mended differently from whole: " + redrawn[0])
     missing = sorted({line.split(" ", 2)[2] for line in game.output if MISSING.match(line)})
     if missing:
         raise Failure("missing: " + ", ".join(missing))
@@ -508,6 +516,7 @@ def main():
     parser.add_argument("--babies", default="1,2,3,4")
     parser.add_argument("--transcript", help="folder for each play's whole output")
     parser.add_argument("--memory-unchecked", action="store_true")
+    parser.add_argument("--check-redraw", action="store_true")
     args = parser.parse_args()
     with open(args.script) as f:
         script = f.readlines()

@@ -149,6 +149,25 @@ TEST_F(MixerTest, AFileThatCannotBeReadPlaysNothingAndIsToldOnce) {
   EXPECT_EQ(lines.count, 2);
 }
 
+// An effect is decoded off the frame that plays it: until it starts its id
+// counts as playing, stopping it calls the start off, and an effect played
+// while its first play waits starts (and ends) when the decoder is done.
+TEST_F(MixerTest, AnEffectWaitingForItsDecoderCountsAsPlaying) {
+  pf::SoundId called = audio_->playEffect(file("short.wav"), "short.wav", false);
+  pf::SoundId ends = audio_->playEffect(file("short.wav"), "short.wav", false);
+  ASSERT_GE(called, 0);
+  EXPECT_TRUE(audio_->isPlaying(called));
+  audio_->stopEffect(called);
+  EXPECT_FALSE(audio_->isPlaying(called));
+  EXPECT_TRUE(audio_->isPlaying(ends));
+  EXPECT_TRUE(within(2.0, [&] {
+    audio_->update();
+    return !audio_->isPlaying(ends);
+  })) << "it never started";
+  EXPECT_FALSE(audio_->isPlaying(called));
+  EXPECT_EQ(audio_->effectsLoaded(), 1);
+}
+
 TEST_F(MixerTest, VolumesStayWithinZeroAndOne) {
   audio_->setEffectsVolume(2);
   audio_->setMusicVolume(0.25f);

@@ -195,6 +195,58 @@ TEST_P(RendererTest, ATallPictureGoesUpWhole) {
   expectNear(at(image, 15, 35), {0, 0, 255, 128}, "last rows");
 }
 
+// A kept frame mended in one region: what was there is cleared and drawn
+// again from the items that meet it, everything else stays, and the result is
+// the frame drawn whole, byte for byte.
+TEST_P(RendererTest, AMendedFrameIsTheWholeFrame) {
+  pf::TextureId red = solid({255, 0, 0, 255}), blue = solid({0, 0, 255, 255});
+  constexpr Rgba White{255, 255, 255, 255};
+  auto frame = [&](pf::DrawList& list, bool withRed) {
+    list.clear();
+    list.addQuad(0, Blend::Normal, quadOver({0, 0, 30, 40}, {40, 40, 40, 255}));
+    if (withRed) list.addQuad(red, Blend::Normal, quadOver({2, 2, 9, 9}, White));
+    list.addQuad(blue, Blend::Normal, quadOver({6, 6, 20, 20}, {128, 128, 128, 128}));
+  };
+  pf::DrawList list(*renderer_);
+  EXPECT_FALSE(renderer_->keepsFrame());  // a headless renderer does not, unasked
+  renderer_->setKeepFrame(true);
+  EXPECT_FALSE(renderer_->keepsFrame());  // nothing drawn into it yet
+  if (GetParam() == HeadlessKind::Software) {
+    renderer_->beginFrame();
+    renderer_->endFrame();
+    EXPECT_FALSE(renderer_->keepsFrame()) << "SDL's software renderer draws every frame whole";
+    return;
+  }
+  EXPECT_FALSE(renderer_->beginPartialFrame());
+  renderer_->beginFrame();
+  frame(list, true);
+  list.flush();
+  renderer_->endFrame();
+  ASSERT_TRUE(renderer_->keepsFrame());
+
+  frame(list, false);  // the red square goes; its box is the damage
+  pf::Rect gone{2 * Points, 31 * Points, 7 * Points, 7 * Points};
+  ASSERT_TRUE(renderer_->beginPartialFrame());
+  pf::Rect cleared = renderer_->redrawRegion(gone);
+  EXPECT_LE(cleared.minX(), gone.minX());
+  EXPECT_GE(cleared.maxY(), gone.maxY());
+  list.drawWithin(cleared);
+  renderer_->endFrame();
+  EXPECT_EQ(renderer_->drawCallsLastFrame(), 2);  // the background and the blue one
+  pf::Image mended, whole;
+  ASSERT_TRUE(renderer_->readFrame(mended));
+
+  renderer_->beginFrame();
+  list.flush();
+  renderer_->endFrame();
+  ASSERT_TRUE(renderer_->readFrame(whole));
+  EXPECT_EQ(mended.width, 60);
+  EXPECT_EQ(mended.height, 100);
+  EXPECT_TRUE(mended.pixels == whole.pixels);
+  Rgba background = at(whole, 1, 1);
+  EXPECT_EQ(at(whole, 8, 8), background) << "where the red square was";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RendererTest,
                          ::testing::Values(HeadlessKind::OpenGl, HeadlessKind::Software),
                          [](const auto& info) {

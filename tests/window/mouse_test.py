@@ -480,12 +480,25 @@ def trip(window, scenes, shots):
     t.press_back()
 
 
+def open_window(args, work):
+    """A display and the game's window on it. An X server that the game cannot
+    reach at all (seen once on a machine running many displays at a time) is
+    tried once more on a fresh display; any other failure stands."""
+    for attempt in (1, 2):
+        display = Display(work)
+        try:
+            return display, Window(display, args.game, args.resources, work)
+        except Failure as failure:
+            display.close()
+            if attempt == 2 or "x11 not available" not in str(failure):
+                raise
+            print("the game could not reach its display; trying a fresh one")
+
+
 def run(args, work):
     scenes = layout(args.replay, args.resources)
-    display = Display(work)
-    window = None
+    display, window = open_window(args, work)
     try:
-        window = Window(display, args.game, args.resources, work)
         trip(window, scenes, args.shots)
         close_window(window, display)
     except Failure:

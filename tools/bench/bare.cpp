@@ -1,5 +1,5 @@
-// build/bench_bare PICTURE SECONDS [--first-frame]
-// The bench's yardstick: a 576 x 960 window that draws one picture at 60
+// build/bench_bare PICTURE SECONDS [--first-frame] [--size WxH]
+// The bench's yardstick: a 576 x 960 window (or the size given) that draws one picture at 60
 // frames a second with the mixer open, and nothing else. Prints the moment of
 // its first frame, then its processor seconds over SECONDS of frames and its
 // peak memory.
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int Width = 576, Height = 960;
+int Width = 576, Height = 960;
 constexpr double FrameSeconds = 1.0 / 60.0;
 
 double now() {
@@ -64,10 +64,15 @@ void pace(double& next) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: bench_bare PICTURE SECONDS [--first-frame]\n");
+    std::fprintf(stderr, "usage: bench_bare PICTURE SECONDS [--first-frame] [--size WxH]\n");
     return 2;
   }
-  bool firstOnly = argc > 3 && std::strcmp(argv[3], "--first-frame") == 0;
+  bool firstOnly = false;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--first-frame") == 0) firstOnly = true;
+    if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
+      std::sscanf(argv[++i], "%dx%d", &Width, &Height);
+  }
   double seconds = std::atof(argv[2]);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
   Mix_Init(MIX_INIT_MP3);

@@ -24,6 +24,14 @@ long residentKiB();
 // operator new calls made by the main thread so far.
 uint64_t allocations();
 
+// The frames of a spell: the scene left alone once settled (quiet), or its
+// busiest moment. Screens are the fragments drawn per frame, the present's
+// copy of the kept frame included; missed frames ended after their 1/60 s.
+struct Spell {
+  double processor = 0, wall = 0, screens = 0;
+  int frames = 0, missed = 0;
+};
+
 // What was measured of one scene while it was at its busiest.
 struct SceneRecord {
   std::string name;
@@ -36,6 +44,7 @@ struct SceneRecord {
   double processor = 0, wall = 0;     // seconds, over the busy frames
   long peakKiB = 0, residentKiB = 0;  // the process's, when the scene is done
   std::vector<std::string> problems;  // things not found, failed opens
+  Spell quiet, busy;
 };
 
 // Runs the game's frames for a script, one at a time.
@@ -46,6 +55,8 @@ class Player {
   virtual void frame(bool touched) = 0;
   // Starts and stops measuring the frames into a record (nullptr: none).
   virtual void measure(SceneRecord* record) = 0;
+  // Starts and stops counting the frames' fragments and misses (nullptr: none).
+  virtual void count(Spell* spell) = 0;
   // The real seconds of the last frame's game step and drawing.
   virtual double lastFrameSeconds() const = 0;
   // The seconds spent decoding and uploading pictures so far.
@@ -66,7 +77,9 @@ void play(const Script& script, Player& player, SceneRecord& record, const std::
 // baby's skeleton); false when none is drawn.
 bool findThing(const std::string& file, pf::Rect& box);
 
-// The game's side of the bench, in a window; prints its figures.
-int runGame(bool firstFrameOnly, const std::string& resources, const std::string& shots);
+// The game's side of the bench, in a window of width x height pixels; prints
+// its figures.
+int runGame(bool firstFrameOnly, const std::string& resources, const std::string& shots, int width,
+            int height);
 
 }  // namespace bench

@@ -54,6 +54,7 @@ class WindowPlayer final : public Player {
       : window_(window), renderer_(renderer), codec_(codec), next_(now()) {}
   void frame(bool touched) override;
   void measure(SceneRecord* record) override { record_ = record; }
+  void count(Spell* spell) override { spell_ = spell; }
   double lastFrameSeconds() const override { return last_; }
   double pictureSeconds() const override {
     return codec_.decodeSeconds() + renderer_.uploadSeconds();
@@ -63,12 +64,13 @@ class WindowPlayer final : public Player {
 
  private:
   void note(double work, uint64_t allocations, bool quiet);
-  void pace();
+  bool pace();
 
   pf::DesktopWindow& window_;
   TimingRenderer& renderer_;
   TimingCodec& codec_;
   SceneRecord* record_ = nullptr;
+  Spell* spell_ = nullptr;
   double next_;
   bool fast_ = false;
   uint64_t count_ = 0;
@@ -92,7 +94,13 @@ void WindowPlayer::frame(bool touched) {
   bool quiet = !touched && fired == pf::callbacksFired + soundsStarted;
   note(work, allocations() - allocated, quiet);
   window_.present();  // the driver frees what was let go at a present
-  if (!fast_) pace();
+  if (fast_) return;
+  bool late = pace();
+  if (!spell_) return;
+  pf::SdlRenderer& drawing = renderer_.inner();
+  ++spell_->frames;
+  spell_->missed += late;
+  spell_->screens += drawing.screensLastFrame() + (drawing.presentedLast() ? 1 : 0);
 }
 
 void WindowPlayer::note(double work, uint64_t allocated, bool quiet) {
@@ -104,14 +112,17 @@ void WindowPlayer::note(double work, uint64_t allocated, bool quiet) {
   record_->quietAllocations = std::max(record_->quietAllocations, allocated);
 }
 
-// 60 frames a second of real time; a late frame does not bank time.
-void WindowPlayer::pace() {
+// 60 frames a second of real time; a late frame does not bank time. True when
+// the frame ended after its 1/60 s.
+bool WindowPlayer::pace() {
   next_ += FrameSeconds;
   double wait = next_ - now();
-  if (wait > 0)
+  if (wait > 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-  else
-    next_ = now();
+    return false;
+  }
+  next_ = now();
+  return true;
 }
 
 struct Game {
@@ -154,6 +165,10 @@ void printScene(const SceneRecord& r) {
               r.wall, r.work.size(), r.peakKiB, r.residentKiB);
   for (auto& p : r.problems) std::printf("|%s", p.c_str());
   std::printf("\n");
+  const Spell &q = r.quiet, &b = r.busy;
+  std::printf("spell %s|%.4f|%.4f|%.4f|%d|%d|%.4f|%.4f|%.4f|%d|%d\n", r.name.c_str(), q.processor,
+              q.wall, q.screens, q.frames, q.missed, b.processor, b.wall, b.screens, b.frames,
+              b.missed);
   std::fflush(stdout);
 }
 
@@ -195,10 +210,12 @@ void playAnHour(WindowPlayer& player) {
 
 }  // namespace
 
-int runGame(bool firstFrameOnly, const std::string& resources, const std::string& shots) {
+int runGame(bool firstFrameOnly, const std::string& resources, const std::string& shots, int width,
+            int height) {
   std::string why;
   Game game;
   game.window = pf::DesktopWindow::open("Quendrel", &why);
+  if (game.window) game.window->resize(width, height);
   if (!game.window || !installBackends(game)) {
     std::fprintf(stderr, "bench: no window: %s\n", why.c_str());
     return 1;

@@ -1,6 +1,10 @@
-// build/bench [--resources DIR] [--shots DIR]
+// build/bench [--resources DIR] [--shots DIR] [--size WxH] [--cores N]
 // The game's speed and memory table, against a bare SDL program measured in
-// the same run. Needs a display (./run bench gives it a virtual one).
+// the same run, both in windows of the size given (576 x 960 by default).
+// With --cores N both run on the first N processors only, Mesa's rasteriser
+// threads limited to match. Needs a display (./run bench gives it a virtual
+// one).
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,7 +115,13 @@ Scene parseScene(const std::string& line) {
   return s;
 }
 
+struct Spells {
+  Spell quiet, busy;
+};
+
 struct Figures {
+  int width = 576, height = 960, cores = 0;
+  std::vector<std::pair<std::string, Spells>> spells;
   double bareStart = Unmeasured, gameStart = Unmeasured;
   double bareProcessor = Unmeasured, bareWall = 1, bareKiB = Unmeasured;
   std::vector<Scene> scenes;
@@ -129,9 +139,33 @@ uintmax_t folderBytes(const std::string& folder) {
   return sum;
 }
 
+Spells parseSpells(const std::string& line, std::string& name) {
+  std::vector<std::string> parts;
+  std::istringstream in(line.substr(6));
+  for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
+  Spells s;
+  if (parts.size() < 11) return s;
+  name = parts[0];
+  Spell* spells[2] = {&s.quiet, &s.busy};
+  for (int k = 0; k < 2; ++k) {
+    Spell& x = *spells[k];
+    size_t at = 1 + size_t(k) * 5;
+    x.processor = std::stod(parts[at]), x.wall = std::stod(parts[at + 1]);
+    x.screens = std::stod(parts[at + 2]), x.frames = std::stoi(parts[at + 3]);
+    x.missed = std::stoi(parts[at + 4]);
+  }
+  return s;
+}
+
 void readGame(const Child& game, Figures& f) {
-  for (auto& line : game.lines)
+  for (auto& line : game.lines) {
     if (line.rfind("scene ", 0) == 0) f.scenes.push_back(parseScene(line));
+    if (line.rfind("spell ", 0) == 0) {
+      std::string name;
+      Spells s = parseSpells(line, name);
+      f.spells.emplace_back(name, s);
+    }
+  }
   field(game, "background") >> f.awayProcessor >> f.awayWall;
   field(game, "played") >> f.playedKiB;
   field(game, "hour") >> f.hourRounds >> f.hourKiB;
@@ -179,7 +213,51 @@ void printProcessorRows(const Figures& f) {
       "about 0 (< 1% of a core)", away < 1);
   double start = f.gameStart / f.bareStart;
   row("start to first frame", format("%.2f x bare (%.0f ms)", start, f.gameStart * 1e3),
-      "1.15 x bare", start <= 1.15);
+      "1.1 x bare", start <= 1.1);
+}
+
+double share(const Spell& s) { return s.wall > 0 ? s.processor / s.wall : Unmeasured; }
+double screens(const Spell& s) { return s.frames ? s.screens / s.frames : Unmeasured; }
+double missedShare(const Spell& s) { return s.frames ? double(s.missed) / s.frames : Unmeasured; }
+
+// Quiet and busiest, against the bare window; the frames that missed, in every spell.
+void printSpellRows(const Figures& f) {
+  if (f.spells.empty()) return;
+  double bare = f.bareProcessor / f.bareWall;
+  auto most = [&](auto key) {
+    const std::pair<std::string, Spells>* top = &f.spells[0];
+    for (auto& s : f.spells)
+      if (!(key(s.second) <= key(top->second))) top = &s;
+    return top;
+  };
+  auto quiet = most([&](const Spells& s) { return share(s.quiet) / bare; });
+  double q = share(quiet->second.quiet) / bare;
+  row("processor time, a quiet scene (most)", format("%.2f x bare (%s)", q, quiet->first.c_str()),
+      "1.0 x bare", q <= 1.0);
+  auto busy = most([&](const Spells& s) { return share(s.busy) / bare; });
+  double b = share(busy->second.busy) / bare;
+  row("processor time, a busy moment (most)", format("%.2f x bare (%s)", b, busy->first.c_str()),
+      "1.5 x bare", b <= 1.5);
+  auto drawn = most([](const Spells& s) { return screens(s.busy); });
+  row("screens of fragments in a frame (most)",
+      format("%.2f (%s)", screens(drawn->second.busy), drawn->first.c_str()), "-", true);
+  auto late =
+      most([](const Spells& s) { return std::max(missedShare(s.quiet), missedShare(s.busy)); });
+  double m = std::max(missedShare(late->second.quiet), missedShare(late->second.busy)) * 100;
+  row("frames that missed their 1/60 s (most)", format("%.1f%% (%s)", m, late->first.c_str()),
+      "1% (on two cores)", m <= 1);
+}
+
+void printSpellDetail(const Figures& f) {
+  if (f.spells.empty()) return;
+  double bare = f.bareProcessor / f.bareWall;
+  std::printf(
+      "\n| scene | quiet x bare | busy x bare | screens quiet, busy | missed quiet, busy "
+      "|\n|---|---|---|---|---|\n");
+  for (auto& [name, s] : f.spells)
+    std::printf("| %s | %.2f | %.2f | %.2f, %.2f | %d/%d, %d/%d |\n", name.c_str(),
+                share(s.quiet) / bare, share(s.busy) / bare, screens(s.quiet), screens(s.busy),
+                s.quiet.missed, s.quiet.frames, s.busy.missed, s.busy.frames);
 }
 
 void printBuildAndMemoryRows(const Figures& f) {
@@ -189,8 +267,8 @@ void printBuildAndMemoryRows(const Figures& f) {
       format("%.0f ms of %.0f allowed (%s)", build.buildMs, allowed(build), build.name.c_str()),
       "1.25 x pictures + 5 ms", build.buildMs <= allowed(build));
   double over = (f.playedKiB - f.bareKiB) * KiB / MiB;
-  row("peak memory after playing everything", format("bare + %.1f MiB", over), "bare + 90 MiB",
-      over <= 90);
+  row("peak memory after playing everything", format("bare + %.1f MiB", over), "bare + 60 MiB",
+      over <= 60);
   double growth = (f.hourKiB - f.playedKiB) * KiB / MiB;
   row("peak memory after an hour of game time",
       format("%+.1f MiB (%d rounds)", growth, f.hourRounds), "no more (within 1 MiB)",
@@ -209,7 +287,9 @@ void printSceneDetail(const Figures& f) {
                 s.name.c_str(), s.buildMs, s.picturesMs, s.p99us / 1e3, s.quietAllocs,
                 s.quietFrames, s.draws, s.processor / s.wall * 100, s.frames, s.peakKiB / KiB,
                 s.residentKiB / KiB);
-  std::printf("\nbare: %.1f%% of a core, peak %.1f MiB, first frame %.0f ms\n",
+  std::printf("\nwindows of %d x %d%s\n", f.width, f.height,
+              f.cores ? format(", on %d cores", f.cores).c_str() : "");
+  std::printf("bare: %.1f%% of a core, peak %.1f MiB, first frame %.0f ms\n",
               f.bareProcessor / f.bareWall * 100, f.bareKiB * KiB / MiB, f.bareStart * 1e3);
   for (const Scene& s : f.scenes)
     if (!s.problems.empty()) std::printf("%s: %s\n", s.name.c_str(), s.problems.c_str());
@@ -222,23 +302,38 @@ void printTable(const Figures& f) {
   if (!f.scenes.empty()) {
     printFrameRows(f);
     printProcessorRows(f);
+    printSpellRows(f);
     printBuildAndMemoryRows(f);
   }
   printSceneDetail(f);
+  printSpellDetail(f);
 }
 
-int orchestrate(const std::string& self, const std::string& resources, const std::string& shots) {
+// The children inherit the processors and the rasteriser's threads.
+void limitCores(int cores) {
+  if (cores <= 0) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int i = 0; i < cores; ++i) CPU_SET(i, &set);
+  if (sched_setaffinity(0, sizeof set, &set) != 0) std::perror("bench: sched_setaffinity");
+  setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
+}
+
+int orchestrate(const std::string& self, const std::string& resources, const std::string& shots,
+                Figures f) {
+  limitCores(f.cores);
   std::string bare = (fs::path(self).parent_path() / "bench_bare").string();
   std::string picture = resources + "/BathView_Background.png";
-  Figures f;
+  std::string size = std::to_string(f.width) + "x" + std::to_string(f.height);
   std::fprintf(stderr, "bench: start-ups\n");
-  f.bareStart = startSeconds({bare, picture, "0", "--first-frame"});
-  f.gameStart = startSeconds({self, "--game", "--first-frame", "--resources", resources});
+  f.bareStart = startSeconds({bare, picture, "0", "--first-frame", "--size", size});
+  f.gameStart =
+      startSeconds({self, "--game", "--first-frame", "--resources", resources, "--size", size});
   std::fprintf(stderr, "bench: the bare window\n");
-  Child b = spawn({bare, picture, std::to_string(BareSeconds)});
+  Child b = spawn({bare, picture, std::to_string(BareSeconds), "--size", size});
   field(b, "bare") >> f.bareProcessor >> f.bareWall >> f.bareKiB;
   std::fprintf(stderr, "bench: every scene, the background and an hour of game time\n");
-  std::vector<std::string> game = {self, "--game", "--resources", resources};
+  std::vector<std::string> game = {self, "--game", "--resources", resources, "--size", size};
   if (!shots.empty()) game.insert(game.end(), {"--shots", shots});
   Child g = spawn(game);
   readGame(g, f);
@@ -266,6 +361,7 @@ int main(int argc, char** argv) {
   std::string self = std::filesystem::canonical("/proc/self/exe").string();
   std::string resources = bench::findResources(self), shots;
   bool game = false, firstFrame = false;
+  bench::Figures figures;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--game")
@@ -276,8 +372,15 @@ int main(int argc, char** argv) {
       resources = argv[++i];
     else if (arg == "--shots" && i + 1 < argc)
       shots = argv[++i];
+    else if (arg == "--size" && i + 1 < argc &&
+             std::sscanf(argv[i + 1], "%dx%d", &figures.width, &figures.height) == 2 &&
+             figures.width > 0 && figures.height > 0)
+      ++i;
+    else if (arg == "--cores" && i + 1 < argc && (figures.cores = std::atoi(argv[i + 1])) > 0)
+      ++i;
     else {
-      std::fprintf(stderr, "usage: bench [--resources DIR] [--shots DIR]\n");
+      std::fprintf(stderr,
+                   "usage: bench [--resources DIR] [--shots DIR] [--size WxH] [--cores N]\n");
       return 2;
     }
   }
@@ -286,6 +389,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!shots.empty()) std::filesystem::create_directories(shots);
-  if (game) return bench::runGame(firstFrame, resources, shots);
-  return bench::orchestrate(self, resources, shots);
+  if (game) return bench::runGame(firstFrame, resources, shots, figures.width, figures.height);
+  return bench::orchestrate(self, resources, shots, figures);
 }

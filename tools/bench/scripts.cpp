@@ -1,6 +1,7 @@
 // Each scene driven to its busiest moment by touches on what is drawn, as a
 // child would; the frames between `busy` and `end` are the ones measured.
 #include <algorithm>
+// `quiet S`, once the scene has settled, measures S seconds of it left alone.
 #include <cmath>
 #include <deque>
 #include <sstream>
@@ -31,33 +32,35 @@ std::vector<Script> withEveryPlace(std::vector<Script> table) {
 
 const std::vector<Script>& scripts() {
   static const std::vector<Script> table = withEveryPlace({
-      {"home", "open home\nwait 3\nbusy\nwait 4\nend\n"},
-      {"choice", "open choice\nwait 2\nbusy\nwait 4\nend\n"},
-      {"bath shower", "open bath\nwait 1.5\ntap Bath_tap_Off.png 0.058 0.834\nbusy\nwait 4\nend\n"},
+      {"home", "open home\nwait 3\nquiet 2\nbusy\nwait 4\nend\n"},
+      {"choice", "open choice\nwait 2\nquiet 2\nbusy\nwait 4\nend\n"},
+      {"bath shower",
+       "open bath\nwait 1.5\nquiet 2\ntap Bath_tap_Off.png 0.088 0.834\nbusy\nwait 4\nend\n"},
       {"care",
-       "open care\nwait 1.5\ntap CareView_Toys_1.png\nwait 1\ntap CareView_Tube.png\n"
+       "open care\nwait 1.5\nquiet 2\ntap CareView_Toys_1.png\nwait 1\ntap CareView_Tube.png\n"
        "wait 0.6\npress careView_warts.png\nbusy\nrub careView_warts.png 6\nrelease\n"
        "wait 2\nend\n"},
       {"dressup",
-       "open dressup\nwait 1.5\ntap Dressup_Toy4.png\ntap Dressup_Toy5.png\nbusy\n"
+       "open dressup\nwait 1.5\nquiet 2\ntap Dressup_Toy4.png\ntap Dressup_Toy5.png\nbusy\n"
        "tap Dressup_MainThumb_1.png\nwait 0.5\ntap diaper_thumb_3.png\nwait 3\nend\n"},
       {"fruit cut",
-       "open fruit\nwait 2\ntap furite_penal_thumb_1.png\nwait 1.6\nbusy\n"
+       "open fruit\nwait 2\nquiet 2\ntap furite_penal_thumb_1.png\nwait 1.6\nbusy\n"
        "press Fruite_CutLine.png 0.5 0.97\nwalk Fruite_CutLine.png 0.5 0.03\n"
        "release\nwait 2\nend\n"},
       {"milk pour",
-       "open milk\nwait 2.5\npress MilkBox_thumb.png\nbusy\n"
+       "open milk\nwait 2.5\nquiet 2\npress MilkBox_thumb.png\nbusy\n"
        "walk Milk_Bottel.png 0.41 0.79\nwait 3.5\nrelease\nwait 1\nend\n"},
       {"cereal pour",
-       "open cereal\nwait 2.5\npress food_Baby_Food_shadow_1.png\nbusy\n"
+       "open cereal\nwait 2.5\nquiet 2\npress food_Baby_Food_shadow_1.png\nbusy\n"
        "walk food_bowl_back.png 0.49 0.92\nwait 0.6\nrelease\nwait 4\nend\n"},
       {"sleep",
-       "open sleep\nwait 1.5\ntap SleepView_Toythumb_1.png\nwait 0.6\nbusy\n"
+       "open sleep\nwait 1.5\nquiet 2\ntap SleepView_Toythumb_1.png\nwait 0.6\nbusy\n"
        "tap SleepView_Toythumb_1_Use.png\nwait 3\nend\n"},
-      {"lost", "open lost\nwait 1.5\nbusy\ntap LF_Hint_Button.png\nwait 3\nend\n"},
+      {"lost", "open lost\nwait 1.5\nquiet 2\nbusy\ntap LF_Hint_Button.png\nwait 3\nend\n"},
       // Dressed in one of each: the completion burst.
       {"completion burst",
-       "open dressup\nwait 1.5\ntap Dressup_MainThumb_1.png\nwait 0.5\ntap diaper_thumb_3.png\n"
+       "open dressup\nwait 1.5\nquiet 2\ntap Dressup_MainThumb_1.png\nwait 0.5\ntap "
+       "diaper_thumb_3.png\n"
        "wait 2\ntap Dressup_MainThumb_2.png\nwait 0.5\ntap Dress_Thumb2.png\nwait 2.2\n"
        "tap Dressup_MainThumb_3.png\nwait 0.5\ntap common_next.png\nwait 0.5\n"
        "tap common_next.png\nwait 0.5\ntap Socks_Thumb6.png\nwait 2.2\n"
@@ -88,6 +91,7 @@ class Interpreter {
   void touch(int kind, pf::Vec2 p);
   void walk(pf::Vec2 to);
   void rub(const std::string& file, int strokes);
+  void quiet(double seconds);
   void beginBusy();
   void endBusy();
   void takeShot();
@@ -124,6 +128,10 @@ void Interpreter::run(const std::string& line) {
     int strokes = 1;
     in >> file >> strokes;
     rub(file, strokes);
+  } else if (verb == "quiet") {
+    double seconds = 0;
+    in >> seconds;
+    quiet(seconds);
   } else if (verb == "busy") {
     beginBusy();
   } else if (verb == "end") {
@@ -194,19 +202,33 @@ void Interpreter::rub(const std::string& file, int strokes) {
   }
 }
 
+void Interpreter::quiet(double seconds) {
+  Spell& spell = record_.quiet;
+  double processor = processorSeconds(), wall = now();
+  player_.count(&spell);
+  wait(seconds);
+  player_.count(nullptr);
+  spell.processor += processorSeconds() - processor;
+  spell.wall += now() - wall;
+}
+
 void Interpreter::beginBusy() {
   busy_ = true;
   processor_ = processorSeconds();
   wall_ = now();
   player_.measure(&record_);
+  player_.count(&record_.busy);
 }
 
 void Interpreter::endBusy() {
   if (!busy_) return;
   busy_ = false;
   player_.measure(nullptr);
+  player_.count(nullptr);
   record_.processor = processorSeconds() - processor_;
   record_.wall = now() - wall_;
+  record_.busy.processor = record_.processor;
+  record_.busy.wall = record_.wall;
   takeShot();
 }
 

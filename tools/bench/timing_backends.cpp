@@ -34,6 +34,21 @@ void TimingRenderer::beginFrame() {
   inner_->beginFrame();
 }
 
+void TimingRenderer::beginUnkeptFrame() {
+  Busy watch(submit_);
+  inner_->beginUnkeptFrame();
+}
+
+bool TimingRenderer::beginPartialFrame() {
+  Busy watch(submit_);
+  return inner_->beginPartialFrame();
+}
+
+pf::Rect TimingRenderer::redrawRegion(const pf::Rect& region) {
+  Busy watch(submit_);
+  return inner_->redrawRegion(region);
+}
+
 void TimingRenderer::drawTriangles(pf::TextureId texture, pf::Blend blend,
                                    const pf::Vertex* vertices, int vertexCount, const int* indices,
                                    int indexCount) {

@@ -22,6 +22,12 @@ class TimingRenderer final : public pf::Renderer {
   bool beginCapture(int width, int height) override { return inner_->beginCapture(width, height); }
   bool endCapture(pf::Image& out) override { return inner_->endCapture(out); }
   int drawCallsLastFrame() const override { return inner_->drawCallsLastFrame(); }
+  bool keepsFrame() const override { return inner_->keepsFrame(); }
+  bool canKeepFrame() const override { return inner_->canKeepFrame(); }
+  void beginUnkeptFrame() override;
+  bool beginPartialFrame() override;
+  pf::Rect redrawRegion(const pf::Rect& region) override;
+  pf::SdlRenderer& inner() { return *inner_; }
 
   // Processor seconds in beginFrame, drawTriangles and endFrame since the
   // last reset.

@@ -1,4 +1,4 @@
-// build/replay [--seed N] [--data DIR] [--resources DIR]
+// build/replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]
 // Plays the real game with no window and no sound device, from commands on
 // standard input, one frame of exactly 1/60 s at a time.
 #include <unistd.h>
@@ -20,6 +20,7 @@ struct Options {
   unsigned long seed = 1;
   std::string data;
   std::string resources;
+  bool checkRedraw = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -32,10 +33,12 @@ bool parse(int argc, char** argv, Options& o) {
       o.data = argv[++i];
     } else if (arg == "--resources" && hasValue) {
       o.resources = argv[++i];
+    } else if (arg == "--check-redraw") {
+      o.checkRedraw = true;
     } else {
       std::fprintf(stderr,
                    "replay: unknown option %s\n"
-                   "usage: replay [--seed N] [--data DIR] [--resources DIR]\n",
+                   "usage: replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]\n",
                    arg.c_str());
       return false;
     }
@@ -56,13 +59,14 @@ int main(int argc, char** argv) {
   std::string data = options.data.empty() ? replay::freshFolder() : options.data;
   pf::gameRandom().seed_with(options.seed);
   pf::particleRandom().seed_with(options.seed);
-  replay::installBackends(resources, data);
+  replay::installBackends(resources, data, options.checkRedraw);
   replay::endOnSignals(options.data.empty() ? data : "");
   replay::reportEverything();
   pf::sceneManager().setSurfaceSize({768, 1024});
   auto* app = new AppHost();
   app->start();
   bool clean = replay::dialogue();
+  clean = replay::redrawFaults() == 0 && clean;
   pf::shutdownPlatform();
   delete app;
   if (options.data.empty()) std::filesystem::remove_all(data);

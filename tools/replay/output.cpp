@@ -44,6 +44,7 @@ void step() {
   endIfSignalled();
   static pf::Scene* reported = nullptr;
   pf::runFrame();
+  checkRedrawnFrame();
   out().setFrames(static_cast<unsigned long>(pf::sceneManager().frames()));
   pf::Scene* now = pf::sceneManager().runningScene();
   if (now == reported) return;

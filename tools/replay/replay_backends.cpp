@@ -14,6 +14,7 @@
 
 #include "platform/scene/platform.h"
 #include "platform/sdl/headless.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/system/silent_audio.h"
 #include "replay.h"
 
@@ -67,6 +68,10 @@ class ShotsOnlyRenderer final : public pf::Renderer {
   std::unique_ptr<pf::Renderer> drawing_;
   bool capturing_ = false;
 };
+
+// The renderer that draws every frame under checkRedraw.
+pf::SdlRenderer* checking = nullptr;
+unsigned long differed = 0;
 
 bool isFolder(const fs::path& p) {
   std::error_code ec;
@@ -148,10 +153,52 @@ void endIfSignalled() {
   std::raise(signal);
 }
 
-void installBackends(const std::string& resources, const std::string& data) {
+unsigned long redrawFaults() { return differed; }
+
+// A frame that changed too much to keep was drawn whole on the output: there is
+// nothing mended to check.
+void checkRedrawnFrame() {
+  if (!checking || !checking->lastFrameKept()) return;
+  pf::Image mended, whole;
+  bool read = checking->readFrame(mended);
+  pf::sceneManager().redrawEverything();
+  pf::sceneManager().draw();
+  read = checking->readFrame(whole) && read;
+  size_t count = 0, first = 0;
+  for (size_t i = 0; read && i < whole.pixels.size(); i += 4) {
+    if (std::memcmp(&whole.pixels[i], &mended.pixels[i], 4) == 0) continue;
+    if (count++ == 0) first = i / 4;
+  }
+  if (!read || mended.pixels.size() != whole.pixels.size()) {
+    out().line("redraw", "the kept frame cannot be read");
+    ++differed;
+  } else if (count) {
+    char text[120];
+    std::snprintf(text, sizeof text, "%zu pixels differ, the first at %zu %zu of %d x %d", count,
+                  first % size_t(whole.width), first / size_t(whole.width), whole.width,
+                  whole.height);
+    out().line("redraw", text);
+    ++differed;
+  }
+}
+
+void installBackends(const std::string& resources, const std::string& data, bool checkRedraw) {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);  // the tools end on signals themselves
   pf::Backends b;
-  b.renderer = std::make_unique<ShotsOnlyRenderer>(pf::sdl::createHeadlessRenderer());
+  if (checkRedraw) {
+    std::string why;
+    auto drawing =
+        pf::createHeadlessRenderer(CheckWidth, CheckHeight, pf::HeadlessKind::OpenGl, &why);
+    if (!drawing) {
+      std::fprintf(stderr, "replay: no OpenGL to check the redraw with: %s\n", why.c_str());
+      std::exit(2);
+    }
+    drawing->setKeepFrame(true);
+    checking = drawing.get();
+    b.renderer = std::move(drawing);
+  } else {
+    b.renderer = std::make_unique<ShotsOnlyRenderer>(pf::sdl::createHeadlessRenderer());
+  }
   b.images = pf::sdl::createImageCodec();
   b.audio = std::make_unique<pf::SilentAudio>();
   b.java = std::make_unique<RecordingJava>();

@@ -18,6 +18,17 @@ void endOnSignals(const std::string& folder);
 void endIfSignalled();
 // No window, no sound device; every Java method is present and reports
 // its call.
-void installBackends(const std::string& resources, const std::string& data);
+// With checkRedraw every frame is drawn as a window draws it, mending only
+// what changed in a kept frame (at CheckWidth x CheckHeight, a size that
+// rounds design points unevenly), and checked against the same frame drawn
+// whole.
+void installBackends(const std::string& resources, const std::string& data,
+                     bool checkRedraw = false);
+constexpr int CheckWidth = 360, CheckHeight = 600;
+// After a frame: under checkRedraw, compares the mended frame with a whole
+// redraw and reports a `redraw` line when a pixel differs. The frames that
+// differed so far.
+void checkRedrawnFrame();
+unsigned long redrawFaults();
 
 }  // namespace replay

@@ -1,0 +1,138 @@
+#include "platform/scene/damage.h"
+
+#include <algorithm>
+
+namespace pf {
+
+namespace {
+
+// How far ahead a changed item looks for the next one that is still there.
+constexpr size_t Lookahead = 32;
+
+float area(const Rect& r) { return r.empty() ? 0 : r.size.width * r.size.height; }
+
+Rect united(const Rect& a, const Rect& b) {
+  float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+  float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What joining two regions adds to the area redrawn.
+float growth(const Rect& a, const Rect& b) { return area(united(a, b)) - area(a) - area(b); }
+
+// Regions that touch or nearly do are drawn as one: a pass of its own costs
+// more than a small strip.
+constexpr float JoinSlack = 48 * 48;
+
+}  // namespace
+
+namespace {
+
+float overlap(const Rect& a, const Rect& b) {
+  float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+  float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+// Room for a busy frame from the start, as the draw list has: a frame whose
+// items grow in number (a shower's drops) allocates nothing while they do.
+FrameDamage::FrameDamage() {
+  last_.reserve(2048);
+  next_.reserve(2048);
+  regions_.reserve(MaxRegions + 1);
+}
+
+float FrameDamage::wholeCost(const std::vector<DrawItem>& items, Size frame) {
+  Rect all{0, 0, frame.width, frame.height};
+  float sum = 0;
+  for (const DrawItem& item : items) sum += overlap(item.bounds, all);
+  return sum / (frame.width * frame.height);
+}
+
+float FrameDamage::mendedCost(const std::vector<DrawItem>& items, Size frame) const {
+  if (regions_.empty()) return 0;
+  float sum = frame.width * frame.height;
+  for (const Rect& region : regions_)
+    for (const DrawItem& item : items) sum += overlap(item.bounds, region);
+  return sum / (frame.width * frame.height);
+}
+
+void FrameDamage::remember(const std::vector<DrawItem>& items) {
+  last_.clear();
+  for (const DrawItem& item : items) last_.push_back({item.digest, item.bounds});
+  regions_.clear();
+  known_ = true;
+}
+
+FrameDamage::Change FrameDamage::compare(const std::vector<DrawItem>& items, Size frame) {
+  regions_.clear();
+  next_.clear();
+  for (const DrawItem& item : items) next_.push_back({item.digest, item.bounds});
+  bool known = known_;
+  std::swap(last_, next_);  // last_ is now this frame; next_ the one before
+  known_ = true;
+  if (!known) return Change::Unknown;
+  const std::vector<Seen>& before = next_;
+  const std::vector<Seen>& now = last_;
+  size_t i = 0, j = 0;
+  while (i < before.size() && j < now.size()) {
+    if (before[i].digest == now[j].digest) {
+      ++i, ++j;
+      continue;
+    }
+    size_t gone = 0, come = 0;
+    for (size_t k = 1; k <= Lookahead && !gone && !come; ++k) {
+      if (i + k < before.size() && before[i + k].digest == now[j].digest) gone = k;
+      if (!gone && j + k < now.size() && now[j + k].digest == before[i].digest) come = k;
+    }
+    if (!gone && !come) gone = come = 1;  // changed in place
+    for (; gone; --gone) damage(before[i++].bounds, frame);
+    for (; come; --come) damage(now[j++].bounds, frame);
+  }
+  for (; i < before.size(); ++i) damage(before[i].bounds, frame);
+  for (; j < now.size(); ++j) damage(now[j].bounds, frame);
+  float damaged = 0;
+  for (const Rect& r : regions_) damaged += area(r);
+  return damaged <= WholeShare * frame.width * frame.height ? Change::Small : Change::Large;
+}
+
+// Only the part on the frame counts. A box of no width or height (a sliver
+// seen edge on) may still light a row of pixels: it keeps a hair of size.
+void FrameDamage::damage(const Rect& box, Size frame) {
+  float x0 = std::max(box.minX(), 0.0f), y0 = std::max(box.minY(), 0.0f);
+  float x1 = std::min(box.maxX(), frame.width), y1 = std::min(box.maxY(), frame.height);
+  if (!(x0 <= x1 && y0 <= y1)) return;  // off the frame (or not a number)
+  Rect r{x0, y0, std::max(x1 - x0, 0.01f), std::max(y1 - y0, 0.01f)};
+  for (Rect& region : regions_) {
+    if (growth(region, r) <= JoinSlack) {
+      region = united(region, r);
+      mergeRegions();
+      return;
+    }
+  }
+  regions_.push_back(r);
+  mergeRegions();
+}
+
+// Joins regions that have come to overlap, and the two that cost least to
+// join while there are too many.
+void FrameDamage::mergeRegions() {
+  for (;;) {
+    size_t bestA = 0, bestB = 0;
+    float best = 0;
+    bool found = false;
+    for (size_t a = 0; a < regions_.size(); ++a) {
+      for (size_t b = a + 1; b < regions_.size(); ++b) {
+        float g = growth(regions_[a], regions_[b]);
+        if (!found || g < best) best = g, bestA = a, bestB = b, found = true;
+      }
+    }
+    if (!found || (best > JoinSlack && int(regions_.size()) <= MaxRegions)) return;
+    regions_[bestA] = united(regions_[bestA], regions_[bestB]);
+    regions_.erase(regions_.begin() + long(bestB));
+  }
+}
+
+}  // namespace pf

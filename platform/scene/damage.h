@@ -1,0 +1,55 @@
+#pragma once
+// What changed on screen from one frame to the next. The frame's draw items
+// are matched in order against the last frame's by their digests; an item
+// without a partner (moved, scaled, turned, faded, recoloured, re-pictured,
+// added, removed: anything that changes its vertices or picture) damages its
+// old and new boxes. Every pixel outside those boxes is covered by the same
+// items, drawn in the same order, as before, so it keeps its colour. The
+// boxes are merged into a few regions to redraw.
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/draw_list.h"
+#include "platform/system/geometry.h"
+
+namespace pf {
+
+class FrameDamage {
+ public:
+  static constexpr int MaxRegions = 4;
+  // Past this part of the frame, mending it is not worth the work of finding
+  // what meets each region.
+  static constexpr float WholeShare = 0.6f;
+
+  FrameDamage();
+
+  enum class Change {
+    Unknown,  // nothing to compare with: draw it whole
+    Large,    // more than WholeShare of the frame
+    Small,    // regions() holds what to redraw, none when nothing changed
+  };
+  // Compares a frame with the one remembered and remembers it.
+  Change compare(const std::vector<DrawItem>& items, Size frame);
+  // Remembers a frame that is drawn whole.
+  void remember(const std::vector<DrawItem>& items);
+  const std::vector<Rect>& regions() const { return regions_; }
+  // The pixels, in frames, that drawing the items would fill: all of them
+  // whole, and those that meet the regions within them, with the copy of the
+  // mended frame onto the screen (one frame) when anything changed.
+  static float wholeCost(const std::vector<DrawItem>& items, Size frame);
+  float mendedCost(const std::vector<DrawItem>& items, Size frame) const;
+
+ private:
+  struct Seen {
+    uint64_t digest;
+    Rect bounds;
+  };
+  void damage(const Rect& box, Size frame);
+  void mergeRegions();
+
+  std::vector<Seen> last_, next_;
+  std::vector<Rect> regions_;
+  bool known_ = false;
+};
+
+}  // namespace pf

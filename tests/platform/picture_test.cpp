@@ -1,0 +1,148 @@
+// Pictures are drawn over the parts that show, and nowhere else: the parts
+// hold every pixel that is not wholly transparent with a pixel to spare, and a
+// trimmed sprite puts each pixel of its picture where the whole quad did.
+#include "platform/scene/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/platform.h"
+#include "platform/scene/sprite.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+using pf::Image;
+using pf::PicturePart;
+
+Image pictureOf(int w, int h, const std::function<bool(int, int)>& shows) {
+  Image image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 0)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (shows(x, y)) image.pixels[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] = 200;
+  return image;
+}
+
+// Every pixel within one of a pixel that shows lies in a band.
+bool bandsHoldWhatShows(const Image& image, const pf::OpaqueParts& parts) {
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] == 0) continue;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          float cx = (float(x + dx) + 0.5f) / float(image.width);
+          float cy = (float(y + dy) + 0.5f) / float(image.height);
+          if (cx < 0 || cy < 0 || cx > 1 || cy > 1) continue;
+          bool held = false;
+          for (const PicturePart& p : parts.bands)
+            held = held || (cx >= p.u0 && cx <= p.u1 && cy >= p.v0 && cy <= p.v1);
+          if (!held) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+float bandArea(const pf::OpaqueParts& parts) {
+  float sum = 0;
+  for (const PicturePart& p : parts.bands) sum += (p.u1 - p.u0) * (p.v1 - p.v0);
+  return sum;
+}
+
+TEST(OpaqueParts, HoldWhatShowsAndLittleElse) {
+  struct Case {
+    const char* name;
+    Image image;
+    PicturePart bounds;
+    size_t bands;
+    float mostArea;
+  };
+  std::vector<Case> cases = {
+      {"opaque", pictureOf(10, 10, [](int, int) { return true; }), {0, 0, 1, 1}, 1, 1},
+      {"a block with a clear margin",
+       pictureOf(100, 100, [](int x, int y) { return x >= 20 && x < 40 && y >= 30 && y < 50; }),
+       {0.19f, 0.29f, 0.41f, 0.51f},
+       1,
+       0.22f * 0.22f},
+      // Like a bed's frame: a bar on top and below, a post on the left.
+      {"mostly hole",
+       pictureOf(100, 100, [](int x, int y) { return y < 10 || y >= 90 || x < 10; }),
+       {0, 0, 1, 1},
+       3,
+       0.33f},  // bars of 11 rows, a post of 11 columns, cut a row or two wide
+      {"too small for bands",
+       pictureOf(20, 20, [](int x, int y) { return y < 2 || y >= 18 || x < 2; }),
+       {0, 0, 1, 1},
+       1,
+       1},
+  };
+  for (const Case& c : cases) {
+    pf::OpaqueParts parts = pf::opaqueParts(c.image);
+    EXPECT_NEAR(parts.bounds.u0, c.bounds.u0, 1e-6) << c.name;
+    EXPECT_NEAR(parts.bounds.v0, c.bounds.v0, 1e-6) << c.name;
+    EXPECT_NEAR(parts.bounds.u1, c.bounds.u1, 1e-6) << c.name;
+    EXPECT_NEAR(parts.bounds.v1, c.bounds.v1, 1e-6) << c.name;
+    EXPECT_EQ(parts.bands.size(), c.bands) << c.name;
+    EXPECT_LE(bandArea(parts), c.mostArea + 1e-4f) << c.name;
+    EXPECT_TRUE(bandsHoldWhatShows(c.image, parts)) << c.name;
+  }
+  EXPECT_TRUE(pf::opaqueParts(pictureOf(8, 8, [](int, int) { return false; })).empty());
+}
+
+class TrimmedSpriteTest : public testing_support::PlatformTest {};
+
+// Each vertex drawn sits where the whole quad would put that point of the
+// picture: x / width is u (1 - u flipped), y / height is 1 - v, in the
+// sprite's drawn space.
+TEST_F(TrimmedSpriteTest, PutsEachPixelWhereTheWholeQuadDid) {
+  auto scene = runningScene();
+  Image c = pictureOf(100, 100, [](int x, int y) { return y < 10 || y >= 90 || x < 10; });
+  Image block =
+      pictureOf(100, 50, [](int x, int y) { return x >= 60 && x < 70 && y >= 5 && y < 20; });
+  struct Case {
+    const char* name;
+    const Image& image;
+    bool flipX;
+    float rotation;
+    size_t vertices;
+  };
+  std::vector<Case> cases = {{"bands, upright", c, false, 0, 12},
+                             {"bands, flipped", c, true, 0, 12},
+                             {"turned: the bounds alone", c, false, 30, 4},
+                             {"a block", block, false, 0, 4},
+                             {"a block, flipped", block, true, 0, 4}};
+  int n = 0;
+  for (const Case& k : cases) {
+    auto sprite = pf::Sprite::createWithPicture(
+        pf::pictures().fromImage("picture" + std::to_string(n++), k.image).get());
+    sprite->setAnchorPoint({0, 0});
+    sprite->setFlippedX(k.flipX);
+    sprite->setRotation(k.rotation);
+    scene->removeAllChildren();
+    scene->addChild(sprite.get());
+    pf::sceneManager().draw();
+    ASSERT_EQ(draws.size(), 1u) << k.name;
+    const auto& vs = draws[0].vertices;
+    EXPECT_EQ(vs.size(), k.vertices) << k.name;
+    EXPECT_EQ(sprite->contentSize(), (pf::Size{float(k.image.width), float(k.image.height)}))
+        << k.name;
+    // Where drawing puts the sprite (a turn is made in the screen's proportions).
+    pf::Affine drawn = sprite->drawToParentTransform();
+    for (const pf::Node* p = sprite->parent(); p; p = p->parent())
+      drawn = p->drawToParentTransform() * drawn;
+    pf::Affine toSprite;
+    ASSERT_TRUE(drawn.invert(toSprite));
+    for (const pf::Vertex& v : vs) {
+      pf::Vec2 p = toSprite.apply({v.x, v.y});
+      float u = p.x / float(k.image.width), vv = 1 - p.y / float(k.image.height);
+      EXPECT_NEAR(k.flipX ? 1 - u : u, v.u, 1e-4) << k.name;
+      EXPECT_NEAR(vv, v.v, 1e-4) << k.name;
+    }
+  }
+}
+
+}  // namespace
