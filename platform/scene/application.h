@@ -5,8 +5,10 @@
 
 namespace pf {
 
+// What an application asks of its drawing surface; a plain 2D one needs no
+// depth or stencil buffer unless it says so.
 struct SurfaceAttributes {
-  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+  int red = 8, green = 8, blue = 8, alpha = 8, depth = 0, stencil = 0;
 };
 
 class Application {
