@@ -188,7 +188,7 @@ def scene(resources: Path, baby: int, phase: str) -> Image.Image:
     if phase != "brush":
         st.sprite("CareView_Brush.png", (743, 412))
     st.sprite("CareView_Tube_Open.png" if phase != "start" and phase != "hits" else
-              "CareView_Tube.png", (720, 330))
+              "CareView_Tube.png", (690, 164))
     st.sprite("LF_BabyButton.png", (65, 960), placeholder=(100, 100))
     if phase == "ointment":
         st.sprite("Eating_tissue_use.png", (390, 455 - I5))

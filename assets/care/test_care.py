@@ -92,8 +92,8 @@ class Tools(unittest.TestCase):
     # picture, frame place, frame scale
     TOOLS = [("Eating_tissue_thumb.png", (724, 536), (-0.78, 0.78)),
              ("CareView_Brush.png", (743, 412), (1, 0.8)),
-             ("CareView_Tube.png", (720, 330), (1, 0.8)),
-             ("CareView_Tube_Open.png", (720, 330), (1, 0.8))]
+             ("CareView_Tube.png", (690, 164), (1, 0.8)),
+             ("CareView_Tube_Open.png", (690, 164), (1, 0.8))]
 
     def test_tools_are_drawn_on_screen_in_boxes_a_finger_finds(self):
         for name, at, scale in self.TOOLS:

@@ -82,11 +82,14 @@ def powder_layer(s: Svg) -> None:
 
 
 def water_layer(s: Svg) -> None:
-    """Layer 5 and the rising water: clear blue water up to the level, seen through the plastic."""
+    """Layer 5 and the rising water: clear blue water up to the level, seen through the plastic.
+    The scene draws it twice (the rising sprite and the bar) and the milk over it only as it is
+    shaken, so it is kept thin: its surface line shows the water, and half mixed milk is not washed
+    blue by it."""
     clip = _inside(s)
-    s.add(group(rect(-60, LEVEL, 120, 200, fill=WATER, opacity=0.5),
-                rect(-60, LEVEL, 120, 200, fill=s.linear([(0, "#ffffff", 0.35), (0.4, "#ffffff", 0),
-                                                          (1, "#ffffff", 0.2)], x1=0, y1=0, x2=1,
+    s.add(group(rect(-60, LEVEL, 120, 200, fill=WATER, opacity=0.2),
+                rect(-60, LEVEL, 120, 200, fill=s.linear([(0, "#ffffff", 0.2), (0.4, "#ffffff", 0),
+                                                          (1, "#ffffff", 0.12)], x1=0, y1=0, x2=1,
                                                          y2=0)),
                 ellipse(0, LEVEL, 50, 6, fill="#d8f0fd", stroke="#7fc0e6", width=2, opacity=0.9),
                 clip_path=clip))

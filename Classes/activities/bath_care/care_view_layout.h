@@ -54,11 +54,11 @@ struct ToolSlide {
 inline constexpr float OffShelf = 1000;  // how far right of the shelf they wait
 inline constexpr ToolSlide TissueSlide{0.4f, {724, 536}};
 inline constexpr ToolSlide BrushSlide{0.5f, {743, 412}};
-inline constexpr ToolSlide TubeSlide{0.6f, {720, 330}};
+inline constexpr ToolSlide TubeSlide{0.6f, {690, 164}};  // on the floor, away from the mug
 inline constexpr float SlideSeconds = 0.25f;
 inline constexpr float TissueThumbScale = 0.78f;  // of the design scale average
 
-inline constexpr pf::Vec2 CreamBlobsStart{664, 339};  // the tube's nozzle
+inline constexpr pf::Vec2 CreamBlobsStart{634, 173};  // the tube's nozzle
 
 // Touch areas: lower-left corner less a share of I5_Height (I5_Height / 2),
 // and a size that is not scaled.
