@@ -300,6 +300,23 @@ TEST_F(FruitTest, TheBackKeyWithTheBoardOpenLeavesOnceAndTheNextVisitWorks) {
   EXPECT_NE(board(), nullptr) << "the scene takes touches again";
 }
 
+// Whatever ends the scene while its board is open (here the scene is
+// simply replaced, as a host's or a tool's scene change does), the next
+// feeding visit starts without a board and takes touches.
+TEST_F(FruitTest, AVisitAfterOneLeftWithTheBoardOpenTakesTouches) {
+  tap(on(f->fruit_thumbs[1]));
+  seconds(1.1);
+  ASSERT_NE(board(), nullptr);
+  enter(ChooseTheCharacter::createScene());
+  seconds(1.0);
+  openFeeding(Cereal);
+  seconds(3.0);
+  sounds.clear();
+  down(on(view->cereal.baby_food_pack));
+  EXPECT_EQ(view->which_tool, Eating_Milk_Fruite_View::BabyFoodPack) << "the pack is taken";
+  up(on(view->cereal.baby_food_pack));
+}
+
 TEST_F(FruitTest, PiecesCarriedToTheMouthAreEatenAndTheLastBringsTheTissue) {
   Fruite_View* b = choose(1);
   cutThrough(b, true);

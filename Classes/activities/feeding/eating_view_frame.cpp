@@ -53,6 +53,9 @@ Eating_Milk_Fruite_View::~Eating_Milk_Fruite_View() {
 bool Eating_Milk_Fruite_View::init() {
   if (!Layer::init()) return false;
   announce("Eating_Milk_Fruite_View");
+  // A new visit has no cutting board, however the last one ended.
+  back_touch_manage = 0;
+  is_fruitpopup = 0;
   addSupportLayers();
   addRoom();
   addBabyAndShadow();
