@@ -228,12 +228,7 @@ TEST_F(CareTest, TheTeethComeLastAndTheirLastMoveCompletesTheScene) {
 
 // The burst comes 3 s after the last stroke; the arrow works at once.
 TEST_F(CareTest, AQuickTapOnTheArrowStillShowsTheEarnedBurst) {
-  openCare();
-  doEverythingButTheTeeth();
-  down(on(care->brush_tool));
-  for (int k = 0; k < 200 && !care->teeth_done; ++k) brushMoves(1);
-  ASSERT_TRUE(care->teeth_done);
-  up(BrushingFinger);
+  ASSERT_NO_FATAL_FAILURE(finishCareByTheTeeth());
   seconds(0.5);
   leaveBeforeTheBurst(Care_Particle, on(care->next_button));
 }
@@ -241,12 +236,7 @@ TEST_F(CareTest, AQuickTapOnTheArrowStillShowsTheEarnedBurst) {
 // A diaper changed while the completion's burst waits asks for its own
 // sparkle: both are seen, the burst still at its time.
 TEST_F(CareTest, ADiaperAfterTheTeethKeepsTheCompletionBurst) {
-  openCare();
-  doEverythingButTheTeeth();
-  down(on(care->brush_tool));
-  for (int k = 0; k < 200 && !care->teeth_done; ++k) brushMoves(1);
-  ASSERT_TRUE(care->teeth_done);
-  up(BrushingFinger);
+  ASSERT_NO_FATAL_FAILURE(finishCareByTheTeeth());
   seconds(1.0);
   size_t bursts = Care_Particle->children().size();
   chooseDiaper(1);

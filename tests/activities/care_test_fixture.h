@@ -86,6 +86,16 @@ class CareTest : public ActivityTest {
     }
   }
 
+  // Every task done, the teeth last, the brush put down as they come clean.
+  void finishCareByTheTeeth() {
+    openCare();
+    doEverythingButTheTeeth();
+    down(on(care->brush_tool));
+    for (int k = 0; k < 200 && !care->teeth_done; ++k) brushMoves(1);
+    ASSERT_TRUE(care->teeth_done);
+    up(BrushingFinger);
+  }
+
   float bar() const { return care->progress_bar->percentage(); }
 
   // What the baby shows now on its body track ("" nothing).
