@@ -23,6 +23,7 @@
 #include "platform/system/random.h"
 #include "replay.h"
 #include "replay_backends.h"
+#include "script.h"
 #include "shell/app_host.h"
 #include "shell/banner.h"
 #include "shell/globals.h"
@@ -229,7 +230,7 @@ int main(int argc, char** argv) {
     pf::gameRandom().seed_with(playSeed);
     pf::particleRandom().seed_with(playSeed);
     replay::reportEverything();
-    clean = replay::dialogue();
+    clean = replay::dialogue(replay::ScriptSettings{});
   }
   pf::shutdownPlatform();
   delete app;

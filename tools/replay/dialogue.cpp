@@ -1,5 +1,8 @@
-// The replay tool's dialogue: what the game reports, and the commands read.
+// The replay tool's dialogue and its script files: what the game reports,
+// and the commands read, each answered when it is done.
+#include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "platform/scene/platform.h"
@@ -8,6 +11,7 @@
 #include "platform/system/log.h"
 #include "replay.h"
 #include "replay_backends.h"
+#include "script.h"
 
 namespace replay {
 
@@ -27,24 +31,59 @@ void reportEverything() {
   });
 }
 
-// Reads commands until the end of input; true when none was an error.
-bool dialogue() {
+namespace {
+
+// Takes a line and answers it; false when it was an error.
+bool answer(Script& script, const std::string& line, int number) {
+  endIfSignalled();
+  std::string why;
+  Script::Taken taken = script.take(line, number, why);
+  if (taken == Script::Taken::Done) out().line("ok");
+  if (taken == Script::Taken::Failed) out().line("error", why);
+  out().flush();
+  return taken != Script::Taken::Failed;
+}
+
+// At the end of a play: input is on (a look tells) and no name was missing.
+bool playedThrough(Script& script) {
+  look();
+  std::string why;
+  std::set<std::string> missing;
+  for (size_t i = 0; i < script.seen().size(); ++i)
+    if (std::string_view line = script.seen()[i]; line.substr(line.find(' '), 9) == " missing ")
+      missing.insert(std::string(line.substr(line.find(' ') + 9)));
+  for (const std::string& name : missing) why += (why.empty() ? "missing: " : ", ") + name;
+  if (script.seen().back().find(" input on") == std::string_view::npos)
+    why = "input is off at the end";
+  why.empty() ? out().line("ok") : out().line("error", why);
+  out().flush();
+  return why.empty();
+}
+
+}  // namespace
+
+bool dialogue(const ScriptSettings& settings) {
+  Script script(settings);
   bool clean = true;
   std::string line;
-  while (std::getline(std::cin, line)) {
-    endIfSignalled();
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::string why;
-    if (replay::execute(line, why)) {
-      out().line("ok");
-    } else {
-      out().line("error", why);
-      clean = false;
-    }
-    out().flush();
-  }
+  for (int number = 1; std::getline(std::cin, line); ++number)
+    clean = answer(script, line, number) && clean;
   return clean;
+}
+
+bool playFile(const std::string& file, const ScriptSettings& settings) {
+  std::ifstream in(file);
+  if (!in) {
+    out().line("error", "cannot read " + file);
+    return false;
+  }
+  ScriptSettings numbered = settings;
+  numbered.numbered = true;
+  Script script(numbered);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number)
+    if (!answer(script, line, number)) return false;
+  return playedThrough(script);
 }
 
 }  // namespace replay

@@ -1,6 +1,7 @@
 // build/replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]
+//              [--baby N] [--shots PREFIX | --no-shots] [--memory-unchecked] [SCRIPT]
 // Plays the real game with no window and no sound device, from commands on
-// standard input, one frame of exactly 1/60 s at a time.
+// standard input (or a script file), one frame of exactly 1/60 s at a time.
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "platform/system/random.h"
 #include "replay.h"
 #include "replay_backends.h"
+#include "script.h"
 #include "shell/app_host.h"
 
 namespace {
@@ -21,7 +23,13 @@ struct Options {
   std::string data;
   std::string resources;
   bool checkRedraw = false;
+  std::string script;
+  replay::ScriptSettings play;
 };
+
+constexpr const char* Usage =
+    "usage: replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]\n"
+    "              [--baby N] [--shots PREFIX | --no-shots] [--memory-unchecked] [SCRIPT]\n";
 
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -35,14 +43,22 @@ bool parse(int argc, char** argv, Options& o) {
       o.resources = argv[++i];
     } else if (arg == "--check-redraw") {
       o.checkRedraw = true;
+    } else if (arg == "--baby" && hasValue) {
+      o.play.baby = std::atoi(argv[++i]);
+    } else if (arg == "--shots" && hasValue) {
+      o.play.shotPrefix = argv[++i];
+    } else if (arg == "--no-shots") {
+      o.play.takeShots = false;
+    } else if (arg == "--memory-unchecked") {
+      o.play.memoryChecked = false;
+    } else if (arg.rfind("--", 0) != 0 && o.script.empty()) {
+      o.script = arg;
     } else {
-      std::fprintf(stderr,
-                   "replay: unknown option %s\n"
-                   "usage: replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]\n",
-                   arg.c_str());
+      std::fprintf(stderr, "replay: unknown option %s\n%s", arg.c_str(), Usage);
       return false;
     }
   }
+  o.play.seed = o.seed;
   return true;
 }
 
@@ -65,7 +81,8 @@ int main(int argc, char** argv) {
   pf::sceneManager().setSurfaceSize({768, 1024});
   auto* app = new AppHost();
   app->start();
-  bool clean = replay::dialogue();
+  bool clean = options.script.empty() ? replay::dialogue(options.play)
+                                      : replay::playFile(options.script, options.play);
   clean = replay::redrawFaults() == 0 && clean;
   pf::shutdownPlatform();
   delete app;

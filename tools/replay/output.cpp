@@ -17,8 +17,11 @@ Output& out() {
 }
 
 void Output::line(const std::string& kind, const std::string& rest) {
-  std::printf("%.2f %s%s%s\n", double(frames_) / 60.0, kind.c_str(), rest.empty() ? "" : " ",
-              rest.c_str());
+  char time[32];
+  std::snprintf(time, sizeof time, "%.2f ", double(frames_) / 60.0);
+  std::string text = time + kind + (rest.empty() ? "" : " ") + rest;
+  if (listener_) listener_(text);
+  if (printing_) std::printf("%s\n", text.c_str());
 }
 
 namespace {
