@@ -63,7 +63,8 @@ class Player {
   virtual double pictureSeconds() const = 0;
 };
 
-// The scenes at their busiest, in playing order.
+// The scenes at their busiest, in playing order: scripts of the replay tool's
+// commands with the bench's marks (scripts.cpp).
 struct Script {
   const char* name;
   const char* lines;
@@ -72,10 +73,6 @@ const std::vector<Script>& scripts();
 // Plays a script; fills the record's build and busy figures. `shots` is a
 // folder for a picture of the busiest moment, or "".
 void play(const Script& script, Player& player, SceneRecord& record, const std::string& shots);
-
-// The world box of the first visible sprite showing `file` ("@baby": the
-// baby's skeleton); false when none is drawn.
-bool findThing(const std::string& file, pf::Rect& box);
 
 // The game's side of the bench, in a window of width x height pixels; prints
 // its figures.

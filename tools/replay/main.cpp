@@ -27,6 +27,10 @@ struct Options {
   replay::ScriptSettings play;
 };
 
+// Room for the lines of the longest play-through (the home room's fifty trips
+// report 0.2 MB) several times over.
+constexpr size_t HistoryRoom = 4 << 20;
+
 constexpr const char* Usage =
     "usage: replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]\n"
     "              [--baby N] [--shots PREFIX | --no-shots] [--memory-unchecked] [SCRIPT]\n";
@@ -59,6 +63,7 @@ bool parse(int argc, char** argv, Options& o) {
     }
   }
   o.play.seed = o.seed;
+  o.play.historyRoom = HistoryRoom;
   return true;
 }
 

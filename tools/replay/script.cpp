@@ -47,12 +47,9 @@ Words wordsOf(const std::string& line) {
   return w;
 }
 
-// Room for the lines of the longest play-through several times over.
-constexpr size_t HistoryBytes = 4 << 20, HistoryLines = 1 << 17;
-
 // Every page of the room is written now, so that it is taken now, not as it
 // fills.
-History::History() : text_(HistoryBytes), starts_(HistoryLines) {
+History::History(size_t bytes) : text_(std::max<size_t>(bytes, 64)), starts_(text_.size() / 32) {
   for (size_t i = 0; i < text_.size(); i += 512) text_[i] = ' ';
   for (size_t i = 0; i < starts_.size(); i += 64) starts_[i] = 1;
 }
@@ -71,7 +68,10 @@ std::string_view History::operator[](size_t i) const {
 }
 
 Script::Script(ScriptSettings settings, Frames frames)
-    : settings_(std::move(settings)), frames_(std::move(frames)), commands_(commandTable()) {
+    : settings_(std::move(settings)),
+      frames_(std::move(frames)),
+      commands_(commandTable()),
+      output_(settings_.historyRoom) {
   if (!frames_) frames_ = [](bool) { step(); };
   out().setListener([this](const std::string& line) { output_.add(line); });
 }

@@ -22,6 +22,7 @@ struct ScriptSettings {
   bool takeShots = true;      // false: `shot` saves nothing
   bool memoryChecked = true;  // false: `expect-memory` only notes its figures
   bool numbered = false;      // an error names its line (a script file)
+  size_t historyRoom = 1024;  // bytes taken up front for the lines seen
 };
 
 // A line to run: its words, and the text after the verb as it stands.
@@ -39,11 +40,12 @@ Words wordsOf(const std::string& line);
 std::string afterWords(const std::string& text, size_t n);
 std::string withoutLastWord(const std::string& text);
 
-// Every line reported so far, kept in room taken up front so that keeping
-// them does not grow the memory that a play-through measures.
+// Every line reported so far, kept in room taken up front (and doubled when
+// it runs out) so that keeping them does not grow the memory that a
+// play-through measures.
 class History {
  public:
-  History();
+  explicit History(size_t bytes);
   void add(const std::string& line);
   size_t size() const { return lines_; }
   std::string_view operator[](size_t i) const;
