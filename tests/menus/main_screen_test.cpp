@@ -715,7 +715,9 @@ TEST_F(HomeTest, TheFirstBabysReactionsFollowOneAnother) {
   const std::vector<std::string> voices = {"sound Baby_Lookarround.mp3", "sound Baby_Laugh.mp3",
                                            "sound Baby_Laugh_2.mp3", "sound Baby_Happy_2.mp3"};
   enterHome();
-  pf::TrackEntry* last = nullptr;
+  // Held, so that a new entry cannot take the freed one's address and pass
+  // for it.
+  pf::Handle<pf::TrackEntry> last;
   int lastFrame = 0;
   float lastLength = 0;
   for (int step = 0; step < 5; ++step) {
@@ -727,7 +729,7 @@ TEST_F(HomeTest, TheFirstBabysReactionsFollowOneAnother) {
       ASSERT_LT(guard, 60 * 20);
       frames(1);
       pf::TrackEntry* e = home->baby3_skeleton->state().current(BodyAnimationTrack);
-      if (e && e != last)
+      if (e && e != last.get())
         reaction = std::find(reactions.begin(), reactions.end(), e->animation->name);
       if (reaction != reactions.end()) last = e;
     }
