@@ -173,7 +173,9 @@ void play(const Script& script, Player& player, SceneRecord& record, const std::
   record.name = script.name;
   replay::out().setPrinting(false);
   {
-    replay::Script lines({}, [&player](bool touched) { player.frame(touched); });
+    replay::ScriptSettings settings;
+    settings.historyRoom = 0;  // a look or two: the lines do not weigh on the memory measured
+    replay::Script lines(settings, [&player](bool touched) { player.frame(touched); });
     Marks marks(player, record, shots);
     marks.addTo(lines);
     std::istringstream in(script.lines);

@@ -1,10 +1,13 @@
 // build/monkey [--seed N] [--mash-seed N] [--inputs N] [--resources DIR]
-//              [--draw-every N] [--script FILE] [--talk] [--then-replay]
+//              [--draw-every N] [--script FILE] [--talk]
+//              [--then-replay [--baby N] [--shots PREFIX | --no-shots]
+//                             [--memory-unchecked] [SCRIPT]]
 // Handles the real game roughly from a seed, with no window and no sound
 // device, and stops at the first broken rule with the seed, the number of the
 // input and what failed. With --then-replay it goes on, after the inputs, as
-// the replay tool does (commands on standard input), so that a play-through
-// can start from a roughed-up game.
+// the replay tool does (commands on standard input, or the script file given,
+// with the replay tool's play options), so that a play-through can start from
+// a roughed-up game.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,7 +48,8 @@ struct Options {
   int drawEvery = 60;  // frames: drawing is most of a frame's cost
   std::string script;
   bool thenReplay = false;
-  bool talk = false;  // the game reports itself as in the replay tool all along
+  bool talk = false;            // the game reports itself as in the replay tool all along
+  replay::ScriptSettings play;  // the replay tool's options, after the inputs
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -68,11 +72,13 @@ bool parse(int argc, char** argv, Options& o) {
       o.talk = true;
     } else if (arg == "--then-replay") {
       o.thenReplay = true;
-    } else {
+    } else if (!replay::playOption(argc, argv, i, o.play)) {
       std::fprintf(
           stderr,
           "monkey: unknown option %s\nusage: monkey [--seed N] [--mash-seed N] [--inputs N] "
-          "[--resources DIR] [--draw-every N] [--script FILE] [--talk] [--then-replay]\n",
+          "[--resources DIR] [--draw-every N] [--script FILE] [--talk]\n"
+          "       [--then-replay [--baby N] [--shots PREFIX | --no-shots] [--memory-unchecked] "
+          "[SCRIPT]]\n",
           arg.c_str());
       return false;
     }
@@ -230,7 +236,8 @@ int main(int argc, char** argv) {
     pf::gameRandom().seed_with(playSeed);
     pf::particleRandom().seed_with(playSeed);
     replay::reportEverything();
-    clean = replay::dialogue(replay::ScriptSettings{});
+    options.play.seed = playSeed;
+    clean = replay::play(options.play);
   }
   pf::shutdownPlatform();
   delete app;

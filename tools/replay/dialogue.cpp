@@ -1,5 +1,6 @@
 // The replay tool's dialogue and its script files: what the game reports,
 // and the commands read, each answered when it is done.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -60,8 +61,8 @@ bool playedThrough(Script& script) {
   return why.empty();
 }
 
-}  // namespace
-
+// Reads commands from standard input until its end; true when none was an
+// error.
 bool dialogue(const ScriptSettings& settings) {
   Script script(settings);
   bool clean = true;
@@ -71,6 +72,8 @@ bool dialogue(const ScriptSettings& settings) {
   return clean;
 }
 
+// Plays a script file, stopping at its first error; at its end input must be
+// on and no name missing. True when it played through.
 bool playFile(const std::string& file, const ScriptSettings& settings) {
   std::ifstream in(file);
   if (!in) {
@@ -84,6 +87,33 @@ bool playFile(const std::string& file, const ScriptSettings& settings) {
   for (int number = 1; std::getline(in, line); ++number)
     if (!answer(script, line, number)) return false;
   return playedThrough(script);
+}
+
+}  // namespace
+
+bool playOption(int argc, char** argv, int& i, ScriptSettings& settings) {
+  std::string arg = argv[i];
+  bool hasValue = i + 1 < argc;
+  if (arg == "--baby" && hasValue) {
+    settings.baby = std::atoi(argv[++i]);
+    return settings.baby >= 1 && settings.baby <= 4;
+  }
+  if (arg == "--shots" && hasValue) {
+    settings.shotPrefix = argv[++i];
+  } else if (arg == "--no-shots") {
+    settings.takeShots = false;
+  } else if (arg == "--memory-unchecked") {
+    settings.memoryChecked = false;
+  } else if (arg.rfind("--", 0) != 0 && settings.file.empty()) {
+    settings.file = arg;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool play(const ScriptSettings& settings) {
+  return settings.file.empty() ? dialogue(settings) : playFile(settings.file, settings);
 }
 
 }  // namespace replay

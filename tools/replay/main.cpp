@@ -23,13 +23,8 @@ struct Options {
   std::string data;
   std::string resources;
   bool checkRedraw = false;
-  std::string script;
   replay::ScriptSettings play;
 };
-
-// Room for the lines of the longest play-through (the home room's fifty trips
-// report 0.2 MB) several times over.
-constexpr size_t HistoryRoom = 4 << 20;
 
 constexpr const char* Usage =
     "usage: replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]\n"
@@ -47,23 +42,12 @@ bool parse(int argc, char** argv, Options& o) {
       o.resources = argv[++i];
     } else if (arg == "--check-redraw") {
       o.checkRedraw = true;
-    } else if (arg == "--baby" && hasValue) {
-      o.play.baby = std::atoi(argv[++i]);
-    } else if (arg == "--shots" && hasValue) {
-      o.play.shotPrefix = argv[++i];
-    } else if (arg == "--no-shots") {
-      o.play.takeShots = false;
-    } else if (arg == "--memory-unchecked") {
-      o.play.memoryChecked = false;
-    } else if (arg.rfind("--", 0) != 0 && o.script.empty()) {
-      o.script = arg;
-    } else {
+    } else if (!replay::playOption(argc, argv, i, o.play)) {
       std::fprintf(stderr, "replay: unknown option %s\n%s", arg.c_str(), Usage);
       return false;
     }
   }
   o.play.seed = o.seed;
-  o.play.historyRoom = HistoryRoom;
   return true;
 }
 
@@ -86,8 +70,7 @@ int main(int argc, char** argv) {
   pf::sceneManager().setSurfaceSize({768, 1024});
   auto* app = new AppHost();
   app->start();
-  bool clean = options.script.empty() ? replay::dialogue(options.play)
-                                      : replay::playFile(options.script, options.play);
+  bool clean = replay::play(options.play);
   clean = replay::redrawFaults() == 0 && clean;
   pf::shutdownPlatform();
   delete app;

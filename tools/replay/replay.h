@@ -60,12 +60,5 @@ std::vector<Thing> look();
 
 // From here on the game's log, animations, missing names and sounds are lines.
 void reportEverything();
-struct ScriptSettings;
-// Reads commands from standard input until its end; true when none was an
-// error.
-bool dialogue(const ScriptSettings& settings);
-// Plays a script file, stopping at its first error; at its end input must be
-// on and no name missing. True when it played through.
-bool playFile(const std::string& file, const ScriptSettings& settings);
 
 }  // namespace replay

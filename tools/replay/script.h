@@ -22,7 +22,10 @@ struct ScriptSettings {
   bool takeShots = true;      // false: `shot` saves nothing
   bool memoryChecked = true;  // false: `expect-memory` only notes its figures
   bool numbered = false;      // an error names its line (a script file)
-  size_t historyRoom = 1024;  // bytes taken up front for the lines seen
+  // Bytes taken up front for the lines seen: the home room's fifty trips
+  // report 0.2 MB.
+  size_t historyRoom = 4 << 20;
+  std::string file;  // a script file to play, else the dialogue on standard input
 };
 
 // A line to run: its words, and the text after the verb as it stands.
@@ -108,6 +111,12 @@ class Script {
   std::vector<Line> held_;  // a repeat's lines until its end
   int depth_ = 0;           // repeats open in held_
 };
+
+// Reads argv[i] (and its value) when it is one of the options above:
+// --baby N, --shots PREFIX, --no-shots, --memory-unchecked, a script file.
+bool playOption(int argc, char** argv, int& i, ScriptSettings& settings);
+// Plays the script file, or holds the dialogue; true when nothing failed.
+bool play(const ScriptSettings& settings);
 
 // Finding things by what is drawn (things.cpp). A thing is a picture or
 // skeleton file, or several joined by "|".
