@@ -16,15 +16,18 @@ SkeletonAnimation::SkeletonAnimation(const std::string& skeletonFile, const std:
                                      float scale)
     : SkeletonNode(nullptr), skeleton_file(skeletonFile) {
   initWithFile(skeletonFile, atlasFile, scale);
-  state().setListener([this](int track, pf::TrackEntry& entry, pf::AnimationState::Event event) {
-    onTrackEntryEvent(track, entry, event);
-    onAnimationStateEvent(track, entry, event);
+  state().setListener([this](int track, pf::TrackEntry& entry, pf::AnimationState::Event event,
+                             const pf::EventKey* key) {
+    onTrackEntryEvent(track, entry, event, key);
+    onAnimationStateEvent(track, entry, event, key);
   });
 }
 
-void SkeletonAnimation::onTrackEntryEvent(int, pf::TrackEntry&, pf::AnimationState::Event) {}
+void SkeletonAnimation::onTrackEntryEvent(int, pf::TrackEntry&, pf::AnimationState::Event,
+                                          const pf::EventKey*) {}
 
-void SkeletonAnimation::onAnimationStateEvent(int, pf::TrackEntry&, pf::AnimationState::Event) {}
+void SkeletonAnimation::onAnimationStateEvent(int, pf::TrackEntry&, pf::AnimationState::Event,
+                                              const pf::EventKey*) {}
 
 void SkeletonAnimation::initWithFile(const std::string& skeletonFile, const std::string& atlasFile,
                                      float scale) {

@@ -19,11 +19,14 @@ class SkeletonAnimation : public pf::SkeletonNode {
   pf::AnimationState& getState() { return state(); }
 
   // The hooks through which the state reports what happens to the entries
-  // that start on this node (see AnimationState::Event): each report goes to
-  // the entry's hook, then to the state's. The game reacts to none of them.
-  virtual void onTrackEntryEvent(int track, pf::TrackEntry& entry, pf::AnimationState::Event event);
+  // that start on this node, keyed events included (see
+  // AnimationState::Event; `key` is the event key of a Keyed report, else
+  // null): each report goes to the entry's hook, then to the state's. The
+  // game reacts to none of them.
+  virtual void onTrackEntryEvent(int track, pf::TrackEntry& entry, pf::AnimationState::Event event,
+                                 const pf::EventKey* key);
   virtual void onAnimationStateEvent(int track, pf::TrackEntry& entry,
-                                     pf::AnimationState::Event event);
+                                     pf::AnimationState::Event event, const pf::EventKey* key);
   const std::string& skeletonFile() const { return skeleton_file; }
 
   // Puts the picture into the slot, centred where the slot's attachment is,

@@ -17,8 +17,22 @@ void AnimationState::setStartObserver(StartObserver observer) {
   startObserver = std::move(observer);
 }
 
-void AnimationState::report(int track, TrackEntry& entry, Event event) {
-  if (listener_) listener_(track, entry, event);
+void AnimationState::report(int track, TrackEntry& entry, Event event, const EventKey* key) {
+  if (listener_) listener_(track, entry, event, key);
+}
+
+// The entry's event keys, pass after pass, that lie at or before `upTo` in
+// its time and in no pass after `lastPass`.
+void AnimationState::reportKeys(int track, TrackEntry& entry, double upTo, long lastPass) {
+  if (!entry.animation) return;
+  const std::vector<EventKey>& keys = entry.animation->events;
+  while (!keys.empty()) {
+    long pass = long(entry.keysReported / keys.size());
+    const EventKey& key = keys[entry.keysReported % keys.size()];
+    if (pass > lastPass || pass * double(entry.duration()) + key.time > upTo) return;
+    ++entry.keysReported;
+    report(track, entry, Event::Keyed, &key);
+  }
 }
 
 void AnimationState::started(int track, TrackEntry* entry) {
@@ -31,18 +45,22 @@ void AnimationState::ended(int track, TrackEntry* entry) {
 }
 
 // A loop completes a pass each time it comes round; any other entry once,
-// at its end.
+// at its end. The keys come before the pass that holds them completes.
 void AnimationState::completePasses(int track, TrackEntry& entry) {
   double duration = entry.duration();
-  if (entry.loop && duration > 0) {
+  bool loops = entry.loop && duration > 0;
+  if (loops) {
     while (entry.time >= (entry.passes + 1) * duration) {
+      reportKeys(track, entry, (entry.passes + 1) * duration, entry.passes);
       ++entry.passes;
       report(track, entry, Event::Complete);
     }
   } else if (entry.passes == 0 && entry.time >= duration) {
+    reportKeys(track, entry, duration, 0);
     entry.passes = 1;
     report(track, entry, Event::Complete);
   }
+  reportKeys(track, entry, entry.time, loops ? entry.passes : 0);
 }
 
 TrackEntry* AnimationState::setAnimation(int track, const Animation* animation, bool loop) {

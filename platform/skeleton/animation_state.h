@@ -19,8 +19,9 @@ class TrackEntry final : public Ref {
   const Animation* animation = nullptr;
   bool loop = false;
   float delay = 0;
-  double time = 0;  // seconds into this entry
-  int passes = 0;   // times it has played through
+  double time = 0;          // seconds into this entry
+  int passes = 0;           // times it has played through
+  size_t keysReported = 0;  // of its event keys, every pass counted
   Handle<TrackEntry> next;
   float duration() const { return animation ? animation->duration : 0; }
 };
@@ -41,20 +42,25 @@ class AnimationState {
   using StartObserver = std::function<void(const Animation&)>;
   static void setStartObserver(StartObserver observer);
 
-  // What happens to an entry that has started: it starts, completes a pass
-  // (each loop, or its one play through), and ends when it is replaced,
-  // cleared or runs out as a track's last entry. An entry queued and dropped
-  // before it started reports nothing. The listener is told at once, in that
-  // order, and must not change the state.
-  enum class Event { Start, Complete, End };
-  using Listener = std::function<void(int track, TrackEntry& entry, Event event)>;
+  // What happens to an entry that has started: it starts, its animation's
+  // event keys come as its time reaches them (Keyed, with the key; a loop's
+  // again on each pass), it completes a pass (each loop, or its one play
+  // through; after the keys of that pass, before those of the next), and it
+  // ends when it is replaced, cleared or runs out as a track's last entry.
+  // An entry queued and dropped before it started reports nothing. The
+  // listener is told at once, in that order, and must not change the state.
+  // `key` is null but for Keyed.
+  enum class Event { Start, Complete, End, Keyed };
+  using Listener =
+      std::function<void(int track, TrackEntry& entry, Event event, const EventKey* key)>;
   void setListener(Listener listener) { listener_ = std::move(listener); }
 
  private:
   void started(int track, TrackEntry* entry);
   void ended(int track, TrackEntry* entry);
   void completePasses(int track, TrackEntry& entry);
-  void report(int track, TrackEntry& entry, Event event);
+  void report(int track, TrackEntry& entry, Event event, const EventKey* key = nullptr);
+  void reportKeys(int track, TrackEntry& entry, double upTo, long lastPass);
   Listener listener_;
   std::vector<Handle<TrackEntry>> tracks_;
 };

@@ -24,6 +24,12 @@ const Animation* SkeletonData::findAnimation(const std::string& name) const {
   return nullptr;
 }
 
+const EventData* SkeletonData::findEvent(const std::string& name) const {
+  for (const EventData& e : events)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
 RegionAttachment* Skin::find(int slot, const std::string& attachment) const {
   auto it = attachments.find({slot, attachment});
   return it == attachments.end() ? nullptr : it->second.get();

@@ -89,12 +89,31 @@ struct DrawOrderKey {
   std::vector<int> order;  // slot indices back to front; empty: the setup order
 };
 
+// An event the skeleton names, with the values its keys take when they give
+// none of their own.
+struct EventData {
+  std::string name;
+  int intValue = 0;
+  float floatValue = 0;
+  std::string stringValue;
+};
+
+// An event keyed at a time of an animation, with its values.
+struct EventKey {
+  float time = 0;
+  std::string name;
+  int intValue = 0;
+  float floatValue = 0;
+  std::string stringValue;
+};
+
 struct Animation {
   std::string name;
   float duration = 0;
   std::vector<BoneTimeline> bones;
   std::vector<SlotTimeline> slots;
   std::vector<DrawOrderKey> drawOrder;
+  std::vector<EventKey> events;  // in time order
 };
 
 class SkeletonData final : public Ref {
@@ -103,11 +122,13 @@ class SkeletonData final : public Ref {
   std::vector<SlotData> slots;
   std::vector<Skin> skins;  // [0] is the default skin
   std::vector<Animation> animations;
+  std::vector<EventData> events;
   float width = 0, height = 0;
 
   int findBone(const std::string& name) const;
   int findSlot(const std::string& name) const;
   const Animation* findAnimation(const std::string& name) const;
+  const EventData* findEvent(const std::string& name) const;
   const Skin* defaultSkin() const { return skins.empty() ? nullptr : &skins[0]; }
 };
 

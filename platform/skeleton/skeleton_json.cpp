@@ -1,5 +1,7 @@
-// Skeleton JSON: bones, slots, skins of region attachments, and animations
-// with rotate, translate, scale, attachment, colour and draw-order keys.
+// Skeleton JSON: bones, slots, skins of region attachments, events, and
+// animations with rotate, translate, scale, attachment, colour, draw-order
+// and event keys.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -58,8 +60,8 @@ class Reader {
       if (member(root, lacking).is_array() && !member(root, lacking).empty())
         return fail(std::string("needs ") + lacking + " constraints, which are not supported");
     if (!readBones(member(root, "bones")) || !readSlots(member(root, "slots")) ||
-        !readSkins(member(root, "skins")) || !readAnimations(member(root, "animations")) ||
-        !error_.empty())
+        !readSkins(member(root, "skins")) || !readEvents(member(root, "events")) ||
+        !readAnimations(member(root, "animations")) || !error_.empty())
       return nullptr;
     return data_;
   }
@@ -288,7 +290,36 @@ class Reader {
       stretch(key.time);
       anim.drawOrder.push_back(std::move(key));
     }
+    if (!readEventKeys(name, member(a, "events"), anim)) return false;
     data_->animations.push_back(std::move(anim));
+    return true;
+  }
+
+  // The skeleton's events by name, each with its default values.
+  bool readEvents(const Json& events) {
+    if (events.is_null()) return true;
+    if (!events.is_object()) return failed("events is not an object");
+    for (auto e = events.begin(); e != events.end(); ++e) {
+      if (!e.value().is_object()) return failed("event " + e.key() + " is not an object");
+      data_->events.push_back({e.key(), int(num(e.value(), "int", 0)), num(e.value(), "float", 0),
+                               text(e.value(), "string")});
+    }
+    return true;
+  }
+
+  // An animation's event keys: each names an event of the skeleton and takes
+  // its values where it gives none.
+  bool readEventKeys(const std::string& name, const Json& keys, Animation& anim) {
+    for (const Json& k : keys) {
+      const EventData* event = data_->findEvent(text(k, "name"));
+      if (!event) return failed("animation " + name + ": unknown event " + text(k, "name"));
+      anim.events.push_back(
+          {num(k, "time", 0), event->name, int(num(k, "int", float(event->intValue))),
+           num(k, "float", event->floatValue), text(k, "string", event->stringValue)});
+      anim.duration = std::fmax(anim.duration, anim.events.back().time);
+    }
+    std::stable_sort(anim.events.begin(), anim.events.end(),
+                     [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
     return true;
   }
 

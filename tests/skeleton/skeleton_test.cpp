@@ -2,6 +2,7 @@
 // track rules, the data cache and the eye pictures.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -51,21 +52,26 @@ const char* SkeletonText = R"({
   "Wave": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}},
   "Step": {"bones": {"arm": {"translate": [{"time": 0, "x": 0, "curve": "stepped"}, {"time": 1, "x": 10}]}}},
   "EaseIn": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0, "curve": 0.42, "c2": 0, "c3": 1, "c4": 1}, {"time": 1, "angle": 90}]}}},
-  "Long": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 2, "angle": 30}]}}}
- }
+  "Long": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 2, "angle": 30}]}}},
+  "Claps": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}},
+   "events": [{"time": 0.5, "name": "clap", "float": 0.25, "string": "loud"},
+              {"time": 0, "name": "step"}, {"time": 1, "name": "clap"}]}
+ },
+ "events": {"step": {"int": 3, "string": "left"}, "clap": {"float": 0.5}}
 })";
 
 // A node that writes down what its two hooks hear: "start Wave" and so on.
 class ListeningToy final : public SkeletonAnimation {
  public:
   using SkeletonAnimation::SkeletonAnimation;
-  void onTrackEntryEvent(int track, pf::TrackEntry& entry, pf::AnimationState::Event e) override {
-    entryHeard.push_back(said(track, entry, e));
+  void onTrackEntryEvent(int track, pf::TrackEntry& entry, pf::AnimationState::Event e,
+                         const pf::EventKey* key) override {
+    entryHeard.push_back(said(track, entry, e, key));
   }
-  void onAnimationStateEvent(int track, pf::TrackEntry& entry,
-                             pf::AnimationState::Event e) override {
+  void onAnimationStateEvent(int track, pf::TrackEntry& entry, pf::AnimationState::Event e,
+                             const pf::EventKey* key) override {
     EXPECT_EQ(entryHeard.size(), stateHeard.size() + 1) << "the entry's hook hears it first";
-    stateHeard.push_back(said(track, entry, e));
+    stateHeard.push_back(said(track, entry, e, key));
   }
   // What the state reported since the last call.
   std::vector<std::string> heard() {
@@ -77,9 +83,18 @@ class ListeningToy final : public SkeletonAnimation {
   }
 
  private:
-  static std::string said(int track, pf::TrackEntry& entry, pf::AnimationState::Event e) {
+  // A keyed event as "clap 0 0.25 loud at 0.50 of Claps".
+  static std::string said(int track, pf::TrackEntry& entry, pf::AnimationState::Event e,
+                          const pf::EventKey* key) {
     using E = pf::AnimationState::Event;
     EXPECT_EQ(track, BodyAnimationTrack);
+    EXPECT_EQ(key != nullptr, e == E::Keyed);
+    if (key) {
+      char at[64];
+      std::snprintf(at, sizeof at, " %d %g %s at %.2f of ", key->intValue, key->floatValue,
+                    key->stringValue.c_str(), std::fmod(entry.time, 1.0));
+      return key->name + at + entry.animation->name;
+    }
     return std::string(e == E::Start      ? "start "
                        : e == E::Complete ? "complete "
                                           : "end ") +
@@ -198,6 +213,29 @@ TEST_F(SkeletonTest, TrackRules) {
   node->setAnimation(BodyAnimationTrack, "Wave", false);
   node->update(0);
   EXPECT_NEAR(node->findBone("arm")->rotation, 0, 1e-4);
+}
+
+// Keyed events reach both hooks with their values (the event's own where the
+// key gives none) as the entry's time reaches them, a loop's on each pass,
+// between the completions; an entry replaced before a key reports no more.
+TEST_F(SkeletonTest, KeyedEventsAreReportedAsTheirTimeComes) {
+  auto node = pf::make<ListeningToy>("Toy.json", "Toy.atlas", 1.0f);
+  using Heard = std::vector<std::string>;
+  node->setAnimation(BodyAnimationTrack, "Claps", true);
+  advance(*node, 0.25f);
+  EXPECT_EQ(node->heard(), (Heard{"start Claps", "step 3 0 left at 0.02 of Claps"}));
+  advance(*node, 1.5f);
+  EXPECT_EQ(
+      node->heard(),
+      (Heard{"clap 0 0.25 loud at 0.50 of Claps", "clap 0 0.5  at 0.00 of Claps", "complete Claps",
+             "step 3 0 left at 0.00 of Claps", "clap 0 0.25 loud at 0.50 of Claps"}));
+  node->setAnimation(BodyAnimationTrack, "Claps", false);
+  node->addAnimation(BodyAnimationTrack, "Wave", false);
+  advance(*node, 0.25f);
+  node->setAnimation(BodyAnimationTrack, "Long", false);
+  advance(*node, 1.0f);
+  EXPECT_EQ(node->heard(), (Heard{"end Claps", "start Claps", "step 3 0 left at 0.02 of Claps",
+                                  "end Claps", "start Long"}));
 }
 
 TEST_F(SkeletonTest, EachAtlasIsParsedOncePerRun) {
