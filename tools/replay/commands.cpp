@@ -33,6 +33,7 @@ bool wait(Script& s, const Words& w, Why& why) {
     return false;
   }
   frames(s, seconds);
+  s.stepped();
   return true;
 }
 
@@ -50,33 +51,39 @@ bool touch(Script& s, const Words& w, Why& why) {
   if (w[0] == "up") pf::touchInput().fingerUp(0, p, now);
   s.finger = w[0] == "up" ? std::nullopt : std::optional<Point>({p.x, p.y});
   s.frame(true);
+  s.stepped();
   return true;
 }
 
 bool back(Script& s, const Words&, Why&) {
   pf::events().keyReleased(pf::KeyBack);
   s.frame(true);
+  s.stepped();
   return true;
 }
 
-bool background(Script&, const Words& w, Why&) {
+bool background(Script& s, const Words& w, Why&) {
   auto* app = pf::Application::instance();
   w[0] == "pause" ? app->enterBackground() : app->enterForeground();
+  s.stepped();
   return true;
 }
 
-bool banner(Script&, const Words& w, Why&) {
+bool banner(Script& s, const Words& w, Why&) {
   bannerNotice(w.rest.c_str());
+  s.stepped();
   return true;
 }
 
-bool openScene(Script&, const Words& w, Why& why) {
+bool openScene(Script& s, const Words& w, Why& why) {
   std::istringstream in(w.rest);
-  return open(in, why);
+  if (!open(in, why)) return false;
+  s.stepped();
+  return true;
 }
 
-bool lookNow(Script&, const Words&, Why&) {
-  look();
+bool lookNow(Script& s, const Words&, Why&) {
+  s.look();
   return true;
 }
 
@@ -93,15 +100,17 @@ bool shot(Script& s, const Words& w, Why& why) {
     why = "nothing could be drawn";
     return false;
   }
-  return pf::imageCodec().writePng(image, file, &why);
+  if (!pf::imageCodec().writePng(image, file, &why)) return false;
+  s.stepped();
+  return true;
 }
 
 // --- touching what is drawn ----------------------------------------------
 
 // THING [FX FY] from word `at`: that point of the thing drawn on top.
-bool pointOf(const Words& w, size_t at, Point& p, Why& why) {
+bool pointOf(Script& s, const Words& w, size_t at, Point& p, Why& why) {
   Thing t;
-  if (!find(w[at], t, why)) return false;
+  if (!find(s, w[at], t, why)) return false;
   bool given = w.size() > at + 2;
   p = t.at(given ? std::stod(w[at + 1]) : 0.5, given ? std::stod(w[at + 2]) : 0.5);
   return true;
@@ -114,24 +123,24 @@ bool fingerDown(const Script& s, const Words& w, Why& why) {
 
 bool tap(Script& s, const Words& w, Why& why) {
   Point p;
-  return pointOf(w, 1, p, why) && down(s, p, why) && up(s, why);
+  return pointOf(s, w, 1, p, why) && down(s, p, why) && up(s, why);
 }
 
 bool tapOwn(Script& s, const Words& w, Why& why) {
   Point p;
-  return ownMiddle(look(), w[1], p, why) && down(s, p, why) && up(s, why);
+  return ownMiddle(s.look(), w[1], p, why) && down(s, p, why) && up(s, why);
 }
 
 bool press(Script& s, const Words& w, Why& why) {
   Point p;
-  return pointOf(w, 1, p, why) && down(s, p, why);
+  return pointOf(s, w, 1, p, why) && down(s, p, why);
 }
 
 bool release(Script& s, const Words&, Why& why) { return up(s, why); }
 
 bool walkTo(Script& s, const Words& w, Why& why) {
   Point p;
-  if (!fingerDown(s, w, why) || !pointOf(w, 1, p, why)) return false;
+  if (!fingerDown(s, w, why) || !pointOf(s, w, 1, p, why)) return false;
   walk(s, p);
   return true;
 }
@@ -152,19 +161,19 @@ bool carry(Script& s, const Words& given, Why& why) {
   }
   if (w[2] == "over") {
     Thing t;
-    if (!find(w[3], t, why)) return false;
+    if (!find(s, w[3], t, why)) return false;
     sweep(s, t, offset);
     return true;
   }
   Point p;
-  if (!pointOf(w, 3, p, why)) return false;
+  if (!pointOf(s, w, 3, p, why)) return false;
   walk(s, {p.x - offset.x, p.y - offset.y});
   return true;
 }
 
 bool rub(Script& s, const Words& w, Why& why) {
   Thing t;
-  if (!fingerDown(s, w, why) || !find(w[1], t, why)) return false;
+  if (!fingerDown(s, w, why) || !find(s, w[1], t, why)) return false;
   for (int i = 0, n = w.size() > 2 ? std::stoi(w[2]) : 1; i < n; ++i) sweep(s, t);
   return true;
 }
@@ -187,13 +196,13 @@ bool drag(Script& s, const Words& w, Why& why) {
   Point from = *s.finger;
   for (int k = 1; k <= steps; ++k) {
     move(s, {from.x + dx * k / steps, from.y + dy * k / steps});
-    if (pause > 0) frames(s, pause);
+    if (pause > 0) frames(s, pause), s.stepped();
   }
   return true;
 }
 
 bool pick(Script& s, const Words& w, Why& why) {
-  return pickNumber(look(), w[1], std::stoi(w[2]), s.pick, why);
+  return pickNumber(s.look(), w[1], std::stoi(w[2]), s.pick, why);
 }
 
 // --- checks of what was seen ---------------------------------------------
@@ -205,7 +214,7 @@ bool expect(Script& s, const Words& w, Why& why) {
 
 bool expectLook(Script& s, const Words& w, Why& why) {
   size_t from = s.seen().size();
-  look();
+  s.look();
   bool holds = seenSince(s, w.rest, from);
   if (w[0] == "expect-look" && !holds) why = "not on screen now: " + w.rest;
   if (w[0] == "expect-gone" && holds) why = "still on screen: " + w.rest;
@@ -223,9 +232,9 @@ bool expectCount(Script& s, const Words& w, Why& why) {
   return why.empty();
 }
 
-bool expectAt(Script&, const Words& w, Why& why) {
+bool expectAt(Script& s, const Words& w, Why& why) {
   double x = std::stod(w[2]), y = std::stod(w[3]);
-  for (const Thing& t : drawn(w[1]))
+  for (const Thing& t : drawn(s, w[1]))
     if (t.x0 <= x && x <= t.x1 && t.y0 <= y && y <= t.y1) return true;
   char where[64];
   std::snprintf(where, sizeof where, " is not drawn over %.0f %.0f", x, y);
@@ -258,6 +267,7 @@ bool waitFor(Script& s, const Words& w, Why& why) {
       return false;
     }
     frames(s, 0.1);
+    s.stepped();
   }
   return true;
 }

@@ -39,7 +39,7 @@ bool answer(Script& script, const std::string& line, int number) {
   endIfSignalled();
   std::string why;
   Script::Taken taken = script.take(line, number, why);
-  if (taken == Script::Taken::Done) out().line("ok");
+  if (taken == Script::Taken::Done && !script.settings().answerSteps) out().line("ok");
   if (taken == Script::Taken::Failed) out().line("error", why);
   out().flush();
   return taken != Script::Taken::Failed;
@@ -47,16 +47,15 @@ bool answer(Script& script, const std::string& line, int number) {
 
 // At the end of a play: input is on (a look tells) and no name was missing.
 bool playedThrough(Script& script) {
-  look();
+  script.look();
   std::string why;
   std::set<std::string> missing;
   for (size_t i = 0; i < script.seen().size(); ++i)
     if (std::string_view line = script.seen()[i]; line.substr(line.find(' '), 9) == " missing ")
       missing.insert(std::string(line.substr(line.find(' ') + 9)));
   for (const std::string& name : missing) why += (why.empty() ? "missing: " : ", ") + name;
-  if (script.seen().back().find(" input on") == std::string_view::npos)
-    why = "input is off at the end";
-  why.empty() ? out().line("ok") : out().line("error", why);
+  if (!pf::events().isEnabled()) why = "input is off at the end";  // as the look says
+  if (!why.empty()) out().line("error", why);
   out().flush();
   return why.empty();
 }
@@ -82,6 +81,7 @@ bool playFile(const std::string& file, const ScriptSettings& settings) {
   }
   ScriptSettings numbered = settings;
   numbered.numbered = true;
+  numbered.answerSteps = true;
   Script script(numbered);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number)

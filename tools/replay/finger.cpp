@@ -27,6 +27,7 @@ void deliver(Script& s, Phase phase, Point p) {
   if (phase == Phase::Move) pf::touchInput().fingerMove(0, at, now);
   if (phase == Phase::Up) pf::touchInput().fingerUp(0, at, now);
   s.frame(true);
+  s.stepped();
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ bool heldOffset(Script& s, const std::string& held, Point at, Point& offset, std
   }
   move(s, {s.finger->x, s.finger->y + 1});
   Thing item;
-  if (!find(held, item, why, s.finger)) return false;
+  if (!find(s, held, item, why, s.finger)) return false;
   Point p = item.at(at.x, at.y);
   offset = {p.x - s.finger->x, p.y - s.finger->y};
   return true;
@@ -88,18 +89,18 @@ bool heldOffset(Script& s, const std::string& held, Point at, Point& offset, std
 bool strokeEach(Script& s, const std::string& thing, const std::string& counter, std::string& why) {
   long long done = lastNumber(s, counter).value_or(0);
   for (int i = 0; i < 200; ++i) {
-    std::vector<Thing> left = drawn(thing);
+    std::vector<Thing> left = drawn(s, thing);
     if (left.empty()) return true;
     Point target = left.back().middle();
     walk(s, target);
     std::optional<Thing> nearest;
-    for (const Thing& t : drawn(thing))
+    for (const Thing& t : drawn(s, thing))
       if (distance(t.middle(), target) < 40 &&
           (!nearest || distance(t.middle(), target) < distance(nearest->middle(), target)))
         nearest = t;
     if (nearest) move(s, nearest->middle());
     bool still = false;
-    for (const Thing& t : drawn(thing)) still = still || distance(t.middle(), *s.finger) < 12;
+    for (const Thing& t : drawn(s, thing)) still = still || distance(t.middle(), *s.finger) < 12;
     long long now = lastNumber(s, counter).value_or(0);
     if (still || now <= done) {
       char where[64];
@@ -118,11 +119,11 @@ bool strokeEach(Script& s, const std::string& thing, const std::string& counter,
 bool rubEach(Script& s, const std::string& thing, std::string& why) {
   int inVain = 0;
   for (int i = 0; i < 200; ++i) {
-    std::vector<Thing> left = drawn(thing);
+    std::vector<Thing> left = drawn(s, thing);
     if (left.empty()) return true;
     Thing target = left.back();
     sweep(s, target);
-    if (drawn(thing).size() < left.size()) {
+    if (drawn(s, thing).size() < left.size()) {
       inVain = 0;
       continue;
     }

@@ -22,6 +22,9 @@ struct ScriptSettings {
   bool takeShots = true;      // false: `shot` saves nothing
   bool memoryChecked = true;  // false: `expect-memory` only notes its figures
   bool numbered = false;      // an error names its line (a script file)
+  // Each step (a touch, a look, a wait, ...) ends with its own ok line, not
+  // each command: the output is that of the low-level commands it stood for.
+  bool answerSteps = false;
   // Bytes taken up front for the lines seen: the home room's fifty trips
   // report 0.2 MB.
   size_t historyRoom = 4 << 20;
@@ -86,6 +89,16 @@ class Script {
 
   // For the commands.
   void frame(bool touched) { frames_(touched); }
+  // After each step of a command: a touch, a look, a wait or one of the
+  // game's own inputs.
+  void stepped() {
+    if (settings_.answerSteps) out().line("ok");
+  }
+  std::vector<Thing> look() {
+    std::vector<Thing> things = replay::look();
+    stepped();
+    return things;
+  }
   const ScriptSettings& settings() const { return settings_; }
   const History& seen() const { return output_; }
   void note(const std::string& text);
@@ -121,9 +134,9 @@ bool play(const ScriptSettings& settings);
 // Finding things by what is drawn (things.cpp). A thing is a picture or
 // skeleton file, or several joined by "|".
 bool names(const Thing& t, const std::string& thing);
-std::vector<Thing> drawn(const std::string& thing);
+std::vector<Thing> drawn(Script& s, const std::string& thing);
 // The one drawn last (on top), or the one nearest `near`; false when none.
-bool find(const std::string& thing, Thing& found, std::string& why,
+bool find(Script& s, const std::string& thing, Thing& found, std::string& why,
           const std::optional<Point>& near = std::nullopt);
 // The point of the thing's box farthest, in pixels of a shot, from its edges,
 // the screen's and every other sprite's (but those over the whole screen);

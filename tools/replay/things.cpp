@@ -59,16 +59,16 @@ bool names(const Thing& t, const std::string& thing) {
   }
 }
 
-std::vector<Thing> drawn(const std::string& thing) {
+std::vector<Thing> drawn(Script& s, const std::string& thing) {
   std::vector<Thing> found;
-  for (const Thing& t : look())
+  for (const Thing& t : s.look())
     if (names(t, thing)) found.push_back(t);
   return found;
 }
 
-bool find(const std::string& thing, Thing& found, std::string& why,
+bool find(Script& s, const std::string& thing, Thing& found, std::string& why,
           const std::optional<Point>& near) {
-  std::vector<Thing> all = drawn(thing);
+  std::vector<Thing> all = drawn(s, thing);
   if (all.empty()) {
     why = thing + " is not drawn";
     return false;
