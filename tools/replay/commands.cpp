@@ -155,10 +155,11 @@ bool carry(Script& s, const Words& given, Why& why) {
     w.words.erase(w.words.begin() + 2, w.words.begin() + 4);
   }
   Point offset;
-  if (w.size() < 4 || !heldOffset(s, w[1], at, offset, why)) {
-    if (why.empty()) why = "carry needs HELD to|over THING";
+  if (w.size() < 4) {
+    why = "carry needs HELD [FX FY] to|over THING [FX FY]";
     return false;
   }
+  if (!heldOffset(s, w[1], at, offset, why)) return false;
   if (w[2] == "over") {
     Thing t;
     if (!find(s, w[3], t, why)) return false;
@@ -291,6 +292,16 @@ bool expectMemory(Script& s, const Words& w, Why& why) {
   return why.empty();
 }
 
+// The command, once the line has at least `words` words (the verb counted);
+// else the usage is the error.
+Command needs(size_t words, const char* usage, bool (*run)(Script&, const Words&, Why&)) {
+  return [=](Script& s, const Words& w, Why& why) {
+    if (w.size() >= words) return run(s, w, why);
+    why = w[0] + " needs " + usage;
+    return false;
+  };
+}
+
 }  // namespace
 
 const std::map<std::string, Command>& commandTable() {
@@ -306,28 +317,28 @@ const std::map<std::string, Command>& commandTable() {
       {"open", openScene},
       {"look", lookNow},
       {"shot", shot},
-      {"tap", tap},
-      {"tap-own", tapOwn},
-      {"press", press},
+      {"tap", needs(2, "THING [FX FY]", tap)},
+      {"tap-own", needs(2, "THING", tapOwn)},
+      {"press", needs(2, "THING [FX FY]", press)},
       {"release", release},
-      {"walk", walkTo},
-      {"carry", carry},
-      {"rub", rub},
-      {"rub-each", rubEachOf},
-      {"stroke-each", strokeEachOf},
-      {"drag", drag},
-      {"pick", pick},
-      {"expect", expect},
-      {"expect-look", expectLook},
-      {"expect-gone", expectLook},
-      {"expect-count", expectCount},
-      {"expect-times", expectCount},
-      {"expect-at", expectAt},
-      {"expect-number", expectNumber},
-      {"wait-for", waitFor},
-      {"wait-for-next", waitFor},
-      {"memory", memory},
-      {"expect-memory", expectMemory},
+      {"walk", needs(2, "THING [FX FY]", walkTo)},
+      {"carry", needs(4, "HELD [FX FY] to|over THING [FX FY]", carry)},
+      {"rub", needs(2, "THING [STROKES]", rub)},
+      {"rub-each", needs(2, "THING", rubEachOf)},
+      {"stroke-each", needs(3, "THING COUNTER", strokeEachOf)},
+      {"drag", needs(3, "DX DY [STEPS [PAUSE]]", drag)},
+      {"pick", needs(3, "THING K", pick)},
+      {"expect", needs(2, "TEXT", expect)},
+      {"expect-look", needs(2, "TEXT", expectLook)},
+      {"expect-gone", needs(2, "TEXT", expectLook)},
+      {"expect-count", needs(3, "TEXT AT_LEAST", expectCount)},
+      {"expect-times", needs(3, "TEXT TIMES", expectCount)},
+      {"expect-at", needs(4, "THING X Y", expectAt)},
+      {"expect-number", needs(3, "TEXT AT_LEAST", expectNumber)},
+      {"wait-for", needs(2, "TEXT [SECONDS]", waitFor)},
+      {"wait-for-next", needs(2, "TEXT [SECONDS]", waitFor)},
+      {"memory", needs(2, "NAME", memory)},
+      {"expect-memory", needs(4, "A B KB", expectMemory)},
   };
   return table;
 }

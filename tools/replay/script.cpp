@@ -113,7 +113,12 @@ Script::Taken Script::take(const std::string& raw, int number, std::string& why)
   if (depth_ > 0) return Taken::Silent;
   std::vector<Line> block;
   block.swap(held_);
-  return runBlock(block, 0, block.size(), why) ? Taken::Done : Taken::Failed;
+  try {
+    return runBlock(block, 0, block.size(), why) ? Taken::Done : Taken::Failed;
+  } catch (const std::exception&) {  // a count that does not read
+    why = "cannot read: " + block[0].text;
+    return Taken::Failed;
+  }
 }
 
 bool Script::runBlock(const std::vector<Line>& lines, size_t from, size_t to, std::string& why) {

@@ -36,7 +36,11 @@ struct Words {
   std::vector<std::string> words;
   std::string rest;
   size_t size() const { return words.size(); }
-  const std::string& operator[](size_t i) const { return words[i]; }
+  // "" beyond the last word.
+  const std::string& operator[](size_t i) const {
+    static const std::string none;
+    return i < words.size() ? words[i] : none;
+  }
 };
 
 // The words of a line, split at blanks.
