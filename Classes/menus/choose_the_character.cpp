@@ -35,7 +35,7 @@ enum class Look { Natural, Fit, Pulsing };
 
 struct Placement {
   const char* file;
-  pf::Vec2 at;  // design point
+  DesignPoint at;
   int z;
   Look look;
   pf::Sprite* C::*sprite;
@@ -61,16 +61,16 @@ constexpr Placement ToyBox[] = {
 
 struct BabyPlace {
   const char* skeleton;
-  pf::Vec2 at;  // design point
+  DesignPoint at;
 };
 constexpr BabyPlace BabyPlaces[] = {
     {}, {"Baby", {402, 40}}, {"Baby_2", {123, 300}}, {"Baby_3", {656, 300}}, {"Baby_4", {420, 500}},
 };
 
 // Design points; the clouds sit half the tall-screen correction lower.
-constexpr pf::Vec2 CloudPlaces[] = {{}, {460, 395}, {200, 635}, {700, 660}, {550, 790}};
-constexpr pf::Vec2 FloorToyPlaces[] = {{},         {732, 205}, {73, 166}, {303, 519},
-                                       {217, 628}, {308, 354}, {165, 265}};
+constexpr DesignPoint CloudPlaces[] = {{}, {460, 395}, {200, 635}, {700, 660}, {550, 790}};
+constexpr DesignPoint FloorToyPlaces[] = {{},         {732, 205}, {73, 166}, {303, 519},
+                                          {217, 628}, {308, 354}, {165, 265}};
 
 struct Reaction {
   const char* animation;
@@ -89,8 +89,6 @@ constexpr Reaction Reactions[] = {
     {"Right", "Baby_Right.mp3"},
     {"Down", "Baby_Down.mp3"},
 };
-
-pf::Vec2 design(pf::Vec2 p) { return {p.x * POSX(), p.y * POSY()}; }
 
 }  // namespace
 
@@ -160,7 +158,7 @@ pf::Sprite* ChooseTheCharacter::addPicture(const std::string& file, pf::Vec2 lay
 
 void ChooseTheCharacter::addRoom() {
   for (const Placement& p : Room) {
-    pf::Sprite* sprite = addPicture(p.file, design(p.at), p.z);
+    pf::Sprite* sprite = addPicture(p.file, at(p.at), p.z);
     if (p.look == Look::Pulsing) ScaleInOutEffect(sprite);
     this->*p.sprite = sprite;
   }
@@ -171,9 +169,9 @@ void ChooseTheCharacter::addBaby(int k) {
   std::string name = BabyPlaces[k].skeleton;
   pf::Handle<SkeletonAnimation> baby =
       SkeletonAnimation::createWithFile(name + ".json", name + ".atlas", 1.0f);
-  baby->setPosition(design(BabyPlaces[k].at));
+  baby->setPosition(at(BabyPlaces[k].at));
   baby->setAnimation(BodyAnimationTrack, "Idle_EB", false);
-  baby->setScale(BabyScale * POSX(), BabyScale * POSY() * I5_scale_y);
+  baby->setScale(fitScale(BabyScale).x, fitScale(BabyScale).y);
   addChild(baby.get(), BabyZ);
   CharScreen_Particle->Hide_Common_Slots(baby.get());
   if (!baby->isInert()) HideSlot(baby.get(), "Nose_Bubble");
@@ -191,15 +189,15 @@ void ChooseTheCharacter::addShadows() {
 
 void ChooseTheCharacter::addToyBox() {
   for (const Placement& p : ToyBox) {
-    this->*p.sprite = p.look == Look::Fit ? createSprite(this, p.file, design(p.at), p.z)
-                                          : addPicture(p.file, design(p.at), p.z);
+    this->*p.sprite = p.look == Look::Fit ? createSprite(this, p.file, at(p.at), p.z)
+                                          : addPicture(p.file, at(p.at), p.z);
   }
 }
 
 // All four start hidden with the same picture; the need draw shows two.
 void ChooseTheCharacter::addClouds() {
   for (int k = 1; k <= clouds.size(); ++k) {
-    cloud_positions[k] = design(CloudPlaces[k]) - pf::Vec2{0, float(I5_Height / 2)};
+    cloud_positions[k] = lowered(at(CloudPlaces[k]), tall::Half);
     clouds[k] = addPicture("ChooseLevel_Cloud2.png", cloud_positions[k], CloudZ);
     clouds[k]->setVisible(false);
   }
@@ -208,7 +206,7 @@ void ChooseTheCharacter::addClouds() {
 void ChooseTheCharacter::addFloorToys() {
   for (int k = 1; k <= floor_toys.size(); ++k) {
     std::string file = "Toy_" + std::to_string(k) + ".png";
-    floor_toys[k] = addPicture(file, design(FloorToyPlaces[k]), 0);
+    floor_toys[k] = addPicture(file, at(FloorToyPlaces[k]), 0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/events.h"
 #include "platform/scene/sound.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/design_frame.h"
 #include "toolkit/skeleton_animation.h"
 
 class ParticleSetup;
@@ -100,7 +101,7 @@ class ChooseTheCharacter : public pf::Layer {
   NumberedFromOne<pf::Vec2, 4> cloud_positions;
   int chosen_baby = 0;            // 0 until a baby with a cloud is tapped
   pf::SoundId cry_sound_id = -1;  // -1: no cry started
-  pf::Vec2 touch_point;           // the current touch in the layer's coordinates
+  LayerPoint touch_point;         // the current touch in the layer's coordinates
   pf::Handle<pf::TouchListener> touch_listener;
 
  private:

@@ -28,7 +28,7 @@ constexpr float LayerSquash = 0.8f;
 constexpr float RoomZoomFrom = 3.0f;
 constexpr float RoomZoomSeconds = 0.2f;
 constexpr pf::Vec2 RoomZoomTo{1.0f, 1.3f};
-constexpr pf::Vec2 PlayBurstAt{524.17f, 152.03f};
+constexpr DesignPoint PlayBurstAt{524.17f, 152.03f};
 
 // Room items go down by y_shift, the title and the buttons up.
 enum class Shift { Down, Up, None };
@@ -39,7 +39,7 @@ using enum Shift;
 // Items that slide in from off screen and settle (all shifted down).
 struct Slide {
   int entry;
-  pf::Vec2 from, to;
+  DesignPoint from, to;
   float seconds;
   int z;
 };
@@ -52,7 +52,7 @@ constexpr Slide BackItemSlides[] = {
 // Items that pop up in place.
 struct PopUp {
   int entry;
-  pf::Vec2 at;
+  DesignPoint at;
   Shift shift;
 };
 constexpr PopUp BackItemPops[] = {{6, {688, 330}, Down}, {7, {118, 547}, None}};
@@ -60,8 +60,8 @@ constexpr float PropPopDelay = 0.5f, PropPopSeconds = 0.6f;
 
 // The full boxes wait 1.2 s where they stand (a move to their own place),
 // then settle from scale 0.
-constexpr pf::Vec2 FullBoxPlaces[] = {{},         {740, 429}, {741, 469}, {669, 467},
-                                      {705, 449}, {771, 476}, {733, 430}, {733, 420}};
+constexpr DesignPoint FullBoxPlaces[] = {{},         {740, 429}, {741, 469}, {669, 467},
+                                         {705, 449}, {771, 476}, {733, 430}, {733, 420}};
 constexpr float FullBoxWait = 1.2f;
 
 // --- buttons, title and chairs, in the order they are made ------------------------
@@ -71,10 +71,10 @@ constexpr float FullBoxWait = 1.2f;
 struct Arrival {
   bool slides;
   float delay, seconds;
-  pf::Vec2 to;  // of the slide
+  DesignPoint to;  // of the slide
 };
 constexpr Arrival pops(float delay, float seconds) { return {false, delay, seconds, {}}; }
-constexpr Arrival slides(float delay, float seconds, pf::Vec2 to) {
+constexpr Arrival slides(float delay, float seconds, DesignPoint to) {
   return {true, delay, seconds, to};
 }
 
@@ -82,12 +82,12 @@ struct Piece {
   pf::Sprite* MainScreen::*sprite;
   const char* picture;
   int z;
-  pf::Vec2 at;
+  DesignPoint at;
   Shift shift;
   Arrival arrival;
 };
 // The armchair slides in from off the right edge; the first baby rides in on it.
-constexpr pf::Vec2 ArmchairFrom{1200, 250};
+constexpr DesignPoint ArmchairFrom{1200, 250};
 constexpr Arrival ArmchairArrival = slides(0.5f, 0.6f, {594, 397});
 // The switches are made with their "on" pictures (see showSwitchPictures).
 constexpr Piece Pieces[] = {
@@ -109,8 +109,8 @@ constexpr pf::Vec2 PlayButtonAnchor{0.4f, 0.0f};
 struct Baby {
   SkeletonAnimation* MainScreen::*node;
   const char* name;
-  pf::Vec2 from;
-  pf::Vec2 to;
+  DesignPoint from;
+  DesignPoint to;
   float scale;
   int z;
   float delay, seconds;  // of the move
@@ -119,17 +119,17 @@ struct Baby {
 constexpr float WalkSeconds = 1.2f, StandSeconds = 1.0f;
 // The first baby sits in the armchair: it starts in the seat of the chair
 // off screen and moves with it, so that the two arrive together.
-constexpr pf::Vec2 ArmchairSeat{568.7f, 320.31f};
-constexpr pf::Vec2 SeatOffScreen{ArmchairFrom.x + ArmchairSeat.x - ArmchairArrival.to.x,
-                                 ArmchairFrom.y + ArmchairSeat.y - ArmchairArrival.to.y};
+constexpr DesignPoint ArmchairSeat{568.7f, 320.31f};
+constexpr DesignPoint SeatOffScreen{ArmchairFrom.x + ArmchairSeat.x - ArmchairArrival.to.x,
+                                    ArmchairFrom.y + ArmchairSeat.y - ArmchairArrival.to.y};
 // The armchair's wobble grows it by a tenth about its middle, which moves
 // the seat by a tenth of its offset from there; the baby in it goes along.
-constexpr pf::Vec2 SeatAtWobble{ArmchairSeat.x + 0.1f * (ArmchairSeat.x - ArmchairArrival.to.x),
-                                ArmchairSeat.y + 0.1f * (ArmchairSeat.y - ArmchairArrival.to.y)};
+constexpr DesignPoint SeatAtWobble{ArmchairSeat.x + 0.1f * (ArmchairSeat.x - ArmchairArrival.to.x),
+                                   ArmchairSeat.y + 0.1f * (ArmchairSeat.y - ArmchairArrival.to.y)};
 // The second baby walks in from below the left corner; its copy starts 0.75
 // lower.
-constexpr pf::Vec2 FloorFrom{-150.3f, -200}, CopyFloorFrom{-150.3f, -200.75f};
-constexpr pf::Vec2 FloorPlace{202.3f, 52.75f};
+constexpr DesignPoint FloorFrom{-150.3f, -200}, CopyFloorFrom{-150.3f, -200.75f};
+constexpr DesignPoint FloorPlace{202.3f, 52.75f};
 // Each copy moves before its baby.
 constexpr Baby Babies[] = {
     {&MainScreen::baby3_copy, "Baby_3", SeatOffScreen, ArmchairSeat, 0.6f, CopyZ,
@@ -193,8 +193,6 @@ pf::Handle<pf::Scene> MainScreen::createScene() { return createSceneOf<MainScree
 
 pf::Handle<MainScreen> MainScreen::create() { return createLayer<MainScreen>(); }
 
-float MainScreen::designScaleAverage() { return (POSX() + POSY()) / 2; }
-
 // The global names the layer only while its room lives.
 MainScreen::~MainScreen() {
   if (Main_Particle && Main_Particle->parent() == this) Main_Particle = nullptr;
@@ -226,8 +224,9 @@ bool MainScreen::init() {
 
 void MainScreen::addBackground() {
   background = addPicture("MS_bg.png", 0);
-  background->setPosition(384 * POSX(), 512 * POSY());  // the window centre, not shifted
-  background->setScale(RoomZoomFrom * POSX(), RoomZoomFrom * POSY());
+  background->setPosition(at({384, 512}));  // the window centre, not shifted
+  background->setScale(designScale(RoomZoomFrom, RoomZoomFrom).x,
+                       designScale(RoomZoomFrom, RoomZoomFrom).y);
 }
 
 // The room's own pictures take the scales the entrance gives them, not the
@@ -241,14 +240,13 @@ pf::Sprite* MainScreen::addPicture(const std::string& file, int z) {
 void MainScreen::addPlayBurst() {
   pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create("ToolCompleteParticle.plist");
   play_burst = burst.get();
-  play_burst->setPosition(roomPoint(PlayBurstAt.x, PlayBurstAt.y));
+  play_burst->setPosition(roomPoint(PlayBurstAt));
   addChild(play_burst, ParticleZ);
   play_burst->stopSystem();
 }
 
 void MainScreen::addBabies() {
-  for (const Baby& b : Babies)
-    this->*b.node = addBaby(b.name, roomPoint(b.from.x, b.from.y), b.scale, b.z);
+  for (const Baby& b : Babies) this->*b.node = addBaby(b.name, roomPoint(b.from), b.scale, b.z);
   for (SkeletonAnimation* copy : {baby3_copy, baby2_copy}) {
     copy->setOpacity(CopyOpacity);
     copy->setColor(pf::Black3B);
@@ -258,10 +256,11 @@ void MainScreen::addBabies() {
   baby2_shadow->setScale(ShadowScale);
 }
 
-SkeletonAnimation* MainScreen::addBaby(const std::string& name, pf::Vec2 at, float scale, int z) {
+SkeletonAnimation* MainScreen::addBaby(const std::string& name, LayerPoint place, float scale,
+                                       int z) {
   pf::Handle<SkeletonAnimation> baby =
       SkeletonAnimation::createWithFile(name + ".json", name + ".atlas", 1.0f);
-  baby->setPosition(at);
+  baby->setPosition(place);
   baby->setAnimation(BodyAnimationTrack, "Idle_EB", false);
   baby->setScale(designScaleAverage() * scale);
   addChild(baby.get(), z);
@@ -294,12 +293,12 @@ void MainScreen::listenForBackKey() {
   scheduleOnce(&MainScreen::EnabledKeyBack, 1.0f);
 }
 
-pf::Vec2 MainScreen::roomPoint(float x, float y) const {
-  return {x * POSX(), y * POSY() - float(y_shift)};
+LayerPoint MainScreen::roomPoint(DesignPoint p) const {
+  return LayerPoint{at(p) - pf::Vec2{0, float(y_shift)}};
 }
 
-pf::Vec2 MainScreen::upperPoint(float x, float y) const {
-  return {x * POSX(), y * POSY() + float(y_shift)};
+LayerPoint MainScreen::upperPoint(DesignPoint p) const {
+  return LayerPoint{at(p) + pf::Vec2{0, float(y_shift)}};
 }
 
 // --- the entrance ----------------------------------------------------------------------
@@ -327,18 +326,17 @@ void MainScreen::addProps() {
 void MainScreen::moveProps() {
   for (const Slide& s : BackItemSlides) {
     pf::Sprite* item = back_items[s.entry];
-    item->setPosition(roomPoint(s.from.x, s.from.y));
+    item->setPosition(roomPoint(s.from));
     if (s.z != 0) item->setLocalZOrder(s.z);
-    item->run(pf::sequence(pf::moveTo(s.seconds, roomPoint(s.to.x, s.to.y)), settle()));
+    item->run(pf::sequence(pf::moveTo(s.seconds, roomPoint(s.to)), settle()));
   }
   for (const PopUp& p : BackItemPops) {
     pf::Sprite* item = back_items[p.entry];
-    item->setPosition(p.shift == Down ? roomPoint(p.at.x, p.at.y)
-                                      : pf::Vec2(p.at.x * POSX(), p.at.y * POSY()));
+    item->setPosition(p.shift == Down ? roomPoint(p.at) : at(p.at));
     item->run(popUp(PropPopDelay, PropPopSeconds));
   }
   for (int i = 1; i <= 7; ++i) {
-    pf::Vec2 place = roomPoint(FullBoxPlaces[i].x, FullBoxPlaces[i].y);
+    pf::Vec2 place = roomPoint(FullBoxPlaces[i]);
     full_boxes[i]->setPosition(place);
     full_boxes[i]->run(pf::sequence(pf::moveTo(FullBoxWait, place), settle()));
   }
@@ -347,12 +345,11 @@ void MainScreen::moveProps() {
 void MainScreen::addButtonsTitleAndChairs() {
   for (const Piece& p : Pieces) {
     pf::Sprite* s = this->*p.sprite = addPicture(p.picture, p.z);
-    s->setPosition(p.shift == Up ? upperPoint(p.at.x, p.at.y) : roomPoint(p.at.x, p.at.y));
+    s->setPosition(p.shift == Up ? upperPoint(p.at) : roomPoint(p.at));
     const Arrival& a = p.arrival;
     if (a.slides) {
-      s->setScale(POSX(), POSY());
-      s->run(pf::sequence(pf::delay(a.delay), pf::moveTo(a.seconds, roomPoint(a.to.x, a.to.y)),
-                          wobble()));
+      s->setScale(designScale().x, designScale().y);
+      s->run(pf::sequence(pf::delay(a.delay), pf::moveTo(a.seconds, roomPoint(a.to)), wobble()));
     } else {
       s->setScale(0);
       s->run(popUp(a.delay, a.seconds));
@@ -371,11 +368,11 @@ void MainScreen::showSwitchPictures() {
 void MainScreen::walkBabiesIn() {
   for (const Baby& b : Babies) {
     SkeletonAnimation* baby = this->*b.node;
-    pf::Vec2 place = roomPoint(b.to.x, b.to.y);
+    pf::Vec2 place = roomPoint(b.to);
     pf::ActionRef stand = pf::scaleTo(StandSeconds, b.scale);
     if (b.rides_armchair) {
       // along with the chair's wobble(): three 0.3 s steps to 1.0, 1.1 and 1.0
-      pf::Vec2 wobbled = roomPoint(SeatAtWobble.x, SeatAtWobble.y);
+      pf::Vec2 wobbled = roomPoint(SeatAtWobble);
       stand = pf::spawn(
           stand, pf::sequence(pf::delay(0.3f), pf::moveTo(0.3f, wobbled), pf::moveTo(0.3f, place)));
     }

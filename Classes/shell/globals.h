@@ -36,7 +36,3 @@ enum : int { Choice = 0, LostFound = 1, Care = 5, Dressup = 6, Sleep = 7 };
 // Every value above as a new process has it: a host that stops and starts
 // the game again in one process starts it afresh.
 void resetGlobals();
-
-// The design frame's factors (both 1 once the design resolution is set).
-float POSX();
-float POSY();

@@ -7,8 +7,8 @@
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
+#include "toolkit/design_frame.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 
@@ -24,10 +24,6 @@ constexpr float MaxRandom = 4294967295.0f;
 float randomSeconds(float base, float span) {
   return base + span * float(pf::gameRandom().next()) / MaxRandom;
 }
-
-float designScaleAverage() { return (POSX() + POSY()) / 2; }
-
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
 
 // The waiting pulse of a tool: a pause, then up by a tenth and back.
 pf::ActionRef waitingPulse(float pause) {
@@ -95,8 +91,8 @@ void Bath_View::addBathBaby() {
   drop_anchor->setRotation(-3);
   drop_anchor->setOpacity(0);
   Bath_Hint = addSquashedHint(SupportZ);
-  tub_bubbles_particle = addParticles(
-      this, "bubblesSoap.plist", design(380, 220) + pf::Vec2{0, float(I5_Height)}, 0, 0.7f, true);
+  tub_bubbles_particle =
+      addParticles(this, "bubblesSoap.plist", raised(at({380, 220})), 0, 0.7f, true);
 }
 
 // Three slots in the water, empty and hidden, each bobbing on its own beat;
@@ -105,14 +101,13 @@ void Bath_View::addFloatingToys() {
   for (int i = 1; i <= FloatingSlots; ++i) {
     floating_toys[i] = createSprite(this, "BathViewToy_Use1.png", ParkedPosition);
     floating_toys[i]->setVisible(false);
-    shampoo_drops[i] =
-        createSprite(this, "BathView_particlewaterdrop.png",
-                     design(410, 700) - pf::Vec2{float(I5_Width), float(2 * I5_Height)}, 40);
+    shampoo_drops[i] = createSprite(this, "BathView_particlewaterdrop.png",
+                                    shiftedLeftForWide(lowered(at({410, 700}), tall::Twice)), 40);
     shampoo_drops[i]->setScale(0);
   }
   const float slotX[] = {0, 234, 405, 575};
-  float y = 320 * POSY() - float((2 * I5_Height) / 3);
-  for (int i = 1; i <= FloatingSlots; ++i) floating_toys[i]->setPosition(slotX[i] * POSX(), y);
+  for (int i = 1; i <= FloatingSlots; ++i)
+    floating_toys[i]->setPosition(lowered(at({slotX[i], 320}), tall::TwoThirds));
   for (int i = 1; i <= FloatingSlots; ++i) {
     float d1 = randomSeconds(1.8f, 0.7f), d2 = randomSeconds(1.8f, 0.7f);
     float d3 = randomSeconds(1.8f, 0.7f), d4 = randomSeconds(1.8f, 0.7f);
@@ -125,14 +120,14 @@ void Bath_View::addFloatingToys() {
 void Bath_View::addTapAndTowel() {
   tub_water_top = place("Bath_Waterup.png", {404, 232}, 0);
   tap_overlay = place("Bath_tap_Off.png", {390, 248}, 1);
-  tap_water_particle = addParticles(
-      this, "tapWater.plist", design(205, 413) - pf::Vec2{0, float(I5_Height)}, 1, 0.7f, false);
+  tap_water_particle =
+      addParticles(this, "tapWater.plist", lowered(at({205, 413})), 1, 0.7f, false);
   tub_front = place("Bath_up.png", {392, 251}, 1);
   towel_thumb = place("bath_TowlThumb.png", {1680, 558}, 0);  // off screen to the right
   towel_tool = createSprite(this, "bath_TowlUse.png", ParkedPosition, 10);
   towel_tool->setOpacity(NotReadyOpacity);
   toy_panel = place("LF_Penal.png", {384, 68}, 2);
-  toy_panel->setScaleX(2 * POSX());
+  toy_panel->setScaleX(designScale(2).x);
   drain_tap = place("BathWaterTap_OFF.png", {107, 204}, 2);
   drain_tap->setOpacity(NotReadyOpacity);  // not ready
 }
@@ -152,9 +147,8 @@ void Bath_View::addToyPanel() {
   for (int i = 1; i <= ToyCount; ++i) {
     std::snprintf(name, sizeof name, "BathViewToy_%d.png", i);
     toy_icons[i] = createSprite(this, name, ParkedPosition, 5);
-    pf::Vec2 at =
-        i == 1 ? design(100, 70) : toy_icons[i - 1]->position() + pf::Vec2{140 * POSX(), 0};
-    toy_icons[i]->setPosition(at);
+    pf::Vec2 spot = i == 1 ? at({100, 70}) : toy_icons[i - 1]->position() + pf::Vec2{atX(140), 0};
+    toy_icons[i]->setPosition(spot);
   }
 }
 
@@ -164,11 +158,10 @@ void Bath_View::addShowerAndTools() {
   spare_soap = place("Soap_thumb2.png", {702, 270}, 2);
   spare_soap->setVisible(false);
   soap_tool = place("Soap_thumb.png", {660, 230}, 2);
-  shampoo_bottle = createSprite(this, "shampoo_thumb.png",
-                                design(673, 367) - pf::Vec2{0, float(I5_Height / 2)}, 2);
+  shampoo_bottle = createSprite(this, "shampoo_thumb.png", lowered(at({673, 367}), tall::Half), 2);
   decoration = place("decoration.png", {377, 248}, 3);
-  shower_particle = addParticles(this, "shower_view1_particle.plist",
-                                 design(393, 775) + pf::Vec2{0, float(I5_Height)}, 0, 1.0f, false);
+  shower_particle =
+      addParticles(this, "shower_view1_particle.plist", raised(at({393, 775})), 0, 1.0f, false);
   soap_tool->run(waitingPulse(2.0f));
   spare_soap->run(waitingPulse(3.1f));
 }
@@ -194,13 +187,13 @@ void Bath_View::addProbeAndBubbles() {
 // drained; the anchor's opacity is not passed on to them.
 void Bath_View::addWaterDrops() {
   for (int k = 1; k <= DropCount; ++k) {
-    pf::Vec2 p = design(bath_layout::drop_positions[k].x, bath_layout::drop_positions[k].y) -
+    pf::Vec2 p = at(bath_layout::drop_positions[k]) -
                  pf::Vec2{bath_layout::DropShift, bath_layout::DropShift};
     water_drops[k] = createSprite(drop_anchor, "bath_water_drops.png", p, 5);
     float fall = randomSeconds(1.6f, 0.6f);
     water_drops[k]->run(pf::repeatForever(pf::sequence(
-        pf::spawn(pf::moveTo(fall, {p.x, p.y - 60 * POSY()}), pf::scaleTo(2.0f, 0)),
-        pf::spawn(pf::place({p.x, p.y - 20 * POSY()}), pf::scaleTo(0.2f, designScaleAverage())))));
+        pf::spawn(pf::moveTo(fall, {p.x, p.y - atY(60)}), pf::scaleTo(2.0f, 0)),
+        pf::spawn(pf::place({p.x, p.y - atY(20)}), pf::scaleTo(0.2f, designScaleAverage())))));
     water_drops[k]->setVisible(false);
   }
   for (int k = 1; k <= ShampooBubbleCount; ++k) {

@@ -14,7 +14,7 @@ inline constexpr float SoapBarLowerInHand = 29.5f;
 
 // The shower's knob by the tub: a design point (scaled to the screen) and a
 // size in points, over the knob drawn 98 px across (80 turned on).
-inline constexpr pf::Rect ShowerTapArea{26, 316, 98, 78};
+inline constexpr DesignRect ShowerTapArea{26, 316, 98, 78};
 
 // The middle of the towel's ink, in pixels from its picture's middle (x
 // right, y up): on the rail and in the hand, where it is drawn wide to the
@@ -159,7 +159,7 @@ inline constexpr pf::Vec2 shampoo_bubble_offsets[Bath_View::ShampooBubbleCount +
 // Design points; each drop hangs at its point placed by the design frame and
 // then taken 220 down and to the left, in the drop anchor's own space (from
 // its lower-left corner).
-inline constexpr pf::Vec2 drop_positions[Bath_View::DropCount + 1] = {
+inline constexpr DesignPoint drop_positions[Bath_View::DropCount + 1] = {
     {},         {273, 599}, {332, 637}, {384, 611}, {466, 631}, {524, 585}, {258, 523}, {374, 562},
     {411, 536}, {464, 442}, {314, 446}, {360, 355}, {428, 358}, {395, 391}, {283, 349}, {506, 350},
 };

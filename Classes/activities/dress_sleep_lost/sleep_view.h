@@ -130,7 +130,7 @@ class Sleep_View : public BabyActivityView {
   void addPanel();
   void addThumbs();
   void startTimersAndListeners();
-  pf::Sprite* onBed(const char* picture, pf::Vec2 bedPoint, int z);
+  pf::Sprite* onBed(const char* picture, DesignPoint bedPoint, int z);
 
   // Touch (sleep_view_touch.cpp).
   bool turnPageForward();
