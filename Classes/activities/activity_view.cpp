@@ -20,8 +20,6 @@ constexpr float IrisSeconds = 1.0f;
 constexpr float RedirectDelay = 1.0f;
 // How much longer the completion's burst waits for a step burst still due.
 constexpr float StepBurstWait = 0.1f;
-constexpr int ButtonZ = 10;
-constexpr pf::Vec2 BarPlace{384, 960};
 // The tag of the fill that addProgress runs on the bar.
 constexpr int ProgressFillTag = 0x5EED;
 
@@ -132,8 +130,10 @@ void ActivityView::addBackground(const char* picture) {
 }
 
 void ActivityView::addHomeAndNext(pf::Vec2 home, pf::Vec2 next) {
-  home_button = createSprite(this, "LF_BabyButton.png", design(home.x, home.y), ButtonZ);
-  next_button = createSprite(this, "Common_back.png", design(next.x, next.y), ButtonZ);
+  home_button =
+      createSprite(this, "LF_BabyButton.png", design(home.x, home.y), frame_layout::ButtonZ);
+  next_button =
+      createSprite(this, "Common_back.png", design(next.x, next.y), frame_layout::ButtonZ);
   next_button->setFlippedX(true);
   next_button->setVisible(false);
 }
@@ -144,7 +144,7 @@ void ActivityView::addProgressBar(int backZ, int barZ, pf::Vec2 back) {
       pf::ProgressBar::create(pf::Sprite::create("common_progress_bar.png").get());
   bar->setScale(POSX(), POSY() * I5_scale_y);
   bar->setPercentage(0);
-  bar->setPosition(design(BarPlace.x, BarPlace.y));
+  bar->setPosition(design(frame_layout::BarAt.x, frame_layout::BarAt.y));
   addChild(bar.get(), barZ);
   progress_bar = bar.get();
 }

@@ -50,6 +50,7 @@
 //    activity is full.
 #include <string>
 
+#include "activities/activity_frame_layout.h"
 #include "platform/scene/events.h"
 #include "platform/scene/particles.h"
 #include "platform/scene/sound.h"
@@ -116,11 +117,11 @@ class ActivityView : public pf::Layer {
   void addBackground(const char* picture);
   // `home_button` "LF_BabyButton.png" and `next_button` "Common_back.png"
   // (mirrored, hidden), both fit-scaled at z 10.
-  void addHomeAndNext(pf::Vec2 home = {65, 960}, pf::Vec2 next = {693, 960});
+  void addHomeAndNext(pf::Vec2 home = frame_layout::HomeAt, pf::Vec2 next = frame_layout::NextAt);
   // `progress_back` "common_progress_back.png" fit-scaled at `back`, and
   // `progress_bar` over "common_progress_bar.png" at (384, 960), scale
   // (POSX, POSY * I5_scale_y), filling from the left, at 0 %.
-  void addProgressBar(int backZ = 0, int barZ = 3, pf::Vec2 back = {384, 960});
+  void addProgressBar(int backZ = 0, int barZ = 3, pf::Vec2 back = frame_layout::BarAt);
   // `key_listener` (calls onKeyReleased), created off; EnableKeyBack once
   // after `keyBackAfter` seconds.
   void addKeyListener(float keyBackAfter = 1.0f);

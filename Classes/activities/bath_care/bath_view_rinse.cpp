@@ -17,7 +17,6 @@ namespace {
 
 constexpr float DrainShare = 25;  // percent, filled in over a second
 constexpr float DropShare = 1;    // percent per dried drop
-constexpr pf::Vec2 TowelPlace{680, 558};
 
 float designScaleAverage() { return (POSX() + POSY()) / 2; }
 
@@ -120,7 +119,8 @@ bool Bath_View::drainTub() {
   tap_water_particle->stopSystem();
   shower_particle->stopSystem();
   pf::sound().playEffect("Let's empty the bath tub now.mp3");
-  towel_thumb->run(pf::moveTo(0.5f, design(TowelPlace.x, TowelPlace.y)));
+  towel_thumb->run(
+      pf::moveTo(0.5f, design(bath_layout::TowelOnRail.at.x, bath_layout::TowelOnRail.at.y)));
   towel_thumb->run(waitingPulse(2.5f));
   drain_tap->setPicture("BathWaterTap_ON.png");
   emptyTub();
@@ -171,7 +171,7 @@ void Bath_View::pickTowel() {
                                                        L::TowelInkOnRail.y * towel_thumb->scaleY()};
   towel_tool->setOpacity(ReadyOpacity);
   towel_thumb->stopAllActions();
-  towel_thumb->setPosition(design(TowelPlace.x, TowelPlace.y));
+  towel_thumb->setPosition(design(bath_layout::TowelOnRail.at.x, bath_layout::TowelOnRail.at.y));
   towel_thumb->setScale(POSX(), POSY() * I5_scale_y);
   towel_thumb->setOpacity(0);
   TapButtonSound();

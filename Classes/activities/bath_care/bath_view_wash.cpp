@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int InHandZ = 30;
-constexpr int ToolZ = 2;
+using bath_layout::InHandZ;
+using bath_layout::ToolZ;
 constexpr int HintAfterBubbles = 64;  // the hint comes with the 65th bubble
 constexpr float LatherShare = 0.5f;   // percent per bubble
 constexpr float ShampooShare = 2.5f;  // percent per shampoo bubble raised to full
@@ -167,7 +167,8 @@ bool Bath_View::pickShampoo() {
 void Bath_View::moveBottle() {
   shampoo_bottle->setPosition(touch_point.x, touch_point.y + 40 * POSY());
   bottle_dragged = true;
-  pf::Rect hair(design(394, 670) - pf::Vec2{0, float(I5_Height)}, {30, 30});
+  const pf::Rect& area = bath_layout::HairPourArea;
+  pf::Rect hair(design(area.origin.x, area.origin.y) - pf::Vec2{0, float(I5_Height)}, area.size);
   if (shampoo_bottle->boundingBox().intersectsRect(hair)) pourShampoo();
 }
 
@@ -214,7 +215,7 @@ void Bath_View::releaseBottle() {
   run(pf::delay(0.2f));
   shampoo_bottle->stopAllActions();
   shampoo_bottle->setLocalZOrder(ToolZ);
-  shampoo_bottle->run(pf::moveTo(0.2f, design(673, 367) - pf::Vec2{0, float(I5_Height / 2)}));
+  shampoo_bottle->run(pf::moveTo(0.2f, shampooHome()));
   shampoo_bottle->run(ImageChange::create("shampoo_thumb.png", 0.2f));
   tool_in_hand = NoTool;
   pf::sound().playEffect("tool reverse.mp3");
@@ -226,7 +227,9 @@ void Bath_View::releaseBottle() {
 // blob rides on the hair: a touch on it where it is drawn counts, as does
 // the hair's place while the baby sits up.
 bool Bath_View::tapHair() {
-  pf::Rect hair(design(350, 650) - pf::Vec2{0, float(2 * I5_Height)}, {60, 40});
+  const pf::Rect& area = bath_layout::HairRubArea;
+  pf::Rect hair(design(area.origin.x, area.origin.y) - pf::Vec2{0, float(2 * I5_Height)},
+                area.size);
   bool onHair =
       hair.containsPoint(touch_point) || boxInLayer(shampoo_blob).containsPoint(touch_point);
   if (!onHair || !shampoo_poured) return false;
