@@ -20,8 +20,6 @@ constexpr float IrisSeconds = 1.0f;
 constexpr float RedirectDelay = 1.0f;
 // How much longer the completion's burst waits for a step burst still due.
 constexpr float StepBurstWait = 0.1f;
-constexpr int ButtonZ = 10;
-constexpr DesignPoint BarPlace{384, 960};
 // The tag of the fill that addProgress runs on the bar.
 constexpr int ProgressFillTag = 0x5EED;
 
@@ -130,8 +128,8 @@ void ActivityView::addBackground(const char* picture) {
 }
 
 void ActivityView::addHomeAndNext(DesignPoint home, DesignPoint next) {
-  home_button = createSprite(this, "LF_BabyButton.png", at(home), ButtonZ);
-  next_button = createSprite(this, "Common_back.png", at(next), ButtonZ);
+  home_button = createSprite(this, "LF_BabyButton.png", at(home), frame_layout::ButtonZ);
+  next_button = createSprite(this, "Common_back.png", at(next), frame_layout::ButtonZ);
   next_button->setFlippedX(true);
   next_button->setVisible(false);
 }
@@ -142,7 +140,7 @@ void ActivityView::addProgressBar(int backZ, int barZ, DesignPoint back) {
       pf::ProgressBar::create(pf::Sprite::create("common_progress_bar.png").get());
   bar->setScale(fitScale().x, fitScale().y);
   bar->setPercentage(0);
-  bar->setPosition(at(BarPlace));
+  bar->setPosition(at(frame_layout::BarAt));
   addChild(bar.get(), barZ);
   progress_bar = bar.get();
 }

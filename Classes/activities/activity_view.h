@@ -50,6 +50,7 @@
 //    activity is full.
 #include <string>
 
+#include "activities/activity_frame_layout.h"
 #include "platform/scene/events.h"
 #include "platform/scene/particles.h"
 #include "platform/scene/sound.h"
@@ -115,11 +116,12 @@ class ActivityView : public pf::Layer {
   void addBackground(const char* picture);
   // `home_button` "LF_BabyButton.png" and `next_button` "Common_back.png"
   // (mirrored, hidden), both fit-scaled at z 10.
-  void addHomeAndNext(DesignPoint home = {65, 960}, DesignPoint next = {693, 960});
+  void addHomeAndNext(DesignPoint home = frame_layout::HomeAt,
+                      DesignPoint next = frame_layout::NextAt);
   // `progress_back` "common_progress_back.png" fit-scaled at `back`, and
-  // `progress_bar` over "common_progress_bar.png" at (384, 960), scale
-  // the fit scale, filling from the left, at 0 %.
-  void addProgressBar(int backZ = 0, int barZ = 3, DesignPoint back = {384, 960});
+  // `progress_bar` over "common_progress_bar.png" at (384, 960), at the fit
+  // scale, filling from the left, at 0 %.
+  void addProgressBar(int backZ = 0, int barZ = 3, DesignPoint back = frame_layout::BarAt);
   // `key_listener` (calls onKeyReleased), created off; EnableKeyBack once
   // after `keyBackAfter` seconds.
   void addKeyListener(float keyBackAfter = 1.0f);

@@ -48,6 +48,10 @@ LayerPoint lowered(LayerPoint p, double share) {
   return {p.x, float(double(p.y) - tallCorrection(share))};
 }
 
+pf::Rect lowered(pf::Rect r, TallShare share) {
+  return pf::Rect(lowered(LayerPoint{r.origin}, share), r.size);
+}
+
 LayerPoint raised(LayerPoint p, TallShare share) {
   return LayerPoint{p + pf::Vec2{0, tallCorrection(share)}};
 }

@@ -91,6 +91,8 @@ LayerPoint raised(LayerPoint p, TallShare share = tall::Whole);
 LayerPoint shiftedLeft(LayerPoint p, TallShare share);
 LayerPoint shiftedRight(LayerPoint p, TallShare share);
 LayerPoint shiftedRight(LayerPoint p, double share);
+// The rectangle with its corner lowered by the share.
+pf::Rect lowered(pf::Rect r, TallShare share = tall::Whole);
 // The point moved left by the wide-screen correction (I5_Width: 44 for a
 // few wide window sizes, else 0).
 LayerPoint shiftedLeftForWide(LayerPoint p);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr float DrainShare = 25;  // percent, filled in over a second
 constexpr float DropShare = 1;    // percent per dried drop
-constexpr DesignPoint TowelPlace{680, 558};
 
 pf::ActionRef waitingPulse(float pause) {
   pf::Vec2 fit = fitScale();
@@ -117,7 +116,7 @@ bool Bath_View::drainTub() {
   tap_water_particle->stopSystem();
   shower_particle->stopSystem();
   pf::sound().playEffect("Let's empty the bath tub now.mp3");
-  towel_thumb->run(pf::moveTo(0.5f, at(TowelPlace)));
+  towel_thumb->run(pf::moveTo(0.5f, at(bath_layout::TowelOnRail.at)));
   towel_thumb->run(waitingPulse(2.5f));
   drain_tap->setPicture("BathWaterTap_ON.png");
   emptyTub();
@@ -168,7 +167,7 @@ void Bath_View::pickTowel() {
                                                        L::TowelInkOnRail.y * towel_thumb->scaleY()};
   towel_tool->setOpacity(ReadyOpacity);
   towel_thumb->stopAllActions();
-  towel_thumb->setPosition(at(TowelPlace));
+  towel_thumb->setPosition(at(bath_layout::TowelOnRail.at));
   towel_thumb->setScale(fitScale().x, fitScale().y);
   towel_thumb->setOpacity(0);
   TapButtonSound();

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int InHandZ = 30;
-constexpr int ToolZ = 2;
+using bath_layout::InHandZ;
+using bath_layout::ToolZ;
 constexpr int HintAfterBubbles = 64;  // the hint comes with the 65th bubble
 constexpr float LatherShare = 0.5f;   // percent per bubble
 constexpr float ShampooShare = 2.5f;  // percent per shampoo bubble raised to full
@@ -164,7 +164,7 @@ bool Bath_View::pickShampoo() {
 void Bath_View::moveBottle() {
   shampoo_bottle->setPosition(touch_point.x, touch_point.y + atY(40));
   bottle_dragged = true;
-  pf::Rect hair(lowered(at({394, 670})), {30, 30});
+  pf::Rect hair = lowered(at(bath_layout::HairPourArea));
   if (shampoo_bottle->boundingBox().intersectsRect(hair)) pourShampoo();
 }
 
@@ -211,7 +211,7 @@ void Bath_View::releaseBottle() {
   run(pf::delay(0.2f));
   shampoo_bottle->stopAllActions();
   shampoo_bottle->setLocalZOrder(ToolZ);
-  shampoo_bottle->run(pf::moveTo(0.2f, lowered(at({673, 367}), tall::Half)));
+  shampoo_bottle->run(pf::moveTo(0.2f, shampooHome()));
   shampoo_bottle->run(ImageChange::create("shampoo_thumb.png", 0.2f));
   tool_in_hand = NoTool;
   pf::sound().playEffect("tool reverse.mp3");
@@ -223,7 +223,7 @@ void Bath_View::releaseBottle() {
 // blob rides on the hair: a touch on it where it is drawn counts, as does
 // the hair's place while the baby sits up.
 bool Bath_View::tapHair() {
-  pf::Rect hair(lowered(at({350, 650}), tall::Twice), {60, 40});
+  pf::Rect hair = lowered(at(bath_layout::HairRubArea), tall::Twice);
   bool onHair =
       hair.containsPoint(touch_point) || boxInLayer(shampoo_blob).containsPoint(touch_point);
   if (!onHair || !shampoo_poured) return false;

@@ -77,8 +77,8 @@ void Care_View::addBabies() {
 // The bar, its page buttons and the progress bar above; page 2's cards wait
 // at page 1's places, at scale 0.
 void Care_View::addDiaperBar() {
-  diaper_bar = place("LF_Penal.png", {384, 60}, 0);
-  diaper_bar->setScale(designScale(2).x, designScale(2).y);
+  diaper_bar = place("LF_Penal.png", care_layout::DiaperBarAt, 0);
+  diaper_bar->setScale(designScale(care_layout::DiaperBarScaleX).x, designScale().y);
   diaper_page_next = place("common_next.png", care_layout::PageNextAt, 1);
   diaper_page_previous = place("common_previouse.png", care_layout::PagePreviousAt, 1);
   diaper_page_previous->setOpacity(care_layout::InactiveButtonOpacity);
@@ -99,7 +99,7 @@ void Care_View::addToys() {
   char picture[32];
   for (int i = 1; i <= ToyCount; ++i) {
     std::snprintf(picture, sizeof picture, "CareView_Toys_%d.png", i);
-    toy_sprites[i] = place(picture, care_layout::ToyAt[i], 2);
+    toy_sprites[i] = place(picture, care_layout::ToyAt[i], care_layout::ToyZ);
   }
 }
 
@@ -132,7 +132,7 @@ void Care_View::chooseSpotPositions() {
 
 void Care_View::addToolsShelf() {
   using care_layout::OffShelf;
-  tools_shelf = place("CareView_Tools.png", {700, 384}, 0);
+  tools_shelf = place("CareView_Tools.png", care_layout::ToolsShelfAt, 0);
   DesignPoint tissue = care_layout::TissueSlide.on_shelf;
   tissue_thumb = place("Eating_tissue_thumb.png", {tissue.x + OffShelf, tissue.y}, 0);
   tissue_thumb->setFlippedX(true);
@@ -150,17 +150,19 @@ void Care_View::addToolsShelf() {
 void Care_View::addHandAndParticles() {
   DesignPoint tissue = care_layout::TissueSlide.on_shelf;
   hint_hand = place("Common_Indication_Hand.png", {tissue.x + care_layout::OffShelf, tissue.y}, 0);
-  brush_bubbles = addParticles(this, "brush_bubble_Particle.plist", lowered(at({390, 425})), 9,
-                               designScaleAverage() * 1.4f, false);
-  smell_particles[0] = addParticles(this, "Baby_Poopy_Smell_Particle.plist", at({395, 230}),
-                                    InHandZ, designScaleAverage(), true);
-  smell_particles[1] = addParticles(this, "Baby_Poopy_Smell_Particle.plist", at({380, 230}),
-                                    InHandZ, designScaleAverage(), true);
+  brush_bubbles = addParticles(this, "brush_bubble_Particle.plist",
+                               lowered(at(care_layout::BrushFoamAt)), care_layout::BrushFoamZ,
+                               designScaleAverage() * care_layout::BrushFoamScale, false);
+  for (int i = 0; i < 2; ++i) {
+    smell_particles[i] =
+        addParticles(this, "Baby_Poopy_Smell_Particle.plist", at(care_layout::SmellAt[i]), InHandZ,
+                     designScaleAverage(), true);
+  }
 }
 
 // The skeleton's own drip stays too: the wipe fades it out.
 void Care_View::addNoseBubble() {
-  nose_bubble = ride("Playarea_Nose_Bubble.png", "bone23", {0, 0});
+  nose_bubble = ride("Playarea_Nose_Bubble.png", care_layout::NoseBone, {0, 0});
 }
 
 void Care_View::slideToolsIn() {

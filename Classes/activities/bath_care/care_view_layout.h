@@ -2,6 +2,10 @@
 // Where the care scene's things stand, the spots on the baby and the touch
 // areas of the nose and the mouth. Points are of the design frame; offsets
 // on a bone are skeleton units. The same for all four babies.
+//
+// This header owns the scene's places, z-orders, scales and touch areas; the
+// care family's mock-up reads them from here. The pictures own their
+// canvases' sizes and how they are drawn.
 #include "activities/bath_care/care_view.h"
 
 namespace care_layout {
@@ -42,7 +46,25 @@ inline constexpr DesignPoint PageNextAt{715, 60};
 inline constexpr DesignPoint PagePreviousAt{50, 60};
 inline constexpr uint8_t InactiveButtonOpacity = 160;  // the button of the page on show
 
+// The bar behind the cards, twice as wide as its picture.
+inline constexpr DesignPoint DiaperBarAt{384, 60};
+inline constexpr float DiaperBarScaleX = 2;  // of the design scale
+
 inline constexpr DesignPoint ToyAt[Care_View::ToyCount + 1] = {{}, {51, 472}, {157, 767}};
+inline constexpr int ToyZ = 2;
+inline constexpr DesignPoint ToolsShelfAt{700, 384};
+
+// The particles: the brush's foam (lowered by the tall-screen correction, at 1.4 of the design
+// scale average) and the two smells of the dirty diaper.
+inline constexpr DesignPoint BrushFoamAt{390, 425};
+inline constexpr float BrushFoamScale = 1.4f;
+inline constexpr int BrushFoamZ = 9;
+inline constexpr DesignPoint SmellAt[2] = {{395, 230}, {380, 230}};
+
+// The drip rides on the nose's bone; the tissue rubs it at this point,
+// lowered by the tall-screen correction.
+inline constexpr const char* NoseBone = "bone23";
+inline constexpr DesignPoint TissueOnNose{390, 455};
 inline constexpr const char* ToySounds[Care_View::ToyCount + 1] = {"", "girl toy tap.mp3",
                                                                    "green toy.mp3"};
 

@@ -73,7 +73,7 @@ void Care_View::wipeNose() {
 // at its box; the drip fades from the nose.
 void Care_View::rubNoseWithTissue() {
   tissue_in_hand->run(pf::sequence(
-      pf::moveTo(0.1f, lowered(at({390, 455}))),
+      pf::moveTo(0.1f, lowered(at(care_layout::TissueOnNose))),
       pf::repeat(pf::sequence(pf::rotateBy(0.15f, 15), pf::rotateBy(0.15f, -15)), 5),
       pf::delay(0.3f), pf::spawn(pf::moveBy(0.6f, {0, -windowHeight()}), pf::fadeOut(0.6f)),
       pf::scaleTo(0, 0), pf::place(tissue_thumb->position())));
