@@ -2,7 +2,8 @@
 // Process-wide values shared by all scenes. The start-up sets the screen
 // corrections; the choice scene sets what the next activity reads.
 
-// Tall-screen corrections (fixed by the start-up: 44 and 0.8).
+// Tall-screen corrections (fixed by the start-up: 44 and 0.8). The scenes
+// take them through the toolkit's design frame (toolkit/design_frame.h).
 extern int I5_Height;
 extern float I5_scale_y;
 extern bool isIphone5;

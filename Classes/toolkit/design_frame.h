@@ -5,21 +5,32 @@
 //  - DesignPoint: a point of the 768 x 1024 design frame, (0, 0) at the lower
 //    left. The layout tables and the scenes write their places, and the
 //    shifts between places, so.
-//  - LayerPoint: a point of a layer's own space. Nodes are placed, moved and
-//    hit-tested in it (position(), boundingBox()), and a touch arrives in it
-//    (ActivityView::storeTouch). It is a pf::Vec2, so the platform takes it
-//    as it is; a pf::Vec2 becomes one only where the code says so
+//  - LayerPoint: a point of the space a node is placed in: its parent's, a
+//    layer's for nearly all (a few things ride on the cradle or the drops'
+//    anchor instead). Nodes are placed, moved and hit-tested in it, and a
+//    touch arrives in it. It is a pf::Vec2, so the platform takes it as it
+//    is; a pf::Vec2 becomes one only where the code says so
 //    (LayerPoint{node->position()}).
 //
-// at() is the only way between them: x * POSX, y * POSY, the design frame's
-// factors, read from the window at the call (both 1 once the start-up has set
-// the design resolution). The frame's origin is the layer's, so a shift
-// converts the same way. Neither type converts to the other by itself: a
-// table's place handed to setPosition, or a touch handed where a place of
-// the frame is wanted, does not compile.
+// at() is the only way between them: (x * fx, y * fy), where fx and fy are
+// the design frame's factors, the window over the frame (both 1 once the
+// start-up has set the design resolution; read from the window at the call).
+// The frame's origin is the layer's, so a shift converts the same way.
+// Neither type converts to the other by itself: a table's place handed to
+// setPosition, or a touch handed where a place of the frame is wanted, does
+// not compile.
 //
-// A design rectangle places its corner by at() and keeps its size in layer
-// points, as the scenes' hit areas were tuned.
+// A touch's way to a sprite: the listener hands the touch in window points;
+// storeTouch() takes it into the layer (convertToNodeSpace) as `touch_point`,
+// a LayerPoint; a handler tests it against a sprite's boundingBox() (its
+// picture's whole canvas, scaled about its anchor, in its parent's points),
+// or against a DesignRect taken there by at().
+//
+// A picture's canvas and its hit test: a sprite placed at at(p) on a layer
+// gets the fit scale (fx, fy * I5_scale_y: 1 by 0.8 after start-up), so its
+// box is the canvas in pixels, 0.8 as high, centred on at(p). A DesignRect
+// places only its corner by at() and keeps its size in layer points, as the
+// scenes' touch areas were tuned; it does not follow any picture.
 //
 // The tall-screen correction (I5_Height, 44 points after start-up) moves a
 // few places down, up or sideways by a share of it, each as it was tuned:
@@ -27,9 +38,8 @@
 // TallShare is taken in whole points (a half is 22, a third 14); a few places
 // take a fraction of it instead (1.2 of it is 52.8 points).
 //
-// The fit scale (POSX, POSY * I5_scale_y: 1 by 0.8 after start-up) is the
-// squash that createSprite gives a picture on a layer; the design scale
-// (POSX, POSY) leaves a picture as drawn.
+// The fit scale is the squash that createSprite gives a picture on a layer;
+// the design scale (fx, fy) leaves a picture as drawn.
 #include "platform/system/geometry.h"
 
 struct DesignPoint {
@@ -60,13 +70,13 @@ float atY(float designY);
 // --- scales --------------------------------------------------------------------
 // The tall screen's squash alone, I5_scale_y.
 float tallSquash();
-// (POSX, POSY * I5_scale_y), each times k.
+// (fx, fy * I5_scale_y), each times k.
 pf::Vec2 fitScale(float k = 1);
-// (POSX, POSY * I5_scale_y * I5_scale_y): the squash applied twice.
+// (fx, fy * I5_scale_y * I5_scale_y): the squash applied twice.
 pf::Vec2 twiceSquashedScale();
-// (POSX * kx, POSY * ky).
+// (fx * kx, fy * ky).
 pf::Vec2 designScale(float kx = 1, float ky = 1);
-// (POSX + POSY) / 2, for a picture scaled alike both ways.
+// (fx + fy) / 2, for a picture scaled alike both ways.
 float designScaleAverage();
 
 // --- the tall-screen correction ------------------------------------------------
