@@ -153,7 +153,7 @@ void Bath_View::emptyTub() {
   for (int j = 1; j <= FloatingSlots; ++j) {
     floating_toys[j]->stopAllActions();
     floating_toys[j]->setRotation(0);
-    floating_toys[j]->setPositionY(260 * POSY());
+    floating_toys[j]->setPositionY(bath_layout::FloatingToyDrainedY * POSY());
   }
 }
 
