@@ -21,8 +21,6 @@ using namespace sleep_layout;
 
 constexpr int HintZ = 1000;
 constexpr int SupportZ = 100;
-constexpr int BedRailZ = 1;  // the cradle's front rail and the toy, over the baby
-constexpr int PageButtonZ = 1;
 constexpr float InputAfter = 3.0f;
 
 }  // namespace
@@ -153,7 +151,7 @@ void Sleep_View::addBlanketAndDark() {
 
 void Sleep_View::addPanel() {
   panel = createSprite(this, "LF_Penal.png", PanelAt.x * POSX(), PanelAt.y * POSY(), 0);
-  panel->setScale(2 * POSX(), POSY());
+  panel->setScale(PanelScaleX * POSX(), POSY());
   page_forward = createSprite(this, "common_next.png", PageForwardAt.x * POSX(),
                               PageForwardAt.y * POSY(), PageButtonZ);
   page_back = createSprite(this, "common_previouse.png", PageBackAt.x * POSX(),
