@@ -81,7 +81,7 @@ void Bath_View::addSupportLayers() {
   fillBathReactions();
 }
 
-void Bath_View::addBar() { addProgressBar(2, 2); }
+void Bath_View::addBar() { addProgressBar(BarZ, BarZ); }
 
 void Bath_View::addTub() {
   tub_back = place("Bath_back.png", TubBack.at, TubBack.z);

@@ -39,6 +39,7 @@ inline constexpr Placed Decoration{{377, 248}, 3};
 inline constexpr int ToolZ = 2;     // the soap and the bottle at rest
 inline constexpr int InHandZ = 30;  // and in the hand
 inline constexpr DesignPoint BabyAt{400, 140};
+inline constexpr int BarZ = 2;  // the progress bar and its back
 
 // The toys' icons on the panel: the first at its point, each next one a step
 // to the right.
@@ -49,6 +50,7 @@ inline constexpr int ToyIconZ = 5;
 // lowered by tall::TwoThirds.
 inline constexpr float FloatingToyX[Bath_View::FloatingSlots + 1] = {0, 234, 405, 575};
 inline constexpr float FloatingToyY = 320;
+inline constexpr float FloatingToyDrainedY = 260;  // on the tub's floor, when it is drained
 
 // What rides on a bone apart from the tables below: the drops' anchor (turned
 // a little) and the shampoo's blob on the hair.

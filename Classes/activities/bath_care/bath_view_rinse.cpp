@@ -149,7 +149,7 @@ void Bath_View::emptyTub() {
   for (int j = 1; j <= FloatingSlots; ++j) {
     floating_toys[j]->stopAllActions();
     floating_toys[j]->setRotation(0);
-    floating_toys[j]->setPositionY(atY(260));
+    floating_toys[j]->setPositionY(atY(bath_layout::FloatingToyDrainedY));
   }
 }
 

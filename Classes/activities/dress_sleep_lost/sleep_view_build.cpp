@@ -21,8 +21,6 @@ using namespace sleep_layout;
 
 constexpr int HintZ = 1000;
 constexpr int SupportZ = 100;
-constexpr int BedRailZ = 1;  // the cradle's front rail and the toy, over the baby
-constexpr int PageButtonZ = 1;
 constexpr float InputAfter = 3.0f;
 
 }  // namespace
@@ -152,7 +150,7 @@ void Sleep_View::addBlanketAndDark() {
 
 void Sleep_View::addPanel() {
   panel = createSprite(this, "LF_Penal.png", at(PanelAt), 0);
-  panel->setScale(designScale(2).x, designScale(2).y);
+  panel->setScale(designScale(PanelScaleX).x, designScale().y);
   page_forward = createSprite(this, "common_next.png", at(PageForwardAt), PageButtonZ);
   page_back = createSprite(this, "common_previouse.png", at(PageBackAt), PageButtonZ);
   page_back->setOpacity(InactiveButtonOpacity);

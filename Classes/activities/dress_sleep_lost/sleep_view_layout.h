@@ -3,6 +3,10 @@
 // tables of the panel, the prompts and the sounds. Points are design points
 // unless said otherwise; "on the bed" means a point of the cradle's own
 // space (the cradle's picture from its lower-left corner, at scale 1).
+//
+// This header owns the scene's places, z-orders, scales and touch areas; the
+// sleep family's exporter and mock-up read them from here. The pictures own
+// their canvases' sizes and how they are drawn.
 #include "activities/dress_sleep_lost/sleep_view.h"
 #include "toolkit/opacity_states.h"
 
@@ -25,6 +29,7 @@ inline constexpr pf::Color3B CopyTint{130, 130, 130};
 inline constexpr DesignPoint BlanketOnBed{389, 304};
 inline constexpr DesignPoint BedTopOnBed{389, 486};
 inline constexpr DesignPoint ToyHiddenOnBed{631, 523};
+inline constexpr int BedRailZ = 1;  // the cradle's front rail and the toy, over the baby
 inline constexpr DesignPoint ZzzzOnBed{517, 663};
 inline constexpr float ZzzzScale = 0.8f;
 inline constexpr int ZzzzZ = 100000;
@@ -61,6 +66,8 @@ inline constexpr uint8_t LightOff = NotReadyOpacity;
 
 // --- the panel --------------------------------------------------------------------------------
 inline constexpr DesignPoint PanelAt{384, 68};
+inline constexpr float PanelScaleX = 2;  // of the design scale
+inline constexpr int PageButtonZ = 1;
 inline constexpr DesignPoint PageForwardAt{715, 65};
 inline constexpr DesignPoint PageBackAt{50, 65};
 inline constexpr uint8_t InactiveButtonOpacity = 160;
