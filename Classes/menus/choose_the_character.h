@@ -98,7 +98,7 @@ class ChooseTheCharacter : public pf::Layer {
   pf::Sprite* toy12 = nullptr;
   // Cloud k floats above baby k; a shown cloud's tag is its need.
   NumberedFromOne<pf::Sprite*, 4> clouds;
-  NumberedFromOne<pf::Vec2, 4> cloud_positions;
+  NumberedFromOne<LayerPoint, 4> cloud_positions;
   int chosen_baby = 0;            // 0 until a baby with a cloud is tapped
   pf::SoundId cry_sound_id = -1;  // -1: no cry started
   LayerPoint touch_point;         // the current touch in the layer's coordinates

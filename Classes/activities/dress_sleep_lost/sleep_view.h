@@ -87,7 +87,7 @@ class Sleep_View : public BabyActivityView {
   pf::Sprite* page_forward = nullptr;
   pf::Sprite* page_back = nullptr;
   std::string thumb_names[ThumbCount + 1];
-  pf::Vec2 thumb_positions[ThumbCount + 1] = {};
+  LayerPoint thumb_positions[ThumbCount + 1] = {};
   pf::Sprite* thumbs[ThumbCount + 1] = {};
   int page = 0;  // 0 to LastPage
 
