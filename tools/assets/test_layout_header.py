@@ -113,6 +113,7 @@ class Reader(unittest.TestCase):
 # The families whose layout and mock-up modules read their scene's header, with the headers.
 FAMILIES = {
     "bath": ["bath_view", "activity_frame"],
+    "dressup": ["dressup_view", "activity_frame"],
     "sleep": ["sleep_view", "activity_frame"],
 }
 
