@@ -114,6 +114,7 @@ class Reader(unittest.TestCase):
 FAMILIES = {
     "bath": ["bath_view", "activity_frame"],
     "dressup": ["dressup_view", "activity_frame"],
+    "lost": ["lost_found_view"],
     "sleep": ["sleep_view", "activity_frame"],
 }
 
