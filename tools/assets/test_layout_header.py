@@ -113,6 +113,7 @@ class Reader(unittest.TestCase):
 # The families whose layout and mock-up modules read their scene's header, with the headers.
 FAMILIES = {
     "bath": ["bath_view", "activity_frame"],
+    "care": ["care_view", "activity_frame"],
     "dressup": ["dressup_view", "activity_frame"],
     "lost": ["lost_found_view"],
     "sleep": ["sleep_view", "activity_frame"],
