@@ -10,7 +10,7 @@ What it reads, at namespace level (namespaces nest and become attributes):
   declaration, arrays of any rank (`NAME[N]`, `NAME[N][M]`);
 - values: numbers (`0.5f`, `100'000`, `7u`), strings (adjacent ones joined), `true`, `false`,
   `nullptr` (None), `+ - * / %` and parentheses, casts such as `float(x)`, and the names of
-  constants and enumerators read before;
+  constants and enumerators read before (`&Table` is the table);
 - braces: `{x, y}` and `{x, y, w, h}` with any type name in front (`pf::Vec2{...}`, or none) are
   tuples; a brace of a struct the header declares is a named tuple of its fields (missing fields
   are None; a field named as a Python keyword gets a `_`: `from_`); `{}` is None; arrays are lists;
@@ -470,6 +470,9 @@ class _Expression:
             self.at += 1
             operand = self.unary()
             return -operand if value == "-" else operand
+        if value == "&":  # the address of a table: the table itself
+            self.at += 1
+            return self.unary()
         if value == "(":
             self.at += 1
             inner = self.sum()

@@ -31,6 +31,7 @@ inline constexpr pf::Vec2 Spelled = pf::Vec2{1, 2};
 inline constexpr pf::Vec2 Points[Count + 1] = {{}, {1, 2}, {3, -4}, {5, 6}};
 inline constexpr const char* Names[] = {"", "a.png", "b" ".png", nullptr};
 inline constexpr bool Shown[2][2] = {{true, false}, {false, true}};
+inline constexpr const pf::Vec2* Chosen[] = {nullptr, &Points};
 /* a block comment { with braces } */
 struct Placed {
   pf::Vec2 at;  // where
@@ -84,6 +85,7 @@ class Reader(unittest.TestCase):
         self.assertEqual(h.Points, [None, (1, 2), (3, -4), (5, 6)])
         self.assertEqual(h.Names, ["", "a.png", "b.png", None])
         self.assertEqual(h.Shown, [[True, False], [False, True]])
+        self.assertEqual(h.Chosen, [None, h.Points])
 
     def test_structs_are_named_tuples_of_their_fields(self):
         h = self.h
@@ -113,6 +115,10 @@ class Reader(unittest.TestCase):
 # The families whose layout and mock-up modules read their scene's header, with the headers.
 FAMILIES = {
     "bath": ["bath_view", "activity_frame"],
+    "care": ["care_view", "activity_frame"],
+    "dressup": ["dressup_view", "activity_frame"],
+    "feeding": ["eating_view", "fruite_view", "activity_frame"],
+    "lost": ["lost_found_view"],
     "sleep": ["sleep_view", "activity_frame"],
 }
 

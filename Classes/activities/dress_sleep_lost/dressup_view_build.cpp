@@ -14,7 +14,6 @@ ParticleSetup* Dressup_Particle = nullptr;
 namespace {
 
 constexpr int SupportZ = 100;
-constexpr int PropZ = 1;
 constexpr float VoiceAfter = 1.0f;
 constexpr float ReactionEvery = 7.2f;
 constexpr float SadAfter = 105;
@@ -70,15 +69,15 @@ void Dressup_View::addToys() {
 
 void Dressup_View::addProps() {
   addHomeAndNext(dressup_layout::Home, dressup_layout::Next);
-  baby_shadow = place("baby_shadow.png", dressup_layout::Shadow, PropZ);
-  camera = place("Dressup_Camera.png", dressup_layout::Camera, PropZ);
+  baby_shadow = place("baby_shadow.png", dressup_layout::Shadow, dressup_layout::PropZ);
+  camera = place("Dressup_Camera.png", dressup_layout::Camera, dressup_layout::PropZ);
   addSpider();
 }
 
 // Every 12 s the spider hops from the right back to its place.
 void Dressup_View::addSpider() {
   using namespace dressup_layout;
-  spider = place("Dressup_Spider.png", Spider, PropZ);
+  spider = place("Dressup_Spider.png", Spider, dressup_layout::PropZ);
   spider->run(
       pf::repeatForever(pf::sequence(pf::delay(SpiderRest), pf::place(at(SpiderHopFrom)),
                                      pf::jumpTo(SpiderHop, at(Spider), SpiderHopHeight, 1))));
@@ -86,7 +85,7 @@ void Dressup_View::addSpider() {
 
 // The baby comes in its plain diaper: every worn item's slot is hidden.
 void Dressup_View::addDressupBaby() {
-  addBaby(this, "Idle_EB", dressup_layout::Baby, fitScale(), PropZ);
+  addBaby(this, "Idle_EB", dressup_layout::Baby, fitScale(), dressup_layout::PropZ);
   Dressup_Particle->Hide_Common_Slots(baby_skeleton);
   HideSlot(baby_skeleton, "Nose_Bubble");
 }

@@ -2,6 +2,11 @@
 // Where the dress-up scene's pictures stand and how its wardrobe is tuned.
 // Points are of the 768 x 1024 design frame; tables are numbered from 1, as
 // the pictures' files are.
+//
+// This header owns the scene's places, z-orders and page tables; the
+// dress-up family's exporter and mock-up read them from here. The pictures
+// own their canvases' sizes and how they are drawn.
+#include <cstdint>
 #include <span>
 
 #include "activities/dress_sleep_lost/dressup_view.h"
@@ -27,6 +32,7 @@ inline constexpr Prop Toys[Dressup_View::ToyCount + 1] = {
     {{745, 362}, 10},
 };
 inline constexpr int ToyZ = 10;
+inline constexpr int PropZ = 1;  // the shadow, the camera, the spider and the baby
 inline constexpr DesignPoint Home{65, 960};
 inline constexpr DesignPoint Next{693, 960};
 inline constexpr DesignPoint Shadow{372, 312};
@@ -52,6 +58,8 @@ struct Slide {
 inline constexpr Slide NextPage{{885, 160}, {735, 176}};
 inline constexpr Slide PreviousPage{{-180, 160}, {36, 174}};
 inline constexpr float PageButtonSlide = 0.5f;
+inline constexpr int PageButtonZ = 1;
+inline constexpr uint8_t DimPageButton = 160;  // a page button at the end of its pages
 
 // Each button rises from below the screen; button i after button i - 1.
 inline constexpr DesignPoint FirstCategory{110, 52};

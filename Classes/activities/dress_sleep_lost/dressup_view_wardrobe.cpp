@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr uint8_t Dim = 160;  // a page button at the end of its pages
-constexpr int PageButtonZ = 1;
-
 using dressup_layout::Categories;
 
 // Where item k of a category stands on the panel.
@@ -57,11 +54,12 @@ void Dressup_View::addPageButtons() {
   auto slideIn = [](DesignPoint to) {
     return pf::sequence(pf::delay(EntryDelay), pf::moveTo(PageButtonSlide, at(to)));
   };
-  next_page_button = place("common_next.png", NextPage.from, PageButtonZ);
+  next_page_button = place("common_next.png", NextPage.from, dressup_layout::PageButtonZ);
   next_page_button->run(slideIn(NextPage.to));
-  previous_page_button = place("common_previouse.png", PreviousPage.from, PageButtonZ);
+  previous_page_button =
+      place("common_previouse.png", PreviousPage.from, dressup_layout::PageButtonZ);
   previous_page_button->run(slideIn(PreviousPage.to));
-  previous_page_button->setOpacity(Dim);
+  previous_page_button->setOpacity(dressup_layout::DimPageButton);
 }
 
 // The buttons rise in turn from below the screen, each with a click.
@@ -200,8 +198,9 @@ void Dressup_View::showPage(int category) {
   if (category < 1 || category > CategoryCount) return;
   std::span<const dressup_layout::Page> pages = Categories[category].pages;
   if (page_number < 1 || page_number > int(pages.size())) return;
-  previous_page_button->setOpacity(page_number == 1 ? Dim : ReadyOpacity);
-  next_page_button->setOpacity(page_number == int(pages.size()) ? Dim : ReadyOpacity);
+  previous_page_button->setOpacity(page_number == 1 ? dressup_layout::DimPageButton : ReadyOpacity);
+  next_page_button->setOpacity(page_number == int(pages.size()) ? dressup_layout::DimPageButton
+                                                                : ReadyOpacity);
   const dressup_layout::Page& page = pages[size_t(page_number - 1)];
   pf::Sprite** thumbs = thumbsOf(category);
   for (int k = page.first; k <= page.last; ++k) ScaleInOutEffectOnce(thumbs[k]);
