@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "menus/choose_the_character_layout.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
 #include "shell/create.h"
@@ -17,60 +18,12 @@ ParticleSetup* CharScreen_Particle = nullptr;
 namespace {
 
 using C = ChooseTheCharacter;
+using namespace choice_layout;
 
 constexpr int ParticleLayerZ = 100;
-constexpr int BabyZ = 2;
-constexpr int CloudZ = 3;
-constexpr int ShadowZ = -1;  // under the baby, inside its node
 constexpr int WhichBabyOnEntry = 2;
-constexpr float BabyScale = 0.65f;
-constexpr float ShadowScale = 1.4f;
-constexpr float ShadowY = 50;         // skeleton units above the baby's origin
 constexpr float KeyBackDelay = 1.0f;  // seconds after the scene enters
 constexpr float MoreAppDelay = 1.0f;
-
-// Natural: no scale set, the picture keeps its size. Fit: the toolkit's fit
-// scale. Pulsing: natural, with the endless pulse.
-enum class Look { Natural, Fit, Pulsing };
-
-struct Placement {
-  const char* file;
-  DesignPoint at;
-  int z;
-  Look look;
-  pf::Sprite* C::*sprite;
-};
-
-constexpr Placement Room[] = {
-    {"bg.png", {384, 512}, 0, Look::Natural, &C::background},
-    {"choose-charcter.png", {390, 915}, 0, Look::Natural, &C::title},
-    {"back.png", {70, 965}, 0, Look::Pulsing, &C::back_button},
-};
-
-// In drawing order among equal z: the box's back, the toys in it, its front,
-// and the ghost that peeps over it.
-constexpr Placement ToyBox[] = {
-    {"pillow.png", {351, 698}, 0, Look::Fit, &C::pillow},
-    {"FullBox.png", {718, 692}, 0, Look::Natural, &C::full_box},
-    {"toy4.png", {747, 737}, 0, Look::Natural, &C::toy4},
-    {"toy5.png", {698, 729}, 0, Look::Natural, &C::toy5},
-    {"toy3.png", {645, 724}, 0, Look::Natural, &C::toy3},
-    {"HalfBox.png", {707, 693}, 1, Look::Natural, &C::half_box},
-    {"toy12.png", {728, 612}, 1, Look::Natural, &C::toy12},
-};
-
-struct BabyPlace {
-  const char* skeleton;
-  DesignPoint at;
-};
-constexpr BabyPlace BabyPlaces[] = {
-    {}, {"Baby", {402, 40}}, {"Baby_2", {123, 300}}, {"Baby_3", {656, 300}}, {"Baby_4", {420, 500}},
-};
-
-// Design points; the clouds sit half the tall-screen correction lower.
-constexpr DesignPoint CloudPlaces[] = {{}, {460, 395}, {200, 635}, {700, 660}, {550, 790}};
-constexpr DesignPoint FloorToyPlaces[] = {{},         {732, 205}, {73, 166}, {303, 519},
-                                          {217, 628}, {308, 354}, {165, 265}};
 
 struct Reaction {
   const char* animation;

@@ -5,6 +5,7 @@ modules take the places the headers own from them instead of writing them again.
 """
 
 import ast
+import re
 import tempfile
 import unittest
 from pathlib import Path
@@ -102,20 +103,45 @@ class Reader(unittest.TestCase):
         self.assertIsNone(h.Unknown)
         self.assertNotIn("twice", h)
 
-    def test_every_scene_header_reads_and_names_its_places(self):
-        headers = sorted((REPO / "Classes" / "activities").rglob("*_layout.h"))
-        self.assertGreaterEqual(len(headers), 8)
+    def test_every_layout_header_of_the_game_reads_whole(self):
+        # Each constant a header declares is read, and the points among them are points.
+        headers = sorted((REPO / "Classes").rglob("*_layout.h"))
+        self.assertGreaterEqual(len(headers), 9)
+        declared = re.compile(r"constexpr\s+[\w:<>,* ]*?\b(\w+)\s*(?:\[[^\]]*\])*\s*(?:=|\{)")
         for path in headers:
             with self.subTest(path.name):
-                read = layout_header.scene(path.name[:-len("_layout.h")])
-                points = [v for _, v in read.items() if isinstance(v, tuple) and len(v) == 2]
-                self.assertTrue(points, "no point read")
+                read = layout_header.read(path)
+                names = set(all_names(read))
+                missing = set(declared.findall(path.read_text())) - names
+                self.assertEqual(missing, set())
+                points = [v for v in all_values(read) if type(v) is tuple and len(v) == 2]
+                self.assertTrue(points)
+                self.assertTrue(all(isinstance(v, (int, float)) for p in points for v in p))
+
+
+def all_names(ns):
+    for name, value in ns.items():
+        yield name
+        if isinstance(value, layout_header.Namespace):
+            yield from all_names(value)
+
+
+def all_values(value):
+    if isinstance(value, layout_header.Namespace):
+        for _, item in value.items():
+            yield from all_values(item)
+    elif isinstance(value, (list, tuple)):
+        if isinstance(value, tuple):
+            yield value
+        for item in value:
+            yield from all_values(item)
 
 
 # The families whose layout and mock-up modules read their scene's header, with the headers.
 FAMILIES = {
     "bath": ["bath_view", "activity_frame"],
     "care": ["care_view", "activity_frame"],
+    "choice": ["choose_the_character"],
     "dressup": ["dressup_view", "activity_frame"],
     "feeding": ["eating_view", "fruite_view", "activity_frame"],
     "lost": ["lost_found_view"],
