@@ -43,8 +43,6 @@ constexpr Reaction Reactions[] = {
     {"Down", "Baby_Down.mp3"},
 };
 
-pf::Vec2 design(pf::Vec2 p) { return {p.x * POSX(), p.y * POSY()}; }
-
 }  // namespace
 
 pf::Handle<pf::Scene> ChooseTheCharacter::createScene() { return createSceneOf<C>(); }
@@ -113,7 +111,7 @@ pf::Sprite* ChooseTheCharacter::addPicture(const std::string& file, pf::Vec2 lay
 
 void ChooseTheCharacter::addRoom() {
   for (const Placement& p : Room) {
-    pf::Sprite* sprite = addPicture(p.file, design(p.at), p.z);
+    pf::Sprite* sprite = addPicture(p.file, at(p.at), p.z);
     if (p.look == Look::Pulsing) ScaleInOutEffect(sprite);
     this->*p.sprite = sprite;
   }
@@ -124,9 +122,9 @@ void ChooseTheCharacter::addBaby(int k) {
   std::string name = BabyPlaces[k].skeleton;
   pf::Handle<SkeletonAnimation> baby =
       SkeletonAnimation::createWithFile(name + ".json", name + ".atlas", 1.0f);
-  baby->setPosition(design(BabyPlaces[k].at));
+  baby->setPosition(at(BabyPlaces[k].at));
   baby->setAnimation(BodyAnimationTrack, "Idle_EB", false);
-  baby->setScale(BabyScale * POSX(), BabyScale * POSY() * I5_scale_y);
+  baby->setScale(fitScale(BabyScale).x, fitScale(BabyScale).y);
   addChild(baby.get(), BabyZ);
   CharScreen_Particle->Hide_Common_Slots(baby.get());
   if (!baby->isInert()) HideSlot(baby.get(), "Nose_Bubble");
@@ -144,15 +142,15 @@ void ChooseTheCharacter::addShadows() {
 
 void ChooseTheCharacter::addToyBox() {
   for (const Placement& p : ToyBox) {
-    this->*p.sprite = p.look == Look::Fit ? createSprite(this, p.file, design(p.at), p.z)
-                                          : addPicture(p.file, design(p.at), p.z);
+    this->*p.sprite = p.look == Look::Fit ? createSprite(this, p.file, at(p.at), p.z)
+                                          : addPicture(p.file, at(p.at), p.z);
   }
 }
 
 // All four start hidden with the same picture; the need draw shows two.
 void ChooseTheCharacter::addClouds() {
   for (int k = 1; k <= clouds.size(); ++k) {
-    cloud_positions[k] = design(CloudPlaces[k]) - pf::Vec2{0, float(I5_Height / 2)};
+    cloud_positions[k] = lowered(at(CloudPlaces[k]), tall::Half);
     clouds[k] = addPicture("ChooseLevel_Cloud2.png", cloud_positions[k], CloudZ);
     clouds[k]->setVisible(false);
   }
@@ -161,7 +159,7 @@ void ChooseTheCharacter::addClouds() {
 void ChooseTheCharacter::addFloorToys() {
   for (int k = 1; k <= floor_toys.size(); ++k) {
     std::string file = "Toy_" + std::to_string(k) + ".png";
-    floor_toys[k] = addPicture(file, design(FloorToyPlaces[k]), 0);
+    floor_toys[k] = addPicture(file, at(FloorToyPlaces[k]), 0);
   }
 }
 

@@ -5,6 +5,7 @@
 // This header owns those places; the choice family's exporter reads them
 // from here. The pictures own their canvases' sizes and how they are drawn.
 #include "menus/choose_the_character.h"
+#include "toolkit/design_frame.h"
 
 namespace choice_layout {
 
@@ -22,7 +23,7 @@ enum class Look { Natural, Fit, Pulsing };
 
 struct Placement {
   const char* file;
-  pf::Vec2 at;  // design point
+  DesignPoint at;
   int z;
   Look look;
   pf::Sprite* ChooseTheCharacter::*sprite;
@@ -48,16 +49,16 @@ inline constexpr Placement ToyBox[] = {
 
 struct BabyPlace {
   const char* skeleton;
-  pf::Vec2 at;  // design point
+  DesignPoint at;
 };
 inline constexpr BabyPlace BabyPlaces[] = {
     {}, {"Baby", {402, 40}}, {"Baby_2", {123, 300}}, {"Baby_3", {656, 300}}, {"Baby_4", {420, 500}},
 };
 
-// Design points; the clouds sit half an I5_Height lower.
-inline constexpr pf::Vec2 CloudPlaces[] = {{}, {460, 395}, {200, 635}, {700, 660}, {550, 790}};
+// The clouds sit half the tall-screen correction lower.
+inline constexpr DesignPoint CloudPlaces[] = {{}, {460, 395}, {200, 635}, {700, 660}, {550, 790}};
 // Floor toy k is "Toy_k.png", at z 0.
-inline constexpr pf::Vec2 FloorToyPlaces[] = {{},         {732, 205}, {73, 166}, {303, 519},
-                                              {217, 628}, {308, 354}, {165, 265}};
+inline constexpr DesignPoint FloorToyPlaces[] = {{},         {732, 205}, {73, 166}, {303, 519},
+                                                 {217, 628}, {308, 354}, {165, 265}};
 
 }  // namespace choice_layout

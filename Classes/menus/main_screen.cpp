@@ -22,7 +22,7 @@ constexpr uint8_t CopyOpacity = 100;
 constexpr float SecondBabyEvery = 7.2f;  // seconds
 constexpr float RoomZoomFrom = 3.0f;
 constexpr float RoomZoomSeconds = 0.2f;
-constexpr pf::Vec2 PlayBurstAt{524.17f, 152.03f};
+constexpr DesignPoint PlayBurstAt{524.17f, 152.03f};
 
 using namespace home_layout;
 
@@ -77,8 +77,6 @@ pf::Handle<pf::Scene> MainScreen::createScene() { return createSceneOf<MainScree
 
 pf::Handle<MainScreen> MainScreen::create() { return createLayer<MainScreen>(); }
 
-float MainScreen::designScaleAverage() { return (POSX() + POSY()) / 2; }
-
 // The global names the layer only while its room lives.
 MainScreen::~MainScreen() {
   if (Main_Particle && Main_Particle->parent() == this) Main_Particle = nullptr;
@@ -110,8 +108,9 @@ bool MainScreen::init() {
 
 void MainScreen::addBackground() {
   background = addPicture("MS_bg.png", 0);
-  background->setPosition(384 * POSX(), 512 * POSY());  // the window centre, not shifted
-  background->setScale(RoomZoomFrom * POSX(), RoomZoomFrom * POSY());
+  background->setPosition(at({384, 512}));  // the window centre, not shifted
+  background->setScale(designScale(RoomZoomFrom, RoomZoomFrom).x,
+                       designScale(RoomZoomFrom, RoomZoomFrom).y);
 }
 
 // The room's own pictures take the scales the entrance gives them, not the
@@ -125,14 +124,13 @@ pf::Sprite* MainScreen::addPicture(const std::string& file, int z) {
 void MainScreen::addPlayBurst() {
   pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create("ToolCompleteParticle.plist");
   play_burst = burst.get();
-  play_burst->setPosition(roomPoint(PlayBurstAt.x, PlayBurstAt.y));
+  play_burst->setPosition(roomPoint(PlayBurstAt));
   addChild(play_burst, ParticleZ);
   play_burst->stopSystem();
 }
 
 void MainScreen::addBabies() {
-  for (const Baby& b : Babies)
-    this->*b.node = addBaby(b.name, roomPoint(b.from.x, b.from.y), b.scale, b.z);
+  for (const Baby& b : Babies) this->*b.node = addBaby(b.name, roomPoint(b.from), b.scale, b.z);
   for (SkeletonAnimation* copy : {baby3_copy, baby2_copy}) {
     copy->setOpacity(CopyOpacity);
     copy->setColor(pf::Black3B);
@@ -143,10 +141,11 @@ void MainScreen::addBabies() {
   baby2_shadow->setScale(ShadowScale);
 }
 
-SkeletonAnimation* MainScreen::addBaby(const std::string& name, pf::Vec2 at, float scale, int z) {
+SkeletonAnimation* MainScreen::addBaby(const std::string& name, LayerPoint place, float scale,
+                                       int z) {
   pf::Handle<SkeletonAnimation> baby =
       SkeletonAnimation::createWithFile(name + ".json", name + ".atlas", 1.0f);
-  baby->setPosition(at);
+  baby->setPosition(place);
   baby->setAnimation(BodyAnimationTrack, "Idle_EB", false);
   baby->setScale(designScaleAverage() * scale);
   addChild(baby.get(), z);
@@ -179,12 +178,12 @@ void MainScreen::listenForBackKey() {
   scheduleOnce(&MainScreen::EnabledKeyBack, 1.0f);
 }
 
-pf::Vec2 MainScreen::roomPoint(float x, float y) const {
-  return {x * POSX(), y * POSY() - float(y_shift)};
+LayerPoint MainScreen::roomPoint(DesignPoint p) const {
+  return LayerPoint{at(p) - pf::Vec2{0, float(y_shift)}};
 }
 
-pf::Vec2 MainScreen::upperPoint(float x, float y) const {
-  return {x * POSX(), y * POSY() + float(y_shift)};
+LayerPoint MainScreen::upperPoint(DesignPoint p) const {
+  return LayerPoint{at(p) + pf::Vec2{0, float(y_shift)}};
 }
 
 // --- the entrance ----------------------------------------------------------------------
@@ -212,18 +211,17 @@ void MainScreen::addProps() {
 void MainScreen::moveProps() {
   for (const Slide& s : BackItemSlides) {
     pf::Sprite* item = back_items[s.entry];
-    item->setPosition(roomPoint(s.from.x, s.from.y));
+    item->setPosition(roomPoint(s.from));
     if (s.z != 0) item->setLocalZOrder(s.z);
-    item->run(pf::sequence(pf::moveTo(s.seconds, roomPoint(s.to.x, s.to.y)), settle()));
+    item->run(pf::sequence(pf::moveTo(s.seconds, roomPoint(s.to)), settle()));
   }
   for (const PopUp& p : BackItemPops) {
     pf::Sprite* item = back_items[p.entry];
-    item->setPosition(p.shift == Down ? roomPoint(p.at.x, p.at.y)
-                                      : pf::Vec2(p.at.x * POSX(), p.at.y * POSY()));
+    item->setPosition(p.shift == Down ? roomPoint(p.at) : at(p.at));
     item->run(popUp(PropPopDelay, PropPopSeconds));
   }
   for (int i = 1; i <= 7; ++i) {
-    pf::Vec2 place = roomPoint(FullBoxPlaces[i].x, FullBoxPlaces[i].y);
+    pf::Vec2 place = roomPoint(FullBoxPlaces[i]);
     full_boxes[i]->setPosition(place);
     full_boxes[i]->run(pf::sequence(pf::moveTo(FullBoxWait, place), settle()));
   }
@@ -232,12 +230,11 @@ void MainScreen::moveProps() {
 void MainScreen::addButtonsTitleAndChairs() {
   for (const Piece& p : Pieces) {
     pf::Sprite* s = this->*p.sprite = addPicture(p.picture, p.z);
-    s->setPosition(p.shift == Up ? upperPoint(p.at.x, p.at.y) : roomPoint(p.at.x, p.at.y));
+    s->setPosition(p.shift == Up ? upperPoint(p.at) : roomPoint(p.at));
     const Arrival& a = p.arrival;
     if (a.slides) {
-      s->setScale(POSX(), POSY());
-      s->run(pf::sequence(pf::delay(a.delay), pf::moveTo(a.seconds, roomPoint(a.to.x, a.to.y)),
-                          wobble()));
+      s->setScale(designScale().x, designScale().y);
+      s->run(pf::sequence(pf::delay(a.delay), pf::moveTo(a.seconds, roomPoint(a.to)), wobble()));
     } else {
       s->setScale(0);
       s->run(popUp(a.delay, a.seconds));
@@ -256,11 +253,11 @@ void MainScreen::showSwitchPictures() {
 void MainScreen::walkBabiesIn() {
   for (const Baby& b : Babies) {
     SkeletonAnimation* baby = this->*b.node;
-    pf::Vec2 place = roomPoint(b.to.x, b.to.y);
+    pf::Vec2 place = roomPoint(b.to);
     pf::ActionRef stand = pf::scaleTo(StandSeconds, b.scale);
     if (b.rides_armchair) {
       // along with the chair's wobble(): three 0.3 s steps to 1.0, 1.1 and 1.0
-      pf::Vec2 wobbled = roomPoint(SeatAtWobble.x, SeatAtWobble.y);
+      pf::Vec2 wobbled = roomPoint(SeatAtWobble);
       stand = pf::spawn(
           stand, pf::sequence(pf::delay(0.3f), pf::moveTo(0.3f, wobbled), pf::moveTo(0.3f, place)));
     }

@@ -6,6 +6,7 @@
 // This header owns those places; the home family's exporter reads them from
 // here. The pictures own their canvases' sizes and how they are drawn.
 #include "menus/main_screen.h"
+#include "toolkit/design_frame.h"
 
 namespace home_layout {
 
@@ -29,7 +30,7 @@ using enum Shift;
 // Items that slide in from off screen and settle (all shifted down).
 struct Slide {
   int entry;
-  pf::Vec2 from, to;
+  DesignPoint from, to;
   float seconds;
   int z;
 };
@@ -42,7 +43,7 @@ inline constexpr Slide BackItemSlides[] = {
 // Items that pop up in place.
 struct PopUp {
   int entry;
-  pf::Vec2 at;
+  DesignPoint at;
   Shift shift;
 };
 inline constexpr PopUp BackItemPops[] = {{6, {688, 330}, Down}, {7, {118, 547}, None}};
@@ -50,8 +51,8 @@ inline constexpr float PropPopDelay = 0.5f, PropPopSeconds = 0.6f;
 
 // The full boxes wait 1.2 s where they stand (a move to their own place),
 // then settle from scale 0.
-inline constexpr pf::Vec2 FullBoxPlaces[] = {{},         {740, 429}, {741, 469}, {669, 467},
-                                             {705, 449}, {771, 476}, {733, 430}, {733, 420}};
+inline constexpr DesignPoint FullBoxPlaces[] = {{},         {740, 429}, {741, 469}, {669, 467},
+                                                {705, 449}, {771, 476}, {733, 430}, {733, 420}};
 inline constexpr float FullBoxWait = 1.2f;
 
 // --- buttons, title and chairs, in the order they are made ------------------------
@@ -61,10 +62,10 @@ inline constexpr float FullBoxWait = 1.2f;
 struct Arrival {
   bool slides;
   float delay, seconds;
-  pf::Vec2 to;  // of the slide
+  DesignPoint to;  // of the slide
 };
 inline constexpr Arrival pops(float delay, float seconds) { return {false, delay, seconds, {}}; }
-inline constexpr Arrival slides(float delay, float seconds, pf::Vec2 to) {
+inline constexpr Arrival slides(float delay, float seconds, DesignPoint to) {
   return {true, delay, seconds, to};
 }
 
@@ -72,13 +73,13 @@ struct Piece {
   pf::Sprite* MainScreen::*sprite;
   const char* picture;
   int z;
-  pf::Vec2 at;
+  DesignPoint at;
   Shift shift;
   Arrival arrival;
 };
 // The armchair slides in from off the right edge; the first baby rides in on it.
-inline constexpr pf::Vec2 ArmchairFrom{1200, 250};
-inline constexpr pf::Vec2 ArmchairPlace{594, 397};
+inline constexpr DesignPoint ArmchairFrom{1200, 250};
+inline constexpr DesignPoint ArmchairPlace{594, 397};
 inline constexpr Arrival ArmchairArrival = slides(0.5f, 0.6f, ArmchairPlace);
 // The switches are made with their "on" pictures (see showSwitchPictures).
 inline constexpr Piece Pieces[] = {
@@ -100,8 +101,8 @@ inline constexpr pf::Vec2 PlayButtonAnchor{0.4f, 0.0f};
 struct Baby {
   SkeletonAnimation* MainScreen::*node;
   const char* name;
-  pf::Vec2 from;
-  pf::Vec2 to;
+  DesignPoint from;
+  DesignPoint to;
   float scale;
   int z;
   float delay, seconds;  // of the move
@@ -110,17 +111,18 @@ struct Baby {
 inline constexpr float WalkSeconds = 1.2f, StandSeconds = 1.0f;
 // The first baby sits in the armchair: it starts in the seat of the chair
 // off screen and moves with it, so that the two arrive together.
-inline constexpr pf::Vec2 ArmchairSeat{568.7f, 320.31f};
-inline constexpr pf::Vec2 SeatOffScreen{ArmchairFrom.x + ArmchairSeat.x - ArmchairPlace.x,
-                                        ArmchairFrom.y + ArmchairSeat.y - ArmchairPlace.y};
+inline constexpr DesignPoint ArmchairSeat{568.7f, 320.31f};
+inline constexpr DesignPoint SeatOffScreen{ArmchairFrom.x + ArmchairSeat.x - ArmchairPlace.x,
+                                           ArmchairFrom.y + ArmchairSeat.y - ArmchairPlace.y};
 // The armchair's wobble grows it by a tenth about its middle, which moves
 // the seat by a tenth of its offset from there; the baby in it goes along.
-inline constexpr pf::Vec2 SeatAtWobble{ArmchairSeat.x + 0.1f * (ArmchairSeat.x - ArmchairPlace.x),
-                                       ArmchairSeat.y + 0.1f * (ArmchairSeat.y - ArmchairPlace.y)};
+inline constexpr DesignPoint SeatAtWobble{
+    ArmchairSeat.x + 0.1f * (ArmchairSeat.x - ArmchairPlace.x),
+    ArmchairSeat.y + 0.1f * (ArmchairSeat.y - ArmchairPlace.y)};
 // The second baby walks in from below the left corner; its copy starts 0.75
 // lower.
-inline constexpr pf::Vec2 FloorFrom{-150.3f, -200}, CopyFloorFrom{-150.3f, -200.75f};
-inline constexpr pf::Vec2 FloorPlace{202.3f, 52.75f};
+inline constexpr DesignPoint FloorFrom{-150.3f, -200}, CopyFloorFrom{-150.3f, -200.75f};
+inline constexpr DesignPoint FloorPlace{202.3f, 52.75f};
 // Each copy moves before its baby.
 inline constexpr Baby Babies[] = {
     {&MainScreen::baby3_copy, "Baby_3", SeatOffScreen, ArmchairSeat, 0.6f, CopyZ,

@@ -157,7 +157,7 @@ class Bath_View : public BabyActivityView {
   // Where the finger carries the soap: 40 above it.
   pf::Vec2 soapCarried() const;
   // The shampoo bottle's place at rest (bath_view_build.cpp).
-  static pf::Vec2 shampooHome();
+  static LayerPoint shampooHome();
   void soundSoapRub();
   void latherBubbles();
   void latherBubble(int k);

@@ -7,8 +7,8 @@
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
+#include "toolkit/design_frame.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 
@@ -25,12 +25,8 @@ float randomSeconds(float base, float span) {
   return base + span * float(pf::gameRandom().next()) / MaxRandom;
 }
 
-float designScaleAverage() { return (POSX() + POSY()) / 2; }
-
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
-
-pf::Vec2 particlesAt(const bath_layout::Particles& p) {
-  return design(p.at.x, p.at.y) + pf::Vec2{0, float(p.raised * I5_Height)};
+LayerPoint particlesAt(const bath_layout::Particles& p) {
+  return raised(at(p.at), TallShare{p.raised, 1});
 }
 
 // The waiting pulse of a tool: a pause, then up by a tenth and back.
@@ -45,9 +41,7 @@ pf::ActionRef waitingPulse(float pause) {
 
 using namespace bath_layout;
 
-pf::Vec2 Bath_View::shampooHome() {
-  return design(Shampoo.at.x, Shampoo.at.y) - pf::Vec2{0, float(I5_Height / 2)};
-}
+LayerPoint Bath_View::shampooHome() { return lowered(at(Shampoo.at), tall::Half); }
 
 pf::Handle<pf::Scene> Bath_View::createScene() { return createSceneOf<Bath_View>(); }
 
@@ -115,14 +109,12 @@ void Bath_View::addFloatingToys() {
   for (int i = 1; i <= FloatingSlots; ++i) {
     floating_toys[i] = createSprite(this, "BathViewToy_Use1.png", ParkedPosition);
     floating_toys[i]->setVisible(false);
-    shampoo_drops[i] =
-        createSprite(this, "BathView_particlewaterdrop.png",
-                     design(410, 700) - pf::Vec2{float(I5_Width), float(2 * I5_Height)}, 40);
+    shampoo_drops[i] = createSprite(this, "BathView_particlewaterdrop.png",
+                                    shiftedLeftForWide(lowered(at({410, 700}), tall::Twice)), 40);
     shampoo_drops[i]->setScale(0);
   }
-  float y = FloatingToyY * POSY() - float((2 * I5_Height) / 3);
   for (int i = 1; i <= FloatingSlots; ++i)
-    floating_toys[i]->setPosition(FloatingToyX[i] * POSX(), y);
+    floating_toys[i]->setPosition(lowered(at({FloatingToyX[i], FloatingToyY}), tall::TwoThirds));
   for (int i = 1; i <= FloatingSlots; ++i) {
     float d1 = randomSeconds(1.8f, 0.7f), d2 = randomSeconds(1.8f, 0.7f);
     float d3 = randomSeconds(1.8f, 0.7f), d4 = randomSeconds(1.8f, 0.7f);
@@ -138,12 +130,12 @@ void Bath_View::addTapAndTowel() {
   tap_water_particle = addParticles(this, "tapWater.plist", particlesAt(TapWater), TapWater.z,
                                     TapWater.scale, false);
   tub_front = place("Bath_up.png", TubFront.at, TubFront.z);
-  towel_thumb =
-      place("bath_TowlThumb.png", TowelOnRail.at + pf::Vec2{TowelBuiltOffBy, 0}, TowelOnRail.z);
+  towel_thumb = place("bath_TowlThumb.png", {TowelOnRail.at.x + TowelBuiltOffBy, TowelOnRail.at.y},
+                      TowelOnRail.z);
   towel_tool = createSprite(this, "bath_TowlUse.png", ParkedPosition, TowelInHandZ);
   towel_tool->setOpacity(NotReadyOpacity);
   toy_panel = place("LF_Penal.png", ToyPanel.at, ToyPanel.z);
-  toy_panel->setScaleX(ToyPanelScaleX * POSX());
+  toy_panel->setScaleX(designScale(ToyPanelScaleX).x);
   drain_tap = place("BathWaterTap_OFF.png", DrainTap.at, DrainTap.z);
   drain_tap->setOpacity(NotReadyOpacity);  // not ready
 }
@@ -162,9 +154,9 @@ void Bath_View::addToyPanel() {
   for (int i = 1; i <= ToyCount; ++i) {
     std::snprintf(name, sizeof name, "BathViewToy_%d.png", i);
     toy_icons[i] = createSprite(this, name, ParkedPosition, ToyIconZ);
-    pf::Vec2 at = i == 1 ? design(FirstToyIcon.x, FirstToyIcon.y)
-                         : toy_icons[i - 1]->position() + pf::Vec2{ToyIconStep * POSX(), 0};
-    toy_icons[i]->setPosition(at);
+    pf::Vec2 spot =
+        i == 1 ? at(FirstToyIcon) : toy_icons[i - 1]->position() + pf::Vec2{atX(ToyIconStep), 0};
+    toy_icons[i]->setPosition(spot);
   }
 }
 
@@ -202,12 +194,12 @@ void Bath_View::addProbeAndBubbles() {
 // drained; the anchor's opacity is not passed on to them.
 void Bath_View::addWaterDrops() {
   for (int k = 1; k <= DropCount; ++k) {
-    pf::Vec2 p = design(drop_positions[k].x, drop_positions[k].y) - pf::Vec2{DropShift, DropShift};
+    pf::Vec2 p = at(drop_positions[k]) - pf::Vec2{DropShift, DropShift};
     water_drops[k] = createSprite(drop_anchor, "bath_water_drops.png", p, 5);
     float fall = randomSeconds(1.6f, 0.6f);
     water_drops[k]->run(pf::repeatForever(pf::sequence(
-        pf::spawn(pf::moveTo(fall, {p.x, p.y - 60 * POSY()}), pf::scaleTo(2.0f, 0)),
-        pf::spawn(pf::place({p.x, p.y - 20 * POSY()}), pf::scaleTo(0.2f, designScaleAverage())))));
+        pf::spawn(pf::moveTo(fall, {p.x, p.y - atY(60)}), pf::scaleTo(2.0f, 0)),
+        pf::spawn(pf::place({p.x, p.y - atY(20)}), pf::scaleTo(0.2f, designScaleAverage())))));
     water_drops[k]->setVisible(false);
   }
   for (int k = 1; k <= ShampooBubbleCount; ++k) {

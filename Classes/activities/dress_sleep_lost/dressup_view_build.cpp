@@ -19,8 +19,6 @@ constexpr float ReactionEvery = 7.2f;
 constexpr float SadAfter = 105;
 constexpr float TouchesAfter = 1.5f;
 
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
-
 }  // namespace
 
 pf::Handle<pf::Scene> Dressup_View::createScene() { return createSceneOf<Dressup_View>(); }
@@ -62,7 +60,7 @@ void Dressup_View::addToys() {
   for (int n = 1; n <= ToyCount; ++n) {
     std::snprintf(name, sizeof name, "Dressup_Toy%d.png", n);
     toys[n] = createSprite(this, name, ParkedPosition, dressup_layout::ToyZ);
-    toys[n]->setPosition(design(Toys[n].at.x, Toys[n].at.y));
+    toys[n]->setPosition(at(Toys[n].at));
   }
   toy_box_front = place("Dressup_BOX-UP.png", dressup_layout::ToyBox, dressup_layout::ToyZ);
   for (int n = 1; n <= ToyCount; ++n)
@@ -80,9 +78,9 @@ void Dressup_View::addProps() {
 void Dressup_View::addSpider() {
   using namespace dressup_layout;
   spider = place("Dressup_Spider.png", Spider, dressup_layout::PropZ);
-  spider->run(pf::repeatForever(
-      pf::sequence(pf::delay(SpiderRest), pf::place(design(SpiderHopFrom.x, SpiderHopFrom.y)),
-                   pf::jumpTo(SpiderHop, design(Spider.x, Spider.y), SpiderHopHeight, 1))));
+  spider->run(
+      pf::repeatForever(pf::sequence(pf::delay(SpiderRest), pf::place(at(SpiderHopFrom)),
+                                     pf::jumpTo(SpiderHop, at(Spider), SpiderHopHeight, 1))));
 }
 
 // The baby comes in its plain diaper: every worn item's slot is hidden.
