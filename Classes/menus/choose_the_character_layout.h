@@ -5,6 +5,7 @@
 // This header owns those places; the choice family's exporter reads them
 // from here. The pictures own their canvases' sizes and how they are drawn.
 #include "menus/choose_the_character.h"
+#include "toolkit/design_frame.h"
 
 namespace choice_layout {
 
@@ -54,7 +55,7 @@ inline constexpr BabyPlace BabyPlaces[] = {
     {}, {"Baby", {402, 40}}, {"Baby_2", {123, 300}}, {"Baby_3", {656, 300}}, {"Baby_4", {420, 500}},
 };
 
-// Design points; the clouds sit lowered by half the tall-screen correction.
+// The clouds sit half the tall-screen correction lower.
 inline constexpr DesignPoint CloudPlaces[] = {{}, {460, 395}, {200, 635}, {700, 660}, {550, 790}};
 // Floor toy k is "Toy_k.png", at z 0.
 inline constexpr DesignPoint FloorToyPlaces[] = {{},         {732, 205}, {73, 166}, {303, 519},

@@ -10,12 +10,13 @@ What it reads, at namespace level (namespaces nest and become attributes):
   declaration, arrays of any rank (`NAME[N]`, `NAME[N][M]`);
 - values: numbers (`0.5f`, `100'000`, `7u`), strings (adjacent ones joined), `true`, `false`,
   `nullptr` (None), `+ - * / %` and parentheses, casts such as `float(x)`, and the names of
-  constants and enumerators read before (`&Table` is the table);
+  constants and enumerators read before, with their fields (`At.x`, `Tub.at`; `&Table` is the
+  table);
 - braces: `{x, y}` and `{x, y, w, h}` with any type name in front (`pf::Vec2{...}`, or none) are
   tuples; a brace of a struct the header declares is a named tuple of its fields (missing fields
   are None; a field named as a Python keyword gets a `_`: `from_`); `{}` is None; arrays are lists;
-- `enum` (its enumerators are constants), `enum class` (a namespace of them), `struct` (its
-  fields, for the braces above) and `using A = B[N];`.
+- `enum` (its enumerators are constants), `enum class` (a namespace of them, and `using enum`
+  brings them in), `struct` (its fields, for the braces above) and `using A = B[N];`.
 
 A name it cannot resolve (one from another header) reads as None. Functions, `static_assert` and
 the preprocessor are passed over.
@@ -205,7 +206,7 @@ class _Reader:
             elif word == "enum":
                 self.enum(ns)
             elif word == "using":
-                self.using()
+                self.using(ns)
             elif word in ("inline", "static", "constexpr", "const", "constinit", "extern"):
                 self.declaration(ns)
             else:
@@ -272,9 +273,15 @@ class _Reader:
         self.take("}")
         self.take(";")
 
-    def using(self) -> None:
+    def using(self, ns: Namespace) -> None:
         self.take("using")
         name = self.take()
+        if name == "enum":  # the enumerators of an enum class, here by their own names
+            scoped = ns._lookup(self.take())
+            if isinstance(scoped, Namespace):
+                ns._values.update(scoped._values)
+            self.skip_to_end()
+            return
         if self.peek() != "=":
             self.skip_to_end()
             return
@@ -502,8 +509,23 @@ class _Expression:
             found = self.ns._lookup(value)
             if found is _MISSING or found is None:
                 raise ValueError(f"unknown {value}")
-            return found
+            return self.members(found)
         raise ValueError(f"cannot read {value!r}")
+
+    def members(self, value):
+        """`.field` after a value: a struct's field, or a point's x and y."""
+        while self.peek()[1] == "." and self.at + 1 < len(self.tokens):
+            field = self.tokens[self.at + 1][1]
+            self.at += 2
+            if hasattr(value, "_fields"):
+                value = getattr(value, field + "_" if keyword.iskeyword(field) else field)
+            elif isinstance(value, tuple) and field in ("x", "y"):
+                value = value["xy".index(field)]
+            else:
+                raise ValueError(f"no field {field}")
+            if value is None:
+                raise ValueError(f"unknown {field}")
+        return value
 
     def expect(self, value):
         if self.peek()[1] != value:

@@ -45,12 +45,16 @@ using Row = Placed[2];
 inline constexpr Row Rows[] = {{{}, {{7, 8}, 9, "p", "q"}}};
 enum Step { First, Second = 5, Third };
 enum class Kind { A = 2, B };
+namespace kinds {
+using enum Kind;
+}
 static_assert(Count == 3);
 constexpr int twice(int x) { return 2 * x; }
 inline constexpr int Unknown = Other::Value;
 
 namespace inner {
 inline constexpr pf::Vec2 Deep{Count, -Count};
+inline constexpr pf::Vec2 Moved{At.x + Tub.at.y, Points[1].y};
 }
 
 }  // namespace outer_layout
@@ -80,6 +84,7 @@ class Reader(unittest.TestCase):
         self.assertEqual(h.Typed, (-12.5, 7))
         self.assertEqual(h.Spelled, (1, 2))
         self.assertEqual(h.inner.Deep, (3, -3))
+        self.assertEqual(h.inner.Moved, (647, None))  # no indexing
 
     def test_arrays_of_points_strings_and_rows(self):
         h = self.h
@@ -99,7 +104,7 @@ class Reader(unittest.TestCase):
     def test_enums_count_on_and_what_it_cannot_know_is_none(self):
         h = self.h
         self.assertEqual((h.First, h.Second, h.Third), (0, 5, 6))
-        self.assertEqual((h.Kind.A, h.Kind.B), (2, 3))
+        self.assertEqual((h.Kind.A, h.Kind.B, h.kinds.B), (2, 3, 3))
         self.assertIsNone(h.Unknown)
         self.assertNotIn("twice", h)
 
@@ -144,6 +149,7 @@ FAMILIES = {
     "choice": ["choose_the_character"],
     "dressup": ["dressup_view", "activity_frame"],
     "feeding": ["eating_view", "fruite_view", "activity_frame"],
+    "home": ["main_screen"],
     "lost": ["lost_found_view"],
     "sleep": ["sleep_view", "activity_frame"],
 }
@@ -190,7 +196,7 @@ class OneOwner(unittest.TestCase):
     def test_no_layout_or_mockup_writes_a_point_its_scene_s_header_owns(self):
         for family, stems in FAMILIES.items():
             owned = header_points(stems)
-            for name in ("layout.py", "mockup.py"):
+            for name in ("layout.py", "mockup.py", "look.py"):
                 path = REPO / "assets" / family / name
                 if not path.exists():
                     continue
