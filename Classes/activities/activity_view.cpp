@@ -20,8 +20,6 @@ constexpr float IrisSeconds = 1.0f;
 constexpr float RedirectDelay = 1.0f;
 // How much longer the completion's burst waits for a step burst still due.
 constexpr float StepBurstWait = 0.1f;
-constexpr int ButtonZ = 10;
-constexpr pf::Vec2 BarPlace{384, 960};
 // The tag of the fill that addProgress runs on the bar.
 constexpr int ProgressFillTag = 0x5EED;
 
@@ -37,8 +35,6 @@ float fillLeft(pf::ProgressBar* bar) {
 }
 
 }  // namespace
-
-pf::Vec2 design(float x, float y) { return {x * POSX(), y * POSY()}; }
 
 pf::ParticleSystem* addParticles(pf::Node* parent, const char* file, pf::Vec2 at, int z,
                                  float scale, bool running) {
@@ -105,20 +101,20 @@ void ActivityView::announce(const char* className) {
   demoClass::KROPromotion_HideMoreButton();
 }
 
-pf::Sprite* ActivityView::place(pf::Node* parent, const std::string& picture, pf::Vec2 designPoint,
-                                int z) {
-  return createSprite(parent, picture, design(designPoint.x, designPoint.y), z);
+pf::Sprite* ActivityView::place(pf::Node* parent, const std::string& picture,
+                                DesignPoint designPoint, int z) {
+  return createSprite(parent, picture, at(designPoint), z);
 }
 
-pf::Sprite* ActivityView::place(const char* picture, pf::Vec2 designPoint, int z) {
+pf::Sprite* ActivityView::place(const char* picture, DesignPoint designPoint, int z) {
   return place(this, picture, designPoint, z);
 }
 
 HintAnimation* ActivityView::addSquashedHint(int z, double drop) {
   pf::Handle<HintAnimation> hint = HintAnimation::create();
   addChild(hint.get(), z);
-  hint->setScaleY(I5_scale_y);
-  hint->setPositionY(float(double(-I5_Height) * drop));
+  hint->setScaleY(tallSquash());
+  hint->setPositionY(float(-tallCorrection(drop)));
   return hint.get();
 }
 
@@ -126,25 +122,25 @@ void ActivityView::addBackground(const char* picture) {
   pf::Handle<pf::Sprite> sprite = pf::Sprite::create(picture);
   pf::Size window = pf::sceneManager().windowSize();
   sprite->setPosition(window.width / 2, window.height / 2);
-  sprite->setScale(POSX(), POSY());
+  sprite->setScale(designScale().x, designScale().y);
   addChild(sprite.get(), 0);
   background = sprite.get();
 }
 
-void ActivityView::addHomeAndNext(pf::Vec2 home, pf::Vec2 next) {
-  home_button = createSprite(this, "LF_BabyButton.png", design(home.x, home.y), ButtonZ);
-  next_button = createSprite(this, "Common_back.png", design(next.x, next.y), ButtonZ);
+void ActivityView::addHomeAndNext(DesignPoint home, DesignPoint next) {
+  home_button = createSprite(this, "LF_BabyButton.png", at(home), frame_layout::ButtonZ);
+  next_button = createSprite(this, "Common_back.png", at(next), frame_layout::ButtonZ);
   next_button->setFlippedX(true);
   next_button->setVisible(false);
 }
 
-void ActivityView::addProgressBar(int backZ, int barZ, pf::Vec2 back) {
-  progress_back = createSprite(this, "common_progress_back.png", design(back.x, back.y), backZ);
+void ActivityView::addProgressBar(int backZ, int barZ, DesignPoint back) {
+  progress_back = createSprite(this, "common_progress_back.png", at(back), backZ);
   pf::Handle<pf::ProgressBar> bar =
       pf::ProgressBar::create(pf::Sprite::create("common_progress_bar.png").get());
-  bar->setScale(POSX(), POSY() * I5_scale_y);
+  bar->setScale(fitScale().x, fitScale().y);
   bar->setPercentage(0);
-  bar->setPosition(design(BarPlace.x, BarPlace.y));
+  bar->setPosition(at(frame_layout::BarAt));
   addChild(bar.get(), barZ);
   progress_bar = bar.get();
 }
@@ -168,7 +164,7 @@ void ActivityView::addTouchListener() {
 }
 
 void ActivityView::storeTouch(const pf::Touch& touch) {
-  touch_point = convertToNodeSpace(touch.location);
+  touch_point = LayerPoint{convertToNodeSpace(touch.location)};
 }
 
 void ActivityView::pauseInput(float seconds) {

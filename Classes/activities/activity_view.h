@@ -50,18 +50,18 @@
 //    activity is full.
 #include <string>
 
+#include "activities/activity_frame_layout.h"
 #include "platform/scene/events.h"
 #include "platform/scene/particles.h"
 #include "platform/scene/sound.h"
 #include "platform/scene/sprite.h"
 #include "shell/create.h"
+#include "toolkit/design_frame.h"
 #include "toolkit/opacity_states.h"
 
 class HintAnimation;
 class ParticleSetup;
 
-// A point of the 768 x 1024 design frame, placed by POSX and POSY.
-pf::Vec2 design(float x, float y);
 // Where sprites out of sight wait (in hand, hidden) instead of being removed.
 inline constexpr pf::Vec2 ParkedPosition{100000, 100000};
 // A particle system from `file` at a point of the parent, added to it at z.
@@ -97,7 +97,7 @@ class ActivityView : public pf::Layer {
   void Earned_Burst(float = 0);
 
   // --- the pattern's fields ---------------------------------------------------
-  pf::Vec2 touch_point;
+  LayerPoint touch_point;
   pf::KeyListener* key_listener = nullptr;  // held by the dispatcher
   pf::TouchListener* touch_listener = nullptr;
   pf::Sprite* background = nullptr;  // also runs the scene's cool-downs
@@ -112,15 +112,16 @@ class ActivityView : public pf::Layer {
   // Reports the screen "vostrella : <className>" and hides the promotion
   // popup and the more-games button.
   void announce(const char* className);
-  // `background`: a plain sprite at the window centre, scale (POSX, POSY), z 0.
+  // `background`: a plain sprite at the window centre, the design scale, z 0.
   void addBackground(const char* picture);
   // `home_button` "LF_BabyButton.png" and `next_button` "Common_back.png"
   // (mirrored, hidden), both fit-scaled at z 10.
-  void addHomeAndNext(pf::Vec2 home = {65, 960}, pf::Vec2 next = {693, 960});
+  void addHomeAndNext(DesignPoint home = frame_layout::HomeAt,
+                      DesignPoint next = frame_layout::NextAt);
   // `progress_back` "common_progress_back.png" fit-scaled at `back`, and
-  // `progress_bar` over "common_progress_bar.png" at (384, 960), scale
-  // (POSX, POSY * I5_scale_y), filling from the left, at 0 %.
-  void addProgressBar(int backZ = 0, int barZ = 3, pf::Vec2 back = {384, 960});
+  // `progress_bar` over "common_progress_bar.png" at (384, 960), at the fit
+  // scale, filling from the left, at 0 %.
+  void addProgressBar(int backZ = 0, int barZ = 3, DesignPoint back = frame_layout::BarAt);
   // `key_listener` (calls onKeyReleased), created off; EnableKeyBack once
   // after `keyBackAfter` seconds.
   void addKeyListener(float keyBackAfter = 1.0f);
@@ -128,10 +129,10 @@ class ActivityView : public pf::Layer {
   void addTouchListener();
   // A sprite of `picture` at a design point of `parent` (createSprite: the fit
   // scale on a layer), or of this layer.
-  pf::Sprite* place(pf::Node* parent, const std::string& picture, pf::Vec2 designPoint, int z);
-  pf::Sprite* place(const char* picture, pf::Vec2 designPoint, int z);
+  pf::Sprite* place(pf::Node* parent, const std::string& picture, DesignPoint designPoint, int z);
+  pf::Sprite* place(const char* picture, DesignPoint designPoint, int z);
   // A hint layer on this one at z, squashed as the props are: y scale
-  // I5_scale_y, `drop` times I5_Height lower.
+  // I5_scale_y, lowered by `drop` of the tall-screen correction.
   HintAnimation* addSquashedHint(int z, double drop = 1);
 
   // --- during play ---------------------------------------------------------------

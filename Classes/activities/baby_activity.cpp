@@ -129,26 +129,26 @@ void BabyActivityView::setEyes(pf::Vec2 left, pf::Vec2 right) {
 
 // --- build steps ---------------------------------------------------------------------
 
-SkeletonAnimation* BabyActivityView::addBaby(pf::Node* parent, const char* pose, pf::Vec2 at,
+SkeletonAnimation* BabyActivityView::addBaby(pf::Node* parent, const char* pose, DesignPoint place,
                                              pf::Vec2 scale, int z) {
-  baby_skeleton = loadBaby(parent, pose, at, scale, z);
+  baby_skeleton = loadBaby(parent, pose, place, scale, z);
   return baby_skeleton;
 }
 
-SkeletonAnimation* BabyActivityView::addCopy(pf::Node* parent, const char* pose, pf::Vec2 at,
+SkeletonAnimation* BabyActivityView::addCopy(pf::Node* parent, const char* pose, DesignPoint place,
                                              pf::Vec2 scale, pf::Color3B tint, int z) {
-  copy_skeleton = loadBaby(parent, pose, at, scale, z);
+  copy_skeleton = loadBaby(parent, pose, place, scale, z);
   copy_skeleton->run(pf::tintTo(0, tint));
   return copy_skeleton;
 }
 
-SkeletonAnimation* BabyActivityView::loadBaby(pf::Node* parent, const char* pose, pf::Vec2 at,
+SkeletonAnimation* BabyActivityView::loadBaby(pf::Node* parent, const char* pose, DesignPoint place,
                                               pf::Vec2 scale, int z) {
   const std::string& name = baby_names[WhichBaby >= 1 && WhichBaby <= 4 ? WhichBaby : 1];
   pf::Handle<SkeletonAnimation> baby =
       SkeletonAnimation::createWithFile(name + ".json", name + ".atlas", 1.0f);
   baby->setAnimation(BodyAnimationTrack, pose, true);
-  baby->setPosition(at.x * POSX(), at.y * POSY());
+  baby->setPosition(at(place));
   baby->setScale(scale.x, scale.y);
   parent->addChild(baby.get(), z);
   return baby.get();

@@ -145,11 +145,11 @@ class BabyActivityView : public ActivityView {
   // --- build steps --------------------------------------------------------------
   // The chosen baby (WhichBaby) from "%s.json" / "%s.atlas", `pose` looping
   // on BodyAnimationTrack, at a design point with the given scale.
-  SkeletonAnimation* addBaby(pf::Node* parent, const char* pose, pf::Vec2 at, pf::Vec2 scale,
+  SkeletonAnimation* addBaby(pf::Node* parent, const char* pose, DesignPoint place, pf::Vec2 scale,
                              int z = 0);
   // The same baby again, tinted by a tint action of 0 s. Made before the
   // baby, so that the baby is drawn over it.
-  SkeletonAnimation* addCopy(pf::Node* parent, const char* pose, pf::Vec2 at, pf::Vec2 scale,
+  SkeletonAnimation* addCopy(pf::Node* parent, const char* pose, DesignPoint place, pf::Vec2 scale,
                              pf::Color3B tint, int z = 0);
   // Entries 1 to n of reaction_animations and reaction_sounds.
   void fillReactions(std::span<const Reaction> table);
@@ -183,7 +183,7 @@ class BabyActivityView : public ActivityView {
   void cancel(unsigned timers);
   pf::Vec2 boneAt(const char* bone);
   void setEyes(pf::Vec2 left, pf::Vec2 right);
-  SkeletonAnimation* loadBaby(pf::Node* parent, const char* pose, pf::Vec2 at, pf::Vec2 scale,
+  SkeletonAnimation* loadBaby(pf::Node* parent, const char* pose, DesignPoint place, pf::Vec2 scale,
                               int z);
 
   const BabyBehaviour& behaviour;

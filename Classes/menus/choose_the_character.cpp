@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "menus/choose_the_character_layout.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
 #include "shell/create.h"
@@ -17,60 +18,12 @@ ParticleSetup* CharScreen_Particle = nullptr;
 namespace {
 
 using C = ChooseTheCharacter;
+using namespace choice_layout;
 
 constexpr int ParticleLayerZ = 100;
-constexpr int BabyZ = 2;
-constexpr int CloudZ = 3;
-constexpr int ShadowZ = -1;  // under the baby, inside its node
 constexpr int WhichBabyOnEntry = 2;
-constexpr float BabyScale = 0.65f;
-constexpr float ShadowScale = 1.4f;
-constexpr float ShadowY = 50;         // skeleton units above the baby's origin
 constexpr float KeyBackDelay = 1.0f;  // seconds after the scene enters
 constexpr float MoreAppDelay = 1.0f;
-
-// Natural: no scale set, the picture keeps its size. Fit: the toolkit's fit
-// scale. Pulsing: natural, with the endless pulse.
-enum class Look { Natural, Fit, Pulsing };
-
-struct Placement {
-  const char* file;
-  pf::Vec2 at;  // design point
-  int z;
-  Look look;
-  pf::Sprite* C::*sprite;
-};
-
-constexpr Placement Room[] = {
-    {"bg.png", {384, 512}, 0, Look::Natural, &C::background},
-    {"choose-charcter.png", {390, 915}, 0, Look::Natural, &C::title},
-    {"back.png", {70, 965}, 0, Look::Pulsing, &C::back_button},
-};
-
-// In drawing order among equal z: the box's back, the toys in it, its front,
-// and the ghost that peeps over it.
-constexpr Placement ToyBox[] = {
-    {"pillow.png", {351, 698}, 0, Look::Fit, &C::pillow},
-    {"FullBox.png", {718, 692}, 0, Look::Natural, &C::full_box},
-    {"toy4.png", {747, 737}, 0, Look::Natural, &C::toy4},
-    {"toy5.png", {698, 729}, 0, Look::Natural, &C::toy5},
-    {"toy3.png", {645, 724}, 0, Look::Natural, &C::toy3},
-    {"HalfBox.png", {707, 693}, 1, Look::Natural, &C::half_box},
-    {"toy12.png", {728, 612}, 1, Look::Natural, &C::toy12},
-};
-
-struct BabyPlace {
-  const char* skeleton;
-  pf::Vec2 at;  // design point
-};
-constexpr BabyPlace BabyPlaces[] = {
-    {}, {"Baby", {402, 40}}, {"Baby_2", {123, 300}}, {"Baby_3", {656, 300}}, {"Baby_4", {420, 500}},
-};
-
-// Design points; the clouds sit half the tall-screen correction lower.
-constexpr pf::Vec2 CloudPlaces[] = {{}, {460, 395}, {200, 635}, {700, 660}, {550, 790}};
-constexpr pf::Vec2 FloorToyPlaces[] = {{},         {732, 205}, {73, 166}, {303, 519},
-                                       {217, 628}, {308, 354}, {165, 265}};
 
 struct Reaction {
   const char* animation;
@@ -89,8 +42,6 @@ constexpr Reaction Reactions[] = {
     {"Right", "Baby_Right.mp3"},
     {"Down", "Baby_Down.mp3"},
 };
-
-pf::Vec2 design(pf::Vec2 p) { return {p.x * POSX(), p.y * POSY()}; }
 
 }  // namespace
 
@@ -160,7 +111,7 @@ pf::Sprite* ChooseTheCharacter::addPicture(const std::string& file, pf::Vec2 lay
 
 void ChooseTheCharacter::addRoom() {
   for (const Placement& p : Room) {
-    pf::Sprite* sprite = addPicture(p.file, design(p.at), p.z);
+    pf::Sprite* sprite = addPicture(p.file, at(p.at), p.z);
     if (p.look == Look::Pulsing) ScaleInOutEffect(sprite);
     this->*p.sprite = sprite;
   }
@@ -171,9 +122,9 @@ void ChooseTheCharacter::addBaby(int k) {
   std::string name = BabyPlaces[k].skeleton;
   pf::Handle<SkeletonAnimation> baby =
       SkeletonAnimation::createWithFile(name + ".json", name + ".atlas", 1.0f);
-  baby->setPosition(design(BabyPlaces[k].at));
+  baby->setPosition(at(BabyPlaces[k].at));
   baby->setAnimation(BodyAnimationTrack, "Idle_EB", false);
-  baby->setScale(BabyScale * POSX(), BabyScale * POSY() * I5_scale_y);
+  baby->setScale(fitScale(BabyScale).x, fitScale(BabyScale).y);
   addChild(baby.get(), BabyZ);
   CharScreen_Particle->Hide_Common_Slots(baby.get());
   if (!baby->isInert()) HideSlot(baby.get(), "Nose_Bubble");
@@ -191,15 +142,15 @@ void ChooseTheCharacter::addShadows() {
 
 void ChooseTheCharacter::addToyBox() {
   for (const Placement& p : ToyBox) {
-    this->*p.sprite = p.look == Look::Fit ? createSprite(this, p.file, design(p.at), p.z)
-                                          : addPicture(p.file, design(p.at), p.z);
+    this->*p.sprite = p.look == Look::Fit ? createSprite(this, p.file, at(p.at), p.z)
+                                          : addPicture(p.file, at(p.at), p.z);
   }
 }
 
 // All four start hidden with the same picture; the need draw shows two.
 void ChooseTheCharacter::addClouds() {
   for (int k = 1; k <= clouds.size(); ++k) {
-    cloud_positions[k] = design(CloudPlaces[k]) - pf::Vec2{0, float(I5_Height / 2)};
+    cloud_positions[k] = lowered(at(CloudPlaces[k]), tall::Half);
     clouds[k] = addPicture("ChooseLevel_Cloud2.png", cloud_positions[k], CloudZ);
     clouds[k]->setVisible(false);
   }
@@ -208,7 +159,7 @@ void ChooseTheCharacter::addClouds() {
 void ChooseTheCharacter::addFloorToys() {
   for (int k = 1; k <= floor_toys.size(); ++k) {
     std::string file = "Toy_" + std::to_string(k) + ".png";
-    floor_toys[k] = addPicture(file, design(FloorToyPlaces[k]), 0);
+    floor_toys[k] = addPicture(file, at(FloorToyPlaces[k]), 0);
   }
 }
 

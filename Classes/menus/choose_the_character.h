@@ -8,6 +8,7 @@
 #include "platform/scene/events.h"
 #include "platform/scene/sound.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/design_frame.h"
 #include "toolkit/skeleton_animation.h"
 
 class ParticleSetup;
@@ -97,10 +98,10 @@ class ChooseTheCharacter : public pf::Layer {
   pf::Sprite* toy12 = nullptr;
   // Cloud k floats above baby k; a shown cloud's tag is its need.
   NumberedFromOne<pf::Sprite*, 4> clouds;
-  NumberedFromOne<pf::Vec2, 4> cloud_positions;
+  NumberedFromOne<LayerPoint, 4> cloud_positions;
   int chosen_baby = 0;            // 0 until a baby with a cloud is tapped
   pf::SoundId cry_sound_id = -1;  // -1: no cry started
-  pf::Vec2 touch_point;           // the current touch in the layer's coordinates
+  LayerPoint touch_point;         // the current touch in the layer's coordinates
   pf::Handle<pf::TouchListener> touch_listener;
 
  private:

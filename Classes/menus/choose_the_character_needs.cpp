@@ -186,7 +186,7 @@ void ChooseTheCharacter::onTouchesEnded(const pf::Touch& touch) {
 }
 
 void ChooseTheCharacter::storeTouch(const pf::Touch& touch) {
-  touch_point = convertToNodeSpace(touch.location);
+  touch_point = LayerPoint{convertToNodeSpace(touch.location)};
 }
 
 // A baby without a cloud does not answer a tap.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "menus/main_screen_layout.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/scene/sound.h"
@@ -16,131 +17,14 @@ ParticleSetup* Main_Particle = nullptr;
 
 namespace {
 
-constexpr int YShift = 127;
 constexpr int ParticleZ = 100;
-constexpr int BabyZ = 2;
-constexpr int CopyZ = 0;
 constexpr uint8_t CopyOpacity = 100;
-constexpr int ShadowZ = -1;
-constexpr float ShadowScale = 1.5f;
 constexpr float SecondBabyEvery = 7.2f;  // seconds
-constexpr float LayerSquash = 0.8f;
 constexpr float RoomZoomFrom = 3.0f;
 constexpr float RoomZoomSeconds = 0.2f;
-constexpr pf::Vec2 RoomZoomTo{1.0f, 1.3f};
-constexpr pf::Vec2 PlayBurstAt{524.17f, 152.03f};
+constexpr DesignPoint PlayBurstAt{524.17f, 152.03f};
 
-// Room items go down by y_shift, the title and the buttons up.
-enum class Shift { Down, Up, None };
-using enum Shift;
-
-// --- props ---------------------------------------------------------------------
-
-// Items that slide in from off screen and settle (all shifted down).
-struct Slide {
-  int entry;
-  pf::Vec2 from, to;
-  float seconds;
-  int z;
-};
-constexpr Slide BackItemSlides[] = {
-    {1, {-100, 448}, {-17, 448}, 1.2f, 0}, {2, {584, -83}, {584, 83}, 1.2f, 0},
-    {3, {698, -80}, {698, 159}, 1.2f, 0},  {4, {-100, 300}, {26, 300}, 1.3f, 1},
-    {5, {-100, -392}, {26, 392}, 1.2f, 0},
-};
-
-// Items that pop up in place.
-struct PopUp {
-  int entry;
-  pf::Vec2 at;
-  Shift shift;
-};
-constexpr PopUp BackItemPops[] = {{6, {688, 330}, Down}, {7, {118, 547}, None}};
-constexpr float PropPopDelay = 0.5f, PropPopSeconds = 0.6f;
-
-// The full boxes wait 1.2 s where they stand (a move to their own place),
-// then settle from scale 0.
-constexpr pf::Vec2 FullBoxPlaces[] = {{},         {740, 429}, {741, 469}, {669, 467},
-                                      {705, 449}, {771, 476}, {733, 430}, {733, 420}};
-constexpr float FullBoxWait = 1.2f;
-
-// --- buttons, title and chairs, in the order they are made ------------------------
-
-// How a piece arrives: it pops up from scale 0 after a delay, or slides in
-// at its own scale and wobbles.
-struct Arrival {
-  bool slides;
-  float delay, seconds;
-  pf::Vec2 to;  // of the slide
-};
-constexpr Arrival pops(float delay, float seconds) { return {false, delay, seconds, {}}; }
-constexpr Arrival slides(float delay, float seconds, pf::Vec2 to) {
-  return {true, delay, seconds, to};
-}
-
-struct Piece {
-  pf::Sprite* MainScreen::*sprite;
-  const char* picture;
-  int z;
-  pf::Vec2 at;
-  Shift shift;
-  Arrival arrival;
-};
-// The armchair slides in from off the right edge; the first baby rides in on it.
-constexpr pf::Vec2 ArmchairFrom{1200, 250};
-constexpr Arrival ArmchairArrival = slides(0.5f, 0.6f, {594, 397});
-// The switches are made with their "on" pictures (see showSwitchPictures).
-constexpr Piece Pieces[] = {
-    {&MainScreen::play_button, "MS_play.png", 12, {233.6f, 412.16f}, Up, pops(2.0f, 0.5f)},
-    {&MainScreen::music_button, "MS_sound-on.png", 0, {58, 764}, Up, pops(1.2f, 0.3f)},
-    {&MainScreen::share_button, "MS_share.png", 0, {58, 664}, Up, pops(1.3f, 0.3f)},
-    {&MainScreen::effects_button, "MS_vocal-on.png", 0, {58, 568}, Up, pops(1.4f, 0.3f)},
-    {&MainScreen::title_board, "Ms_back.png", 0, {406, 897.37f}, Up, pops(0.3f, 0.5f)},
-    {&MainScreen::title_word, "MS_my.png", 0, {412, 906}, Up, pops(0.3f, 0.5f)},
-    {&MainScreen::title_plate, "MS_title-bg.png", 1, {418, 816}, Up, pops(0.3f, 0.5f)},
-    {&MainScreen::chair2, "MS_chair2.png", 0, ArmchairFrom, Down, ArmchairArrival},
-    {&MainScreen::chair1, "MS_chair1.png", 0, {349, 439}, Down, pops(0.5f, 0.6f)},
-};
-// The play button stands on its foot, a little left of its middle.
-constexpr pf::Vec2 PlayButtonAnchor{0.4f, 0.0f};
-
-// --- babies --------------------------------------------------------------------
-
-struct Baby {
-  SkeletonAnimation* MainScreen::*node;
-  const char* name;
-  pf::Vec2 from;
-  pf::Vec2 to;
-  float scale;
-  int z;
-  float delay, seconds;  // of the move
-  bool rides_armchair;
-};
-constexpr float WalkSeconds = 1.2f, StandSeconds = 1.0f;
-// The first baby sits in the armchair: it starts in the seat of the chair
-// off screen and moves with it, so that the two arrive together.
-constexpr pf::Vec2 ArmchairSeat{568.7f, 320.31f};
-constexpr pf::Vec2 SeatOffScreen{ArmchairFrom.x + ArmchairSeat.x - ArmchairArrival.to.x,
-                                 ArmchairFrom.y + ArmchairSeat.y - ArmchairArrival.to.y};
-// The armchair's wobble grows it by a tenth about its middle, which moves
-// the seat by a tenth of its offset from there; the baby in it goes along.
-constexpr pf::Vec2 SeatAtWobble{ArmchairSeat.x + 0.1f * (ArmchairSeat.x - ArmchairArrival.to.x),
-                                ArmchairSeat.y + 0.1f * (ArmchairSeat.y - ArmchairArrival.to.y)};
-// The second baby walks in from below the left corner; its copy starts 0.75
-// lower.
-constexpr pf::Vec2 FloorFrom{-150.3f, -200}, CopyFloorFrom{-150.3f, -200.75f};
-constexpr pf::Vec2 FloorPlace{202.3f, 52.75f};
-// Each copy moves before its baby.
-constexpr Baby Babies[] = {
-    {&MainScreen::baby3_copy, "Baby_3", SeatOffScreen, ArmchairSeat, 0.6f, CopyZ,
-     ArmchairArrival.delay, ArmchairArrival.seconds, true},
-    {&MainScreen::baby3_skeleton, "Baby_3", SeatOffScreen, ArmchairSeat, 0.6f, BabyZ,
-     ArmchairArrival.delay, ArmchairArrival.seconds, true},
-    {&MainScreen::baby2_copy, "Baby_2", CopyFloorFrom, FloorPlace, 0.7f, CopyZ, 0, WalkSeconds,
-     false},
-    {&MainScreen::baby2_skeleton, "Baby_2", FloorFrom, FloorPlace, 0.7f, BabyZ, 0, WalkSeconds,
-     false},
-};
+using namespace home_layout;
 
 // What each visible baby wears: one dress with its sleeves, perhaps a
 // pacifier (0: none), never a diaper.
@@ -193,8 +77,6 @@ pf::Handle<pf::Scene> MainScreen::createScene() { return createSceneOf<MainScree
 
 pf::Handle<MainScreen> MainScreen::create() { return createLayer<MainScreen>(); }
 
-float MainScreen::designScaleAverage() { return (POSX() + POSY()) / 2; }
-
 // The global names the layer only while its room lives.
 MainScreen::~MainScreen() {
   if (Main_Particle && Main_Particle->parent() == this) Main_Particle = nullptr;
@@ -226,8 +108,9 @@ bool MainScreen::init() {
 
 void MainScreen::addBackground() {
   background = addPicture("MS_bg.png", 0);
-  background->setPosition(384 * POSX(), 512 * POSY());  // the window centre, not shifted
-  background->setScale(RoomZoomFrom * POSX(), RoomZoomFrom * POSY());
+  background->setPosition(at({384, 512}));  // the window centre, not shifted
+  background->setScale(designScale(RoomZoomFrom, RoomZoomFrom).x,
+                       designScale(RoomZoomFrom, RoomZoomFrom).y);
 }
 
 // The room's own pictures take the scales the entrance gives them, not the
@@ -241,27 +124,28 @@ pf::Sprite* MainScreen::addPicture(const std::string& file, int z) {
 void MainScreen::addPlayBurst() {
   pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create("ToolCompleteParticle.plist");
   play_burst = burst.get();
-  play_burst->setPosition(roomPoint(PlayBurstAt.x, PlayBurstAt.y));
+  play_burst->setPosition(roomPoint(PlayBurstAt));
   addChild(play_burst, ParticleZ);
   play_burst->stopSystem();
 }
 
 void MainScreen::addBabies() {
-  for (const Baby& b : Babies)
-    this->*b.node = addBaby(b.name, roomPoint(b.from.x, b.from.y), b.scale, b.z);
+  for (const Baby& b : Babies) this->*b.node = addBaby(b.name, roomPoint(b.from), b.scale, b.z);
   for (SkeletonAnimation* copy : {baby3_copy, baby2_copy}) {
     copy->setOpacity(CopyOpacity);
     copy->setColor(pf::Black3B);
   }
   HideSlot(baby3_skeleton, "Food_Drt");
-  baby2_shadow = createSprite(baby2_skeleton, "level_charcter_shadow.png", -5, 45, ShadowZ);
+  baby2_shadow = createSprite(baby2_skeleton, "level_charcter_shadow.png", ShadowOffset.x,
+                              ShadowOffset.y, ShadowZ);
   baby2_shadow->setScale(ShadowScale);
 }
 
-SkeletonAnimation* MainScreen::addBaby(const std::string& name, pf::Vec2 at, float scale, int z) {
+SkeletonAnimation* MainScreen::addBaby(const std::string& name, LayerPoint place, float scale,
+                                       int z) {
   pf::Handle<SkeletonAnimation> baby =
       SkeletonAnimation::createWithFile(name + ".json", name + ".atlas", 1.0f);
-  baby->setPosition(at);
+  baby->setPosition(place);
   baby->setAnimation(BodyAnimationTrack, "Idle_EB", false);
   baby->setScale(designScaleAverage() * scale);
   addChild(baby.get(), z);
@@ -294,12 +178,12 @@ void MainScreen::listenForBackKey() {
   scheduleOnce(&MainScreen::EnabledKeyBack, 1.0f);
 }
 
-pf::Vec2 MainScreen::roomPoint(float x, float y) const {
-  return {x * POSX(), y * POSY() - float(y_shift)};
+LayerPoint MainScreen::roomPoint(DesignPoint p) const {
+  return LayerPoint{at(p) - pf::Vec2{0, float(y_shift)}};
 }
 
-pf::Vec2 MainScreen::upperPoint(float x, float y) const {
-  return {x * POSX(), y * POSY() + float(y_shift)};
+LayerPoint MainScreen::upperPoint(DesignPoint p) const {
+  return LayerPoint{at(p) + pf::Vec2{0, float(y_shift)}};
 }
 
 // --- the entrance ----------------------------------------------------------------------
@@ -327,18 +211,17 @@ void MainScreen::addProps() {
 void MainScreen::moveProps() {
   for (const Slide& s : BackItemSlides) {
     pf::Sprite* item = back_items[s.entry];
-    item->setPosition(roomPoint(s.from.x, s.from.y));
+    item->setPosition(roomPoint(s.from));
     if (s.z != 0) item->setLocalZOrder(s.z);
-    item->run(pf::sequence(pf::moveTo(s.seconds, roomPoint(s.to.x, s.to.y)), settle()));
+    item->run(pf::sequence(pf::moveTo(s.seconds, roomPoint(s.to)), settle()));
   }
   for (const PopUp& p : BackItemPops) {
     pf::Sprite* item = back_items[p.entry];
-    item->setPosition(p.shift == Down ? roomPoint(p.at.x, p.at.y)
-                                      : pf::Vec2(p.at.x * POSX(), p.at.y * POSY()));
+    item->setPosition(p.shift == Down ? roomPoint(p.at) : at(p.at));
     item->run(popUp(PropPopDelay, PropPopSeconds));
   }
   for (int i = 1; i <= 7; ++i) {
-    pf::Vec2 place = roomPoint(FullBoxPlaces[i].x, FullBoxPlaces[i].y);
+    pf::Vec2 place = roomPoint(FullBoxPlaces[i]);
     full_boxes[i]->setPosition(place);
     full_boxes[i]->run(pf::sequence(pf::moveTo(FullBoxWait, place), settle()));
   }
@@ -347,12 +230,11 @@ void MainScreen::moveProps() {
 void MainScreen::addButtonsTitleAndChairs() {
   for (const Piece& p : Pieces) {
     pf::Sprite* s = this->*p.sprite = addPicture(p.picture, p.z);
-    s->setPosition(p.shift == Up ? upperPoint(p.at.x, p.at.y) : roomPoint(p.at.x, p.at.y));
+    s->setPosition(p.shift == Up ? upperPoint(p.at) : roomPoint(p.at));
     const Arrival& a = p.arrival;
     if (a.slides) {
-      s->setScale(POSX(), POSY());
-      s->run(pf::sequence(pf::delay(a.delay), pf::moveTo(a.seconds, roomPoint(a.to.x, a.to.y)),
-                          wobble()));
+      s->setScale(designScale().x, designScale().y);
+      s->run(pf::sequence(pf::delay(a.delay), pf::moveTo(a.seconds, roomPoint(a.to)), wobble()));
     } else {
       s->setScale(0);
       s->run(popUp(a.delay, a.seconds));
@@ -371,11 +253,11 @@ void MainScreen::showSwitchPictures() {
 void MainScreen::walkBabiesIn() {
   for (const Baby& b : Babies) {
     SkeletonAnimation* baby = this->*b.node;
-    pf::Vec2 place = roomPoint(b.to.x, b.to.y);
+    pf::Vec2 place = roomPoint(b.to);
     pf::ActionRef stand = pf::scaleTo(StandSeconds, b.scale);
     if (b.rides_armchair) {
       // along with the chair's wobble(): three 0.3 s steps to 1.0, 1.1 and 1.0
-      pf::Vec2 wobbled = roomPoint(SeatAtWobble.x, SeatAtWobble.y);
+      pf::Vec2 wobbled = roomPoint(SeatAtWobble);
       stand = pf::spawn(
           stand, pf::sequence(pf::delay(0.3f), pf::moveTo(0.3f, wobbled), pf::moveTo(0.3f, place)));
     }

@@ -14,6 +14,7 @@
 #include "platform/scene/particles.h"
 #include "platform/scene/sprite.h"
 #include "platform/system/image.h"
+#include "toolkit/design_frame.h"
 #include "toolkit/skeleton_animation.h"
 
 class ParticleSetup;
@@ -88,19 +89,17 @@ class MainScreen : public pf::Layer {
   std::array<pf::Sprite*, 8> full_boxes{};
   pf::ParticleSystem* play_burst = nullptr;  // silent until the play tap
 
-  pf::Vec2 touch_point;  // the current touch, in this layer's points
+  LayerPoint touch_point;  // the current touch, in this layer's points
 
  private:
   static constexpr float TitleVoiceSeconds = 2.37f;  // the lock of the spoken title
-  // The uniform scale of the design frame, (POSX + POSY) / 2.
-  static float designScaleAverage();
 
   // Build.
   void addBackground();
   pf::Sprite* addPicture(const std::string& file, int z);
   void addPlayBurst();
   void addBabies();
-  SkeletonAnimation* addBaby(const std::string& name, pf::Vec2 at, float scale, int z);
+  SkeletonAnimation* addBaby(const std::string& name, LayerPoint place, float scale, int z);
   void dressBabies();
   void listenForTouches();
   void listenForBackKey();
@@ -110,8 +109,9 @@ class MainScreen : public pf::Layer {
   void addButtonsTitleAndChairs();
   void showSwitchPictures();
   void walkBabiesIn();
-  pf::Vec2 roomPoint(float x, float y) const;   // shifted down
-  pf::Vec2 upperPoint(float x, float y) const;  // shifted up
+  // A point of the design frame shifted down by y_shift, or up.
+  LayerPoint roomPoint(DesignPoint p) const;
+  LayerPoint upperPoint(DesignPoint p) const;
 
   // Touches.
   void storeTouch(const pf::Touch& touch);

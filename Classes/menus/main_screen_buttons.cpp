@@ -56,7 +56,7 @@ void MainScreen::onKeyReleased(int keyCode) {
 }
 
 void MainScreen::storeTouch(const pf::Touch& touch) {
-  touch_point = convertToNodeSpace(touch.location);
+  touch_point = LayerPoint{convertToNodeSpace(touch.location)};
 }
 
 bool MainScreen::buttonsLocked() const { return background->numberOfRunningActions() > 0; }

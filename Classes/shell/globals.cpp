@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/scene/platform.h"
-
 int I5_Height = 44;
 float I5_scale_y = 1.0f;
 bool isIphone5 = true;
@@ -35,14 +33,4 @@ void resetGlobals() {
   effects = 1;
   which_view = 0;
   eating_select = 0;
-}
-
-float POSX() {
-  pf::Size w = pf::sceneManager().windowSize();
-  return w.width < w.height ? w.width / 768 : w.width / 1024;
-}
-
-float POSY() {
-  pf::Size w = pf::sceneManager().windowSize();
-  return w.width <= w.height ? w.height / 1024 : w.height / 768;
 }

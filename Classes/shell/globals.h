@@ -2,7 +2,8 @@
 // Process-wide values shared by all scenes. The start-up sets the screen
 // corrections; the choice scene sets what the next activity reads.
 
-// Tall-screen corrections (fixed by the start-up: 44 and 0.8).
+// Tall-screen corrections (fixed by the start-up: 44 and 0.8). The scenes
+// take them through the toolkit's design frame (toolkit/design_frame.h).
 extern int I5_Height;
 extern float I5_scale_y;
 extern bool isIphone5;
@@ -36,7 +37,3 @@ enum : int { Choice = 0, LostFound = 1, Care = 5, Dressup = 6, Sleep = 7 };
 // Every value above as a new process has it: a host that stops and starts
 // the game again in one process starts it afresh.
 void resetGlobals();
-
-// The design frame's factors (both 1 once the design resolution is set).
-float POSX();
-float POSY();

@@ -3,16 +3,16 @@
 #include "platform/scene/platform.h"
 #include "platform/scene/sound.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
+#include "toolkit/design_frame.h"
 
 namespace {
 
-// verticalFactor multiplies POSY: I5_scale_y, or its square for the one form.
+// `onLayer`: the fit scale, or the squash twice for the one form.
 pf::Sprite* addSprite(pf::Node* parent, const std::string& file, pf::Vec2 position,
-                      float verticalFactor, int z) {
+                      pf::Vec2 onLayer, int z) {
   pf::Handle<pf::Sprite> sprite = pf::Sprite::create(file);
   sprite->setPosition(position);
-  if (dynamic_cast<pf::Layer*>(parent)) sprite->setScale(POSX(), POSY() * verticalFactor);
+  if (dynamic_cast<pf::Layer*>(parent)) sprite->setScale(onLayer.x, onLayer.y);
   parent->addChild(sprite.get(), z);  // the parent holds it from here on
   return sprite.get();
 }
@@ -24,19 +24,19 @@ void setSlotAlpha(pf::SkeletonNode* skeleton, const std::string& slotName, float
 }  // namespace
 
 pf::Sprite* createSprite(pf::Node* parent, const std::string& file, float x, float y, int z) {
-  return addSprite(parent, file, {x, y}, I5_scale_y, z);
+  return addSprite(parent, file, {x, y}, fitScale(), z);
 }
 
 pf::Sprite* createSprite(pf::Node* parent, const std::string& file, pf::Vec2 position, int z) {
-  return addSprite(parent, file, position, I5_scale_y, z);
+  return addSprite(parent, file, position, fitScale(), z);
 }
 
 pf::Sprite* createSprite(pf::Node* parent, const std::string& file, float x, float y) {
-  return addSprite(parent, file, {x, y}, I5_scale_y, 0);
+  return addSprite(parent, file, {x, y}, fitScale(), 0);
 }
 
 pf::Sprite* createSprite(pf::Node* parent, const std::string& file, pf::Vec2 position) {
-  return addSprite(parent, file, position, I5_scale_y * I5_scale_y, 0);
+  return addSprite(parent, file, position, twiceSquashedScale(), 0);
 }
 
 void TapSound() { pf::sound().playEffect("Other button.mp3"); }

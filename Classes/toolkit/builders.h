@@ -7,13 +7,14 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
 
-// A sprite of the whole picture at the given point of the parent, added to
-// it (with the z-order where given) and owned by it. On a layer parent the
-// sprite gets the fit scale (POSX, POSY * I5_scale_y); on any other parent it
-// keeps scale 1 and inherits the parent's. The point form without a z-order
-// applies I5_scale_y twice (0.64 * POSY after start-up); scenes that want
-// the plain fit scale set it themselves. A missing picture gives an empty
-// sprite and one report.
+// A sprite of the whole picture at the given point of the parent (a layer
+// point: at(p) for a place of the design frame), added to it (with the
+// z-order where given) and owned by it. On a layer parent the sprite gets the
+// fit scale (fitScale(), design_frame.h); on any other parent it keeps scale 1
+// and inherits the parent's. The point form without a z-order applies
+// I5_scale_y twice (twiceSquashedScale(): 0.64 high after start-up); scenes
+// that want the plain fit scale set it themselves. A missing picture gives an
+// empty sprite and one report.
 pf::Sprite* createSprite(pf::Node* parent, const std::string& file, float x, float y, int z);
 pf::Sprite* createSprite(pf::Node* parent, const std::string& file, pf::Vec2 position, int z);
 pf::Sprite* createSprite(pf::Node* parent, const std::string& file, float x, float y);

@@ -5,18 +5,17 @@
 
 #include "platform/scene/actions.h"
 #include "platform/system/random.h"
-#include "shell/globals.h"
+#include "toolkit/design_frame.h"
 
 namespace {
 
 // The delayed pulse repeats this many times: for ever, in practice.
 constexpr unsigned DelayedPulseRepeats = 4294967295u;
 
-float fitScaleY() { return POSY() * I5_scale_y; }
-
 // fx and fy multiply the two axes of the fit scale.
 pf::IntervalRef scaleToFit(float seconds, float fx = 1, float fy = 1) {
-  return pf::scaleTo(seconds, POSX() * fx, fitScaleY() * fy);
+  pf::Vec2 fit = fitScale();
+  return pf::scaleTo(seconds, fit.x * fx, fit.y * fy);
 }
 
 void runTagged(pf::Node* node, pf::ActionRef action) {
@@ -53,7 +52,8 @@ void RotateEffect(pf::Node* node) {
 }
 
 void MyEffect::BouncingJelly(pf::Node* sprite, float t, float delay) {
-  float x = POSX(), y = POSY();
+  pf::Vec2 drawn = designScale();
+  float x = drawn.x, y = drawn.y;
   sprite->run(pf::sequence(pf::delay(delay), pf::scaleTo(t, x * 1.2f, y * 0.9f),
                            pf::scaleTo(t, x * 0.85f, y), pf::jumpBy(2 * t, {0, 0}, y * 25, 1),
                            pf::scaleTo(t, x, y)));

@@ -1,7 +1,7 @@
 #pragma once
 // Ready-made looks run on a node at once: pulses, a pop, a swing and three
 // jellies. Scales are read from the window and I5_scale_y at the call; the
-// fit scale is (POSX, POSY * I5_scale_y).
+// fit scale is fitScale() (design_frame.h).
 #include "platform/scene/sprite.h"
 
 // The tag of the action that both pulses, the pop and the swing run.
@@ -23,7 +23,7 @@ void RotateEffect(pf::Node* node);
 class MyEffect {
  public:
   MyEffect() = delete;
-  // Squash, stretch, one hop of 25 * POSY, settle at (POSX, POSY): the
+  // Squash, stretch, one hop of 25 design points, settle at designScale(): the
   // tall-screen factor is left out. delay + 5t seconds.
   static void BouncingJelly(pf::Node* sprite, float t, float delay);
   // Drops to 40 % of the fit height in squashTime, springs back to the fit

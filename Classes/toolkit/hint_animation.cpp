@@ -2,7 +2,7 @@
 
 #include "platform/scene/actions.h"
 #include "shell/create.h"
-#include "shell/globals.h"
+#include "toolkit/design_frame.h"
 
 namespace {
 
@@ -14,9 +14,6 @@ constexpr pf::Vec2 DoneParking{10000, 10000};
 constexpr int RingZOrder = 100000;
 constexpr unsigned TapPulseRepeats = 4294967294u;
 constexpr pf::Vec2 TopLeft{0, 1};
-
-// The design scale of the hint pictures.
-float avg() { return (POSX() + POSY()) / 2; }
 
 void park(pf::Sprite* sprite, pf::Vec2 place) {
   sprite->stopAllActions();
@@ -43,14 +40,14 @@ bool HintAnimation::init() {
 }
 
 pf::Sprite* HintAnimation::addHintSprite(pf::Handle<pf::Sprite> sprite, pf::Vec2 position) {
-  sprite->setScale(avg());
+  sprite->setScale(designScaleAverage());
   sprite->setPosition(position);
   addChild(sprite.get());
   return sprite.get();
 }
 
 void HintAnimation::RoundHint(pf::Vec2 position, float delay) {
-  float s = avg();
+  float s = designScaleAverage();
   hint_ring->setScale(s);
   hint_ring->stopAllActions();
   hint_ring->setLocalZOrder(RingZOrder);
@@ -66,7 +63,7 @@ void HintAnimation::HideRoundHint() { park(hint_ring, HiddenParking); }
 
 void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2,
                                         int repeat, int seconds) {
-  pf::Vec2 a{x1 + 50 * POSX(), y1}, b{x2 + 50 * POSX(), y2};
+  pf::Vec2 a{x1 + atX(50), y1}, b{x2 + atX(50), y2};
   hint_hand->stopAllActions();
   hint_hand->setRotation(0);
   hint_hand->setPosition(a);
@@ -91,7 +88,7 @@ void HintAnimation::TwoWayHintAnimation(float delay, float x1, float y1, float x
 }
 
 void HintAnimation::ShowTapHintHand(pf::Vec2 position, float rotation, float delay) {
-  float s = avg();
+  float s = designScaleAverage();
   tap_hand->stopAllActions();
   tap_hand->setVisible(false);
   tap_hand->setAnchorPoint(TopLeft);

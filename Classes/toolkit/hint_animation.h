@@ -22,7 +22,7 @@ class HintAnimation : public pf::Layer {
   // After `delay` the hand drags from A to B in `seconds`, vanishes, jumps
   // back and shows again 0.2 s later, `repeat` times (taken as unsigned: -1
   // is for ever in practice), then is parked off screen. A and B are the
-  // points shifted 50 * POSX to the right.
+  // points shifted 50 points of the design frame to the right.
   void OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeat,
                            int seconds);
   // The hand shows at A at once; after `delay` it moves to B and back,

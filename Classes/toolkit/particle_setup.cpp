@@ -7,6 +7,7 @@
 #include "platform/system/random.h"
 #include "shell/create.h"
 #include "shell/globals.h"
+#include "toolkit/design_frame.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void ParticleSetup::showStepBurst() {
     pf::sound().playEffect(numbered("Sparkle %d.mp3", int(r & 3) + 1));
   }
   pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create("ToolCompleteParticle.plist");
-  burst->setScale(POSX(), POSY());
+  burst->setScale(designScale().x, designScale().y);
   burst->setPosition(burst_position);
   addChild(burst.get(), StepBurstZ);
 }
@@ -131,7 +132,7 @@ void ParticleSetup::showStepBurst() {
 void ParticleSetup::showCompletionBurst() {
   pf::sound().playEffect("phase_particle.mp3");
   pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create("PhaseCompleteParticle.plist");
-  burst->setScale(POSX(), POSY());
+  burst->setScale(designScale().x, designScale().y);
   pf::Size window = pf::sceneManager().windowSize();
   burst->setPosition(window.width / 2, window.height);
   addChild(burst.get(), CompletionBurstZ);

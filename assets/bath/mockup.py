@@ -30,27 +30,13 @@ import on_baby  # noqa: E402
 from draw import STRETCH, true_point  # noqa: E402
 
 SKELETONS = ["Baby", "Baby_2", "Baby_3", "Baby_4"]
-SHOWN_DIRT = ["bath_body.png", "bath_Face.png", "bath_L_Ear.png", "bath_L_Hand_1.png",
-              "bath_L_Hand_2.png", "bath_L_Hand_3.png", "bath_R_Ear.png", "bath_R_Hand_2.png",
-              "bath_R_Hand_3.png"]
-SOAP_BUBBLE_BONES = (["bone13"] * 14 + ["bone22"] * 6 + ["bone7"] * 10 + ["bone9"] * 10 +
-                     ["Face"] * 6 + ["bone34"] * 6 + ["L_Hand_2"] * 6 + ["R_Hand_2"] * 6 +
-                     ["L_Ear"] * 3 + ["R_Ear"] * 3)
-SOAP_BUBBLE_OFFSETS = [
-    (-100, 20), (-120, -60), (-140, -70), (-130, -10), (-100, -30), (-70, -50), (-50, -30),
-    (-30, -50), (-10, -40), (10, -27), (30, 10), (50, -30), (80, -60), (90, 10),
-    (0, 20), (10, -10), (-10, -30), (20, -40), (-10, 40), (10, 40),
-    (-30, -30), (-10, -20), (25, -30), (10, -20), (40, -20), (50, -30), (30, -40), (40, -20),
-    (55, -40), (60, -30),
-    (-30, -30), (-10, -20), (-25, -10), (0, -20), (20, -20), (-30, -30), (10, -40), (-10, -20),
-    (25, -15), (20, -15),
-    (-10, 17), (10, 12), (-14, -10), (12, -26), (10, -40), (0, -50),
-    (-20, 10), (30, 5), (-34, -10), (12, -16), (40, -10), (-10, -20),
-    (-50, 20), (20, 5), (-34, -10), (12, -5), (-70, -5), (-10, 5),
-    (-20, 10), (60, 5), (-34, -10), (42, -5), (20, -8), (-10, -15),
-    (-10, 40), (-5, 2), (10, -15), (5, 0), (20, 20), (0, 35)]
-SHAMPOO_OFFSETS = [(0, -15), (-30, 0), (-20, -30), (10, 0), (20, -40), (-10, 0), (30, -20),
-                   (-40, -10), (-30, -15), (40, 5)]
+SCENE = layout.SCENE
+SHOWN_DIRT = [name for name, shown in zip(SCENE.dirt_pictures, SCENE.dirt_shown_at_start) if shown]
+# Soap bubble k rides on the bone of the range it falls in.
+SOAP_BUBBLE_BONES = [SCENE.soap_bubble_bones[r]
+                     for r in range(1, SCENE.SoapBubbleRanges + 1)
+                     for _ in range(SCENE.soap_bubble_range_last[r - 1] + 1,
+                                    SCENE.soap_bubble_range_last[r] + 1)]
 
 
 class Still:
@@ -168,12 +154,12 @@ def scene(resources: Path, state: str, baby: int) -> Image.Image:
     shower = state == "shower"
     drained = state in ("drained", "drying")
     still.sprite("BathView_Background.png", (384, 512), scale=layout.ONE)
-    still.sprite("common_progress_back.png", (384, 960), z=2)
+    still.sprite("common_progress_back.png", layout.BAR.at, z=layout.BAR.z)
     bar = {"start": 0, "soap": 35, "shampoo": 60, "shower": 60, "drained": 85, "drying": 92}[state]
-    still.items.append((2, len(still.items), _bar(still, bar)))
-    still.sprite("Bath_back.png", layout.TUB_BACK.at)
+    still.items.append((layout.BAR.z, len(still.items), _bar(still, bar)))
+    still.sprite("Bath_back.png", layout.TUB_BACK.at, z=layout.TUB_BACK.z)
     if not drained:
-        still.sprite("Bath_water.png", layout.TUB_WATER.at)
+        still.sprite("Bath_water.png", layout.TUB_WATER.at, z=layout.TUB_WATER.z)
     skeleton = Skeleton(resources, SKELETONS[baby - 1])
     skeleton.reset()
 
@@ -185,64 +171,68 @@ def scene(resources: Path, state: str, baby: int) -> Image.Image:
         bone, offset, _ = on_baby.DIRT[name]
         still._add(0, still.riding(name, on_baby.place(bone, offset)))
     if shampooed:
-        still._add(0, still.riding("BathView_ShampooRub.png", on_baby.place("Hair", (0, -15)),
+        still._add(0, still.riding("BathView_ShampooRub.png", on_baby.place(*SCENE.ShampooRub),
                                    opacity=0.0 if state == "shampoo" else 1))
     if soaped:
-        for bone, offset in zip(SOAP_BUBBLE_BONES, SOAP_BUBBLE_OFFSETS):
+        for bone, offset in zip(SOAP_BUBBLE_BONES, SCENE.soap_bubble_offsets[1:]):
             still._add(0, still.riding("New_Soa_bubble.png", on_baby.place(bone, offset)))
     if shampooed:
-        for offset in SHAMPOO_OFFSETS:
+        for offset in SCENE.shampoo_bubble_offsets[1:]:
             still._add(0, still.riding("shampoo_bubble-hd.png", on_baby.place("Hair", offset)))
     if state == "drying":
-        anchor = on_baby.place("tounge", (13, -5))
+        anchor = on_baby.place(*layout.DROP_ANCHOR)
         left, bottom = anchor[0] - layout.DROP_ANCHOR_SIZE[0] / 2, anchor[1] - layout.DROP_ANCHOR_SIZE[1] / 2
         for k, (x, y) in enumerate(layout.DROP_POSITIONS):
             if k % 3 == 0:
                 continue  # some are dry already
-            still._add(0, still.riding("bath_water_drops.png", (left + x - 220, bottom + y - 220)))
+            still._add(0, still.riding("bath_water_drops.png", (left + x - layout.DROP_SHIFT,
+                                                                bottom + y - layout.DROP_SHIFT)))
     if not drained:
-        still.items.append((0, len(still.items),
+        still.items.append((SCENE.TubBubbles.z, len(still.items),
                             particles(still, "bubblesSoap.plist", layout.TUB_BUBBLES[0],
-                                      (0.7, 0.7), seconds=6)))
+                                      (layout.TUB_BUBBLES[1],) * 2, seconds=6)))
     toys = {"start": [], "soap": [1], "shampoo": [1, 2], "shower": [1, 2, 3], "drained": [5, 4, 3],
             "drying": [5, 4, 3]}[state]
     for (x, y), n in zip(layout.FLOATING_TOYS, toys):
         y = layout.FLOATING_TOYS_DRAINED_Y if drained else y
         still.sprite(f"BathViewToy_Use{n}.png", (x, y))
     if not drained:
-        still.sprite("Bath_Waterup.png", layout.WATER_TOP.at)
-    still.sprite("Bath_tap_On.png" if shower else "Bath_tap_Off.png", layout.TAP.at, z=1)
+        still.sprite("Bath_Waterup.png", layout.WATER_TOP.at, z=layout.WATER_TOP.z)
+    still.sprite("Bath_tap_On.png" if shower else "Bath_tap_Off.png", layout.TAP.at, z=layout.TAP.z)
     if shower:
-        still.items.append((1, len(still.items),
-                            particles(still, "tapWater.plist", layout.TAP_WATER[0], (0.7, 0.7))))
-    still.sprite("Bath_up.png", layout.TUB_FRONT.at, z=1)
+        still.items.append((SCENE.TapWater.z, len(still.items),
+                            particles(still, "tapWater.plist", layout.TAP_WATER[0],
+                                      (layout.TAP_WATER[1],) * 2)))
+    still.sprite("Bath_up.png", layout.TUB_FRONT.at, z=layout.TUB_FRONT.z)
     if drained:
-        still.sprite("bath_TowlThumb.png", layout.TOWEL.at)
+        still.sprite("bath_TowlThumb.png", layout.TOWEL.at, z=layout.TOWEL.z)
     if state == "drying":
-        towel_at = (470, 520)
-        still.sprite("bath_TowlUse.png", towel_at, z=10, scale=(1.3, 1.3))
-    still.sprite("LF_Penal.png", layout.PANEL.at, z=2, scale=layout.PANEL.scale)
-    still.sprite("BathWaterTap_ON.png" if drained else "BathWaterTap_OFF.png", layout.DRAIN.at, z=2)
+        towel_at = (470, 520)  # where the finger holds it in this still
+        still.sprite("bath_TowlUse.png", towel_at, z=SCENE.TowelInHandZ,
+                     scale=(layout.TOWEL_IN_HAND_SCALE,) * 2)
+    still.sprite("LF_Penal.png", layout.PANEL.at, z=layout.PANEL.z, scale=layout.PANEL.scale)
+    still.sprite("BathWaterTap_ON.png" if drained else "BathWaterTap_OFF.png", layout.DRAIN.at,
+                 z=layout.DRAIN.z)
     for i, at in enumerate(layout.TOY_ICONS, start=1):
-        still.sprite(f"BathViewToy_{i}.png", at, z=5)
-    still.sprite("Bath_showersedow.png", layout.SHOWER_SHADOW.at)
-    still.sprite("Bath_shower.png", layout.SHOWER.at)
+        still.sprite(f"BathViewToy_{i}.png", at, z=layout.TOY_ICON_Z)
+    still.sprite("Bath_showersedow.png", layout.SHOWER_SHADOW.at, z=layout.SHOWER_SHADOW.z)
+    still.sprite("Bath_shower.png", layout.SHOWER.at, z=layout.SHOWER.z)
     if state == "soap":
-        still.sprite("Soap_Use.png", (470, 480), z=30)
-        still.items.append((30, len(still.items), particles(
+        still.sprite("Soap_Use.png", (470, 480), z=layout.SOAP_IN_HAND.z)
+        still.items.append((layout.SOAP_IN_HAND.z, len(still.items), particles(
             still, "plateFoam.plist", (470 - layout.SOAP_IN_HAND.canvas[0] / 2 + 80, 480 - (layout.SOAP_IN_HAND.canvas[1] / 2 - 60) * 0.8), (0.5, 0.4),
             seconds=1.5)))
     else:
-        still.sprite("Soap_thumb.png", layout.SOAP.at, z=2)
-    still.sprite("shampoo_thumb.png", layout.SHAMPOO.at, z=2)
-    still.sprite("decoration.png", layout.DECORATION.at, z=3)
+        still.sprite("Soap_thumb.png", layout.SOAP.at, z=layout.SOAP.z)
+    still.sprite("shampoo_thumb.png", layout.SHAMPOO.at, z=layout.SHAMPOO.z)
+    still.sprite("decoration.png", layout.DECORATION.at, z=layout.DECORATION.z)
     if shower:
-        still.items.append((0, len(still.items),
+        still.items.append((SCENE.ShowerWater.z, len(still.items),
                             particles(still, "shower_view1_particle.plist", layout.SHOWER_WATER[0],
-                                      (1.0, 1.0))))
-    still.sprite("LF_BabyButton.png", layout.HOME.at, z=10)
+                                      (layout.SHOWER_WATER[1],) * 2)))
+    still.sprite("LF_BabyButton.png", layout.HOME.at, z=layout.HOME.z)
     if state == "drying":
-        still.sprite("Common_back.png", layout.NEXT.at, z=10, flip=True)
+        still.sprite("Common_back.png", layout.NEXT.at, z=layout.NEXT.z, flip=True)
     return still.render()
 
 
@@ -254,7 +244,7 @@ def _bar(still: Still, percent: float):
             return
         part = image.crop((0, 0, w, image.height))
         part = part.resize((w, round(image.height * 0.8 * STRETCH)))
-        x, t = true_point(384, 960)
+        x, t = true_point(*layout.BAR.at)
         canvas.alpha_composite(part, (round(x - image.width / 2), round(t - part.height / 2)))
     return paint
 

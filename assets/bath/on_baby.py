@@ -9,6 +9,7 @@ from __future__ import annotations
 import math
 import random
 
+import layout_header
 from draw import Svg, blob, circle, ellipse, fmt, group, highlight, path
 
 MUD = "#6f4a2e"
@@ -23,26 +24,30 @@ BONES = {
     "L_Ear": (-145, 325), "R_Ear": (145, 325), "bone13": (25, 470), "Hair": (-10, 555),
 }
 
-# The dirt table of the scene: picture, bone, offset, and where on the baby its smudges go (skeleton
-# units: centre, half sizes, turn in degrees). A patch whose place is off the skin (the scene's offset
-# puts it beside a hand or on an elbow that is a hand's) is drawn where the skin is.
-DIRT = {
-    "bath_body.png": ("body", (-5, 40), [((-8, 164), (40, 26), -8), ((30, 130), (14, 10), 0)]),
-    "bath_Face.png": ("bone22", (10, 35), [((-92, 282), (26, 17), 12), ((90, 266), (17, 12), -8),
-                                           ((36, 240), (9, 6), 0)]),
-    "bath_L_Ear.png": ("L_Ear", (-12, 10), [((-150, 330), (16, 20), 10)]),
-    "bath_L_H_1.png": ("L_Hand_3", (-10, 5), [((-126, 146), (18, 13), 20)]),
-    "bath_L_Hand_1.png": ("L_Hand_1", (0, 0), [((-58, 212), (20, 13), 38)]),
-    "bath_L_Hand_2.png": ("L_Hand_2", (0, 0), [((-98, 176), (22, 12), 43)]),
-    "bath_L_Hand_3.png": ("L_Hand_3", (-5, 10), [((-120, 156), (17, 13), -15)]),
-    "bath_L_Leg_1.png": ("L_Leg_1", (0, 0), [((-84, 76), (26, 16), -20)]),
-    "bath_L_Leg_2.png": ("L_Leg_2", (0, 0), [((-138, 52), (20, 13), 0)]),
-    "bath_R_Ear.png": ("R_Ear", (18, 14), [((150, 330), (16, 20), -10)]),
-    "bath_R_H_1.png": ("R_H_1", (70, 0), [((126, 148), (18, 13), -20)]),
-    "bath_R_Hand_1.png": ("R_Hand_1", (0, 0), [((58, 212), (20, 13), -38)]),
-    "bath_R_Hand_2.png": ("R_Hand_2", (-5, 0), [((98, 176), (22, 12), -43)]),
-    "bath_R_Hand_3.png": ("R_Hand_2", (0, 0), [((122, 152), (17, 13), 15)]),
+# The dirt patches: picture, bone and offset from the scene's table (the layout header), with where
+# on the baby each picture's smudges go (skeleton units: centre, half sizes, turn in degrees). A
+# patch whose place is off the skin (the scene's offset puts it beside a hand or on an elbow that is
+# a hand's) is drawn where the skin is.
+SMUDGES = {
+    "bath_body.png": [((-8, 164), (40, 26), -8), ((30, 130), (14, 10), 0)],
+    "bath_Face.png": [((-92, 282), (26, 17), 12), ((90, 266), (17, 12), -8), ((36, 240), (9, 6), 0)],
+    "bath_L_Ear.png": [((-150, 330), (16, 20), 10)],
+    "bath_L_H_1.png": [((-126, 146), (18, 13), 20)],
+    "bath_L_Hand_1.png": [((-58, 212), (20, 13), 38)],
+    "bath_L_Hand_2.png": [((-98, 176), (22, 12), 43)],
+    "bath_L_Hand_3.png": [((-120, 156), (17, 13), -15)],
+    "bath_L_Leg_1.png": [((-84, 76), (26, 16), -20)],
+    "bath_L_Leg_2.png": [((-138, 52), (20, 13), 0)],
+    "bath_R_Ear.png": [((150, 330), (16, 20), -10)],
+    "bath_R_H_1.png": [((126, 148), (18, 13), -20)],
+    "bath_R_Hand_1.png": [((58, 212), (20, 13), -38)],
+    "bath_R_Hand_2.png": [((98, 176), (22, 12), -43)],
+    "bath_R_Hand_3.png": [((122, 152), (17, 13), 15)],
 }
+_SCENE = layout_header.scene("bath_view")
+DIRT = {name: (bone, offset, SMUDGES[name])
+        for name, bone, offset in zip(_SCENE.dirt_pictures[1:], _SCENE.dirt_bones[1:],
+                                      _SCENE.dirt_offsets[1:])}
 
 
 def place(bone: str, offset: tuple[float, float]) -> tuple[float, float]:

@@ -133,9 +133,6 @@ class Touches(unittest.TestCase):
                 cx, ct = (x0 + x1) / 2, (t0 + t1) / 2
                 self.assertEqual(px[round(ct - top), round(cx - left), 3], 255)
                 self.assertGreaterEqual(cols.max() - cols.min() + 1, 80, "a toddler's target")
-        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
-        area = re.search(r"ShowerTapArea\{([^}]*)\}", header).group(1)
-        self.assertEqual(tuple(float(v) for v in area.split(",")), layout.SHOWER_TAP_RECT)
 
     def test_the_hidden_spare_soap_does_not_cover_the_shampoo(self):
         spare = true_box("Soap_thumb2.png", layout.SPARE_SOAP.at)
@@ -166,8 +163,7 @@ class InTheHand(unittest.TestCase):
 
     def test_the_scene_raises_the_soap_in_the_hand_by_as_much_as_its_bar_is_drawn_lower(self):
         # The scene keeps the bar in place on the pick by that number; a bar drawn elsewhere jumps.
-        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
-        raised = float(re.search(r"SoapBarLowerInHand = ([0-9.]+)f", header).group(1))
+        raised = layout.SCENE.SoapBarLowerInHand
         middles = []
         for name in ("Soap_thumb.png", "Soap_Use.png"):
             _, t0, _, t1 = ink_box(name, alpha=250)
@@ -178,24 +174,23 @@ class InTheHand(unittest.TestCase):
 
     def test_the_scene_knows_where_the_towel_s_ink_lies_on_the_rail_and_in_the_hand(self):
         # The towel in the hand starts with its ink where the rail's towel had it: from these.
-        header = (REPO / "Classes/activities/bath_care/bath_view_layout.h").read_text()
         for name, key in (("bath_TowlThumb.png", "TowelInkOnRail"),
                           ("bath_TowlUse.png", "TowelInkInHand")):
             with self.subTest(name):
-                found = re.search(key + r"\{([-0-9.]+)f, ([-0-9.]+)f\}", header)
+                ink_x, ink_up = layout.SCENE[key]
                 a = picture(name)[:, :, 3].astype(float)
                 rows, cols = np.mgrid[0:a.shape[0], 0:a.shape[1]]
                 x = (cols * a).sum() / a.sum() + 0.5 - a.shape[1] / 2
                 up = a.shape[0] / 2 - (rows * a).sum() / a.sum() - 0.5
-                self.assertAlmostEqual(x, float(found.group(1)), delta=1)
-                self.assertAlmostEqual(up, float(found.group(2)), delta=1)
+                self.assertAlmostEqual(x, ink_x, delta=1)
+                self.assertAlmostEqual(up, ink_up, delta=1)
 
     def test_the_towel_is_drawn_over_the_zone_it_dries(self):
         # The probe (2.5 x the soap's thumbnail) at (tx - 370, ty - 120) in the drops' anchor,
         # whose lower-left corner is at the mouth bone's place less half its size: on screen its
         # zone is centred 150 left of the finger.
         soap_w, _ = size("Soap_thumb.png")
-        anchor_left = on_baby.place("tounge", (13, -5))[0] - layout.DROP_ANCHOR_SIZE[0] / 2
+        anchor_left = on_baby.place(*layout.DROP_ANCHOR)[0] - layout.DROP_ANCHOR_SIZE[0] / 2
         centre = layout.BABY_AT[0] + anchor_left - 370
         half = 2.5 * soap_w / 2 + size("bath_water_drops.png")[0] / 2
         k = layout.TOWEL_IN_HAND_SCALE

@@ -8,8 +8,10 @@ Four screens side by side: the start (sad baby, runny nose, spots, smell, tools 
 ointment (the tube open, cream on every spot, the tissue wiping the nose), the brushing (a clean
 diaper, the brush at the mouth with foam) and the start again with the touch areas drawn over it
 (the rubbing areas of the spots, the nose and the mouth, and the boxes of everything touched).
-Places are the scene's, in the 768 x 1024 frame; a screen is 768 x 1280, the frame stretched 1.25
-times taller. Pictures that another family has not exported yet are drawn as outlines.
+Places are the scene's, in the 768 x 1024 frame, read from its C++ layout header
+(Classes/activities/bath_care/care_view_layout.h, and activity_frame_layout.h for the frame's
+buttons and bar), which owns them; a screen is 768 x 1280, the frame stretched 1.25 times taller.
+Pictures that another family has not exported yet are drawn as outlines.
 """
 
 from __future__ import annotations
@@ -26,24 +28,29 @@ HERE = Path(__file__).resolve().parent
 REPO = HERE.parents[1]
 sys.path[:0] = [str(HERE), str(HERE.parent / "babies"), str(REPO / "tools" / "assets")]
 
+import layout_header  # noqa: E402
 import particles  # noqa: E402
 import pictures  # noqa: E402
 import preview  # noqa: E402
 
+SCENE = layout_header.scene("care_view")
+FRAME = layout_header.scene("activity_frame")
 STRETCH = 1.25
 SCREEN = (768, 1280)
-BABY_AT = (398, 151)
-I5 = 44
+MIDDLE = (384, 512)  # the frame's middle, where the room stands at scale 1
+BABY_AT = SCENE.BabyAt
+I5 = layout_header.I5_HEIGHT
 
-# Spot bones with their offsets, and the rubbing areas' places with no banner squash.
-SPOTS = [("bone7", (0, 0), (298, 398)), ("R_Hand_1", (0, -30), (438, 306)),
-         ("bone10", (0, 0), (387, 452)), ("bone9", (0, 0), (484, 400)),
-         ("L_Hand_2", (-18, -5), (305, 299)), ("L_Hand_1", (0, -30), (368, 311)),
-         ("R_Hand_2", (13, -5), (471, 301)), ("bone2", (0, 0), (387, 265)),
-         ("bone17", (8, 10), (279, 185)), ("bone18", (-8, 10), (507, 185))]
-THUMB_X = [152 + 115 * i for i in range(5)]
-NOSE_RECT = (380, 450 - I5 // 2, 30, 30)
-MOUTH_RECT = (360, 380 - I5 // 2, 50, 50)
+# Spot bones with their offsets, and the rubbing areas' places with no banner squash (one
+# I5_Height lower).
+SPOTS = [(spot.bone, spot.offset, (spot.x, spot.y - I5)) for spot in SCENE.Spots[1:]]
+THUMB_X = [SCENE.FirstDiaperAt[0] + SCENE.DiaperSpacing * i for i in range(5)]
+THUMB_Y = SCENE.FirstDiaperAt[1]
+# The touch areas' lower-left corners are half an I5_Height lower.
+NOSE_RECT = (SCENE.NoseArea[0], SCENE.NoseArea[1] - I5 // 2, SCENE.NoseAreaSize, SCENE.NoseAreaSize)
+MOUTH_RECT = (SCENE.MouthArea[0], SCENE.MouthArea[1] - I5 // 2, SCENE.MouthAreaSize,
+              SCENE.MouthAreaSize)
+GREY = "#{:02x}{:02x}{:02x}".format(*SCENE.CopyGrey)
 
 
 def screen(x: float, y: float) -> tuple[float, float]:
@@ -143,7 +150,7 @@ def baby_layer(resources: Path, baby: int, visible, scale: float, grey: bool) ->
     layer = Image.new("RGBA", SCREEN, (0, 0, 0, 0))
     skeleton.draw(layer, screen(*BABY_AT), scale, visible)
     if grey:
-        layer = pictures.tint(layer, "#828282")
+        layer = pictures.tint(layer, GREY)
     return layer, skeleton
 
 
@@ -155,10 +162,10 @@ def bone_point(skeleton, bone: str, offset=(0, 0)) -> tuple[float, float]:
 
 def scene(resources: Path, baby: int, phase: str) -> Image.Image:
     st = Stage(resources)
-    st.sprite("CareView_BG.png", (384, 512), (1.0, 1.0))
+    st.sprite("CareView_BG.png", MIDDLE, (1.0, 1.0))
     diaper = 3 if phase == "brush" else 0
     look = preview.outfit(diaper=diaper, nose=phase not in ("brush",))
-    copy, _ = baby_layer(resources, baby, look, 1.01, True)
+    copy, _ = baby_layer(resources, baby, look, SCENE.CopyLarger, True)
     st.image.alpha_composite(copy)
     layer, skeleton = baby_layer(resources, baby, look, 1.0, False)
     st.image.alpha_composite(layer)
@@ -170,32 +177,35 @@ def scene(resources: Path, baby: int, phase: str) -> Image.Image:
                 st.sprite("CareView_Body_Dirt.png", bone_point(skeleton, bone, offset), (1, 1),
                           screen_point=True)
         if phase != "ointment":
-            st.sprite("Playarea_Nose_Bubble.png", bone_point(skeleton, "bone23"), (1, 1),
+            st.sprite("Playarea_Nose_Bubble.png", bone_point(skeleton, SCENE.NoseBone), (1, 1),
                       screen_point=True)
     if phase in ("start", "hits"):
-        for i, at in enumerate([(395, 230), (380, 230)]):
+        for i, at in enumerate(SCENE.SmellAt):
             st.particles(particles.POOPY_SMELL, at, 1.0, 6.0 + i * 0.37, i)
-    st.sprite("LF_Penal.png", (384, 60), (2.0, 1.0), placeholder=(384, 110))
-    st.sprite("common_next.png", (715, 60))
-    st.sprite("common_previouse.png", (50, 60), opacity=160)
-    st.sprite("common_progress_back.png", (384, 960), placeholder=(400, 40))
+    st.sprite("LF_Penal.png", SCENE.DiaperBarAt, (SCENE.DiaperBarScaleX, 1.0),
+              placeholder=(384, 110))
+    st.sprite("common_next.png", SCENE.PageNextAt)
+    st.sprite("common_previouse.png", SCENE.PagePreviousAt, opacity=SCENE.InactiveButtonOpacity)
+    st.sprite("common_progress_back.png", FRAME.BarAt, placeholder=(400, 40))
     for i, x in enumerate(THUMB_X):
-        st.sprite(f"diaper_thumb_{i + 1}.png", (x, 60), (0.7, 0.7))
-    st.sprite("CareView_Toys_1.png", (51, 472))
-    st.sprite("CareView_Toys_2.png", (157, 767))
-    st.sprite("CareView_Tools.png", (700, 384))
-    st.sprite("Eating_tissue_thumb.png", (724, 536), (-0.78, 0.78))
+        st.sprite(f"diaper_thumb_{i + 1}.png", (x, THUMB_Y), (SCENE.DiaperScale,) * 2)
+    for i, at in enumerate(SCENE.ToyAt[1:], start=1):
+        st.sprite(f"CareView_Toys_{i}.png", at)
+    st.sprite("CareView_Tools.png", SCENE.ToolsShelfAt)
+    st.sprite("Eating_tissue_thumb.png", SCENE.TissueSlide.on_shelf,
+              (-SCENE.TissueThumbScale, SCENE.TissueThumbScale))
     if phase != "brush":
-        st.sprite("CareView_Brush.png", (743, 412))
+        st.sprite("CareView_Brush.png", SCENE.BrushSlide.on_shelf)
     st.sprite("CareView_Tube_Open.png" if phase != "start" and phase != "hits" else
-              "CareView_Tube.png", (690, 164))
-    st.sprite("LF_BabyButton.png", (65, 960), placeholder=(100, 100))
+              "CareView_Tube.png", SCENE.TubeSlide.on_shelf)
+    st.sprite("LF_BabyButton.png", FRAME.HomeAt, placeholder=(100, 100))
     if phase == "ointment":
-        st.sprite("Eating_tissue_use.png", (390, 455 - I5))
+        st.sprite("Eating_tissue_use.png", (SCENE.TissueOnNose[0], SCENE.TissueOnNose[1] - I5))
     if phase == "brush":
         st.sprite("CareView_Brush_Paste_Use.png", (MOUTH_RECT[0] + 25 + 80, MOUTH_RECT[1] + 25 - 10))
-        st.particles(particles.BRUSH_FOAM, (390, 425 - I5), 1.4, 2.0, 3)
-        st.sprite("Common_back.png", (693, 960), (-1, 0.8), placeholder=(100, 100))
+        st.particles(particles.BRUSH_FOAM, (SCENE.BrushFoamAt[0], SCENE.BrushFoamAt[1] - I5),
+                     SCENE.BrushFoamScale, 2.0, 3)
+        st.sprite("Common_back.png", FRAME.NextAt, (-1, 0.8), placeholder=(100, 100))
     if phase == "hits":
         draw_hits(st)
     return st.image

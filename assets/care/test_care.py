@@ -3,7 +3,6 @@
     python3 -m unittest discover -s assets/care      (Debian's python3, which has PIL and numpy)
 """
 
-import re
 import sys
 import unittest
 from pathlib import Path
@@ -68,19 +67,18 @@ class RubbingAreas(unittest.TestCase):
 class Tools(unittest.TestCase):
     def test_the_scene_knows_where_the_brush_s_handle_lies_in_the_mug_and_in_the_hand(self):
         # The brush in the hand starts and ends with its handle where the mug's brush has it.
-        header = (REPO / "Classes/activities/bath_care/care_view_layout.h").read_text()
         for name, key in (("CareView_Brush.png", "BrushHandleInMug"),
                           ("CareView_Brush_Paste_Use.png", "BrushHandleInHand")):
             with self.subTest(name):
-                found = re.search(key + r"\{([-0-9.]+)f, ([-0-9.]+)f\}", header)
+                handle_x, handle_up = mockup.SCENE[key]
                 px = np.asarray(picture(name), dtype=float)
                 r, g, b, a = (px[:, :, i] for i in range(4))
                 blue = ((b > r + 40) & (b > g) & (a > 200)).astype(float)
                 rows, cols = np.mgrid[0:blue.shape[0], 0:blue.shape[1]]
                 x = (cols * blue).sum() / blue.sum() + 0.5 - blue.shape[1] / 2
                 up = blue.shape[0] / 2 - (rows * blue).sum() / blue.sum() - 0.5
-                self.assertAlmostEqual(x, float(found.group(1)), delta=1)
-                self.assertAlmostEqual(up, float(found.group(2)), delta=1)
+                self.assertAlmostEqual(x, handle_x, delta=1)
+                self.assertAlmostEqual(up, handle_up, delta=1)
 
     def test_the_mug_without_its_brush_is_the_mug_of_the_brush_in_it(self):
         mug, both = (np.asarray(picture(n))[:, :, 3] for n in ("CareView_Brush_Mug.png",
@@ -90,10 +88,11 @@ class Tools(unittest.TestCase):
         self.assertGreater(both.sum() - mug.sum(), 1000 * 255, "the brush is gone")
 
     # picture, frame place, frame scale
-    TOOLS = [("Eating_tissue_thumb.png", (724, 536), (-0.78, 0.78)),
-             ("CareView_Brush.png", (743, 412), (1, 0.8)),
-             ("CareView_Tube.png", (690, 164), (1, 0.8)),
-             ("CareView_Tube_Open.png", (690, 164), (1, 0.8))]
+    TOOLS = [("Eating_tissue_thumb.png", mockup.SCENE.TissueSlide.on_shelf,
+              (-mockup.SCENE.TissueThumbScale, mockup.SCENE.TissueThumbScale)),
+             ("CareView_Brush.png", mockup.SCENE.BrushSlide.on_shelf, (1, 0.8)),
+             ("CareView_Tube.png", mockup.SCENE.TubeSlide.on_shelf, (1, 0.8)),
+             ("CareView_Tube_Open.png", mockup.SCENE.TubeSlide.on_shelf, (1, 0.8))]
 
     def test_tools_are_drawn_on_screen_in_boxes_a_finger_finds(self):
         for name, at, scale in self.TOOLS:

@@ -7,11 +7,20 @@ there, and its canvas is a box of that space centred on its point: the sprite's 
 
 The scene leaves every prop at scale 1 except the pillow and the back button, which get the toolkit's
 fit scale (a vertical 0.8 that cancels the stretch); the others are exported at 0.8 of their height.
+
+Who owns what: the scene's C++ layout header (Classes/menus/choose_the_character_layout.h) owns every
+place, z-order and scale; this module reads them from there. It owns what only the pictures know:
+each canvas's size drawn true.
 """
 
 from __future__ import annotations
 
 from dataclasses import dataclass
+
+import layout_header
+
+SCENE = layout_header.scene("choose_the_character")
+I5 = layout_header.I5_HEIGHT
 
 DRAWN = (768, 1280)  # the frame, drawn true
 STRETCH = 1.25  # how much taller the screen shows the frame
@@ -39,29 +48,36 @@ class Prop:
         return cx - w / 2, cy - h / 2, w, h
 
 
-PROPS = [
-    Prop("choose-charcter.png", (390, 915), (560, 150)),
-    Prop("back.png", (70, 965), (112, 112), fit_scale=True),
-    Prop("pillow.png", (351, 698), (340, 240), fit_scale=True),
-    Prop("FullBox.png", (718, 692), (210, 184)),
-    Prop("toy4.png", (747, 737), (124, 156)),  # the kitten
-    Prop("toy5.png", (698, 729), (112, 132)),
-    Prop("toy3.png", (645, 724), (80, 110)),
-    Prop("HalfBox.png", (707, 693), (186, 184)),
-    Prop("toy12.png", (728, 612), (112, 130)),  # the ghost
-    Prop("Toy_1.png", (732, 205), (104, 104)),  # the ball
-    Prop("Toy_2.png", (73, 166), (100, 130)),  # the bauble
-    Prop("Toy_3.png", (303, 519), (120, 120)),
-    Prop("Toy_4.png", (217, 628), (110, 150)),  # the doll
-    Prop("Toy_5.png", (308, 354), (130, 100)),
-    Prop("Toy_6.png", (165, 265), (160, 120)),  # the train
-]
+# Each prop's canvas, drawn true; the background is the room's own picture, not a prop.
+CANVASES = {
+    "choose-charcter.png": (560, 150),
+    "back.png": (112, 112),
+    "pillow.png": (340, 240),
+    "FullBox.png": (210, 184),
+    "toy4.png": (124, 156),  # the kitten
+    "toy5.png": (112, 132),
+    "toy3.png": (80, 110),
+    "HalfBox.png": (186, 184),
+    "toy12.png": (112, 130),  # the ghost
+    "Toy_1.png": (104, 104),  # the ball
+    "Toy_2.png": (100, 130),  # the bauble
+    "Toy_3.png": (120, 120),
+    "Toy_4.png": (110, 150),  # the doll
+    "Toy_5.png": (130, 100),
+    "Toy_6.png": (160, 120),  # the train
+}
+# A pulsing prop pulses at the fit scale.
+_FIT_LOOKS = (SCENE.Look.Fit, SCENE.Look.Pulsing)
+_PLACED = [(p.file, p.at, p.look in _FIT_LOOKS) for p in (*SCENE.Room, *SCENE.ToyBox)]
+_PLACED += [(f"Toy_{k}.png", at, False) for k, at in enumerate(SCENE.FloorToyPlaces) if k]
+PROPS = [Prop(name, at, CANVASES[name], fit) for name, at, fit in _PLACED if name in CANVASES]
 
 # The thought clouds: one picture per need, drawn around their point (0, 0) in clouds.svg.
 CLOUD_CANVAS = (232, 240)
-CLOUD_POINTS = [(460, 373), (200, 613), (700, 638), (550, 768)]  # the scene's, less 22
+# The scene's points, half an I5_Height lower.
+CLOUD_POINTS = [(x, y - I5 // 2) for x, y in SCENE.CloudPlaces[1:]]
 NEEDS = {1: "bath", 2: "care", 3: "clothes", 4: "food", 5: "sleep", 6: "lost toys"}
 
 # The babies, for looking at the scene: skeleton origins in the frame, and their scale.
-BABY_POINTS = [(402, 40), (123, 300), (656, 300), (420, 500)]
-BABY_SCALE = 0.65
+BABY_POINTS = [place.at for place in SCENE.BabyPlaces[1:]]
+BABY_SCALE = SCENE.BabyScale

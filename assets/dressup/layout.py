@@ -4,13 +4,21 @@ Places are design points of the 768 x 1024 frame, as the scene gives them; `Plac
 same point in true pixels of the 768 x 1280 screen. Sprites with the frame's fit (POSX, 0.8 POSY)
 show their pixels true, so each picture is a true window of the scene centred on its place; those
 shown at scale 1 (the room and the wardrobe panel) are the same window squashed to 0.8 of its height.
+
+Who owns what: the scene's C++ layout header (Classes/activities/dress_sleep_lost/
+dressup_view_layout.h) owns every place, z-order and page of the wardrobe; this module reads them
+from there. It owns what only the pictures know: each canvas's size in true pixels.
 """
 
 from __future__ import annotations
 
 from dataclasses import dataclass
 
+import layout_header
 from draw import true_point
+
+SCENE = layout_header.scene("dressup_view")
+FRAME_LAYOUT = layout_header.scene("activity_frame")
 
 FRAME = (768, 1024)
 SCREEN = (768, 1280)
@@ -41,46 +49,48 @@ class Place:
 
 # --- The room and its props ------------------------------------------------------------------------
 
-BABY_AT = (387, 240)                 # the skeleton's origin, under the seat
-ROOM = Place((384, 512), (768, 1280), at_scale_one=True)
-SHADOW = Place((372, 312), (460, 300))
-TOY_BOX = Place((739, 431), (320, 320))          # the box and its front rim: one canvas
-TOYS = {
-    1: Place((708, 442), (100, 264)),
-    2: Place((739, 455), (100, 110)),
-    3: Place((679, 466), (100, 200)),
-    4: Place((633, 397), (108, 168)),            # in front of the rim, tapped: the music box
-    5: Place((745, 362), (150, 116)),            # in front of the rim, tapped: the squeaky toy
-    6: Place((745, 362), (120, 660)),            # behind the rim, on toy 5's point
+BABY_AT = SCENE.Baby                 # the skeleton's origin, under the seat
+ROOM = Place((FRAME[0] // 2, FRAME[1] // 2), (768, 1280), at_scale_one=True)  # the frame's middle
+SHADOW = Place(SCENE.Shadow, (460, 300))
+TOY_BOX = Place(SCENE.ToyBox, (320, 320))        # the box and its front rim: one canvas
+TOY_CANVASES = {
+    1: (100, 264),
+    2: (100, 110),
+    3: (100, 200),
+    4: (108, 168),            # in front of the rim, tapped: the music box
+    5: (150, 116),            # in front of the rim, tapped: the squeaky toy
+    6: (120, 660),            # behind the rim, on toy 5's point
 }
-CAMERA = Place((113, 539), (150, 116))
-SPIDER = Place((50, 944), (100, 260))
-HOME = (65, 960)
-NEXT = (693, 960)
+TOYS = {n: Place(SCENE.Toys[n].at, canvas) for n, canvas in TOY_CANVASES.items()}
+TOY_Z = {n: SCENE.Toys[n].z for n in TOYS}
+PROP_Z = SCENE.PropZ
+CAMERA = Place(SCENE.Camera, (150, 116))
+SPIDER = Place(SCENE.Spider, (100, 260))
+HOME = SCENE.Home
+NEXT = SCENE.Next
+BUTTON_Z = FRAME_LAYOUT.ButtonZ
 
 # --- The wardrobe panel -----------------------------------------------------------------------------
 
-PANEL = Place((384, 145), (768, 364), at_scale_one=True)
-PANEL_ICON = Place((384, 42), (768, 124))
-NEXT_PAGE = (735, 176)
-PREVIOUS_PAGE = (36, 174)
+PANEL = Place(SCENE.ThumbPanel, (768, 364), at_scale_one=True)
+PANEL_ICON = Place(SCENE.PanelIcon, (768, 124))
+NEXT_PAGE = SCENE.NextPage.to
+PREVIOUS_PAGE = SCENE.PreviousPage.to
+PAGE_BUTTON_Z = SCENE.PageButtonZ
+DIM_PAGE_BUTTON = SCENE.DimPageButton  # the opacity of a page button at the end of its pages
 PAGE_BUTTON = (92, 92)               # the care scene's page buttons
-CATEGORY_X = (110, 255, 400, 545, 690)
-CATEGORY_Y = 52
+CATEGORY_X = tuple(SCENE.FirstCategory[0] + SCENE.CategoryStep * i for i in range(5))
+CATEGORY_Y = SCENE.FirstCategory[1]
 CATEGORY_CANVAS = (124, 108)
 
-# Item k's place, entries 1..10 (1..7 for the pacifier): the pages lie on one another.
-DIAPER_DRESS = [None, *((x, 170) for x in (150, 305, 460, 615, 150, 300, 450, 600, 150, 300))]
-SOCKS_SHOES = [None, *(((285, 160) if k % 2 else (515, 160)) for k in range(1, 11))]
-PACIFIERS = [None, (170, 170), (300, 170), (455, 170), (610, 165), (190, 168), (330, 168),
-             (480, 168)]
-PAGES = {
-    "diaper": [(1, 2, 3, 4), (5, 6, 7, 8), (9, 10)],
-    "dress": [(1, 2, 3, 4), (5, 6, 7, 8), (9, 10)],
-    "socks": [(1, 2), (3, 4), (5, 6), (7, 8), (9, 10)],
-    "shoes": [(1, 2), (3, 4), (5, 6), (7, 8), (9, 10)],
-    "pacifier": [(1, 2, 3, 4), (5, 6, 7)],
-}
+# Item k's place, entries 1..10 (1..7 for the pacifier): the pages lie on one another. Odd socks
+# and shoes stand at the left, even ones at the right.
+DIAPER_DRESS = SCENE.DiaperAndDressPlaces
+SOCKS_SHOES = [None, *(SCENE.FootwearPlaces[k % 2] for k in range(1, 11))]
+PACIFIERS = SCENE.PacifierPlaces
+CATEGORIES = ["diaper", "dress", "socks", "shoes", "pacifier"]   # WardrobeCategory 1..5
+PAGES = {kind: [tuple(range(page.first, page.last + 1)) for page in category.pages]
+         for kind, category in zip(CATEGORIES, SCENE.Categories[1:])}
 ITEM_PLACES = {"diaper": DIAPER_DRESS, "dress": DIAPER_DRESS, "socks": SOCKS_SHOES,
                "shoes": SOCKS_SHOES, "pacifier": PACIFIERS}
 
@@ -88,11 +98,9 @@ ITEM_PLACES = {"diaper": DIAPER_DRESS, "dress": DIAPER_DRESS, "socks": SOCKS_SHO
 # also stand in the sleep scene's row, whose thumbnails are 97 apart at the closest.
 CARDS = {"diaper": (140, 120), "dress": (140, 150), "socks": (200, 130), "shoes": (200, 130),
          "pacifier": (96, 96)}
-THUMB_NAMES = {"diaper": "diaper_thumb_{}.png", "dress": "Dress_Thumb{}.png",
-               "socks": "Socks_Thumb{}.png", "shoes": "Shoes_Thumb{}.png",
-               "pacifier": "Pacifier_Thumb{}.png"}
-COUNTS = {"diaper": 10, "dress": 10, "socks": 10, "shoes": 10, "pacifier": 7}
-CATEGORIES = ["diaper", "dress", "socks", "shoes", "pacifier"]   # WardrobeCategory 1..5
+THUMB_NAMES = {kind: category.thumbnail.replace("%d", "{}")
+               for kind, category in zip(CATEGORIES, SCENE.Categories[1:])}
+COUNTS = {kind: pages[-1][-1] for kind, pages in PAGES.items()}
 
 
 def sizes() -> dict[str, tuple[int, int]]:

@@ -90,19 +90,20 @@ def paste(canvas, image, centre):
 def scene(resources: Path, baby: int, category: str, page: int, worn: dict,
           done: bool = False) -> Still:
     still = Still(resources)
-    still.sprite("Dressup_BG.png", (384, 512), scale=ONE)
-    still.sprite("Dressup_ToyBOX.png", layout.TOY_BOX.at, z=10)
-    for n in (1, 2, 3, 6):
-        still.sprite(f"Dressup_Toy{n}.png", layout.TOYS[n].at, z=10)
-    still.sprite("Dressup_BOX-UP.png", layout.TOY_BOX.at, z=10)
-    still.sprite("LF_BabyButton.png", layout.HOME, z=10, touched=True)
+    still.sprite("Dressup_BG.png", layout.ROOM.at, scale=ONE)
+    still.sprite("Dressup_ToyBOX.png", layout.TOY_BOX.at, z=layout.SCENE.ToyZ)
+    behind = [n for n in layout.TOYS if layout.TOY_Z[n] == layout.SCENE.ToyZ]
+    for n in behind:
+        still.sprite(f"Dressup_Toy{n}.png", layout.TOYS[n].at, z=layout.TOY_Z[n])
+    still.sprite("Dressup_BOX-UP.png", layout.TOY_BOX.at, z=layout.SCENE.ToyZ)
+    still.sprite("LF_BabyButton.png", layout.HOME, z=layout.BUTTON_Z, touched=True)
     if done:
-        still.sprite("Common_back.png", layout.NEXT, z=10, flip=True, touched=True)
-    for n in (4, 5):
-        still.sprite(f"Dressup_Toy{n}.png", layout.TOYS[n].at, z=11, touched=True)
-    still.sprite("baby_shadow.png", layout.SHADOW.at, z=1)
-    still.sprite("Dressup_Camera.png", layout.CAMERA.at, z=1)
-    still.sprite("Dressup_Spider.png", layout.SPIDER.at, z=1)
+        still.sprite("Common_back.png", layout.NEXT, z=layout.BUTTON_Z, flip=True, touched=True)
+    for n in (n for n in layout.TOYS if n not in behind):
+        still.sprite(f"Dressup_Toy{n}.png", layout.TOYS[n].at, z=layout.TOY_Z[n], touched=True)
+    still.sprite("baby_shadow.png", layout.SHADOW.at, z=layout.PROP_Z)
+    still.sprite("Dressup_Camera.png", layout.CAMERA.at, z=layout.PROP_Z)
+    still.sprite("Dressup_Spider.png", layout.SPIDER.at, z=layout.PROP_Z)
     skeleton = preview.Skeleton(resources, SKELETONS[baby - 1])
     show = preview.outfit(**worn)
     # the scene shows and hides the wear slots by their alpha, whatever the setup pose gives
@@ -110,14 +111,15 @@ def scene(resources: Path, baby: int, category: str, page: int, worn: dict,
         if slot in skeleton.colour:
             r, g, b, _ = skeleton.colour[slot]
             skeleton.colour[slot] = (r, g, b, 1.0 if show(slot) else 0.0)
-    still.add(1, lambda canvas: skeleton.draw(canvas, true_point(*layout.BABY_AT), 1.0, show))
+    still.add(layout.PROP_Z, lambda canvas: skeleton.draw(canvas, true_point(*layout.BABY_AT), 1.0, show))
     still.sprite("Dress_Thumb_Panel.png", layout.PANEL.at, scale=ONE)
     still.sprite("MainPenal_icon.png", layout.PANEL_ICON.at)
     pages = layout.PAGES[category]
-    still.sprite("common_next.png", layout.NEXT_PAGE, z=1, touched=True,
-                 opacity=1.0 if page < len(pages) else 160 / 255)
-    still.sprite("common_previouse.png", layout.PREVIOUS_PAGE, z=1, touched=True,
-                 opacity=1.0 if page > 1 else 160 / 255)
+    dim = layout.DIM_PAGE_BUTTON / 255
+    still.sprite("common_next.png", layout.NEXT_PAGE, z=layout.PAGE_BUTTON_Z, touched=True,
+                 opacity=1.0 if page < len(pages) else dim)
+    still.sprite("common_previouse.png", layout.PREVIOUS_PAGE, z=layout.PAGE_BUTTON_Z, touched=True,
+                 opacity=1.0 if page > 1 else dim)
     open_n = layout.CATEGORIES.index(category) + 1
     for n, x in enumerate(layout.CATEGORY_X, start=1):
         still.sprite(f"Dressup_MainThumb_{n}.png", (x, layout.CATEGORY_Y), touched=True,

@@ -11,8 +11,8 @@ from __future__ import annotations
 import math
 
 import layout
-from draw import (STRETCH, Svg, circle, deeper, ellipse, ellipse_d, group, heart_d, lighter,
-                  outline, path, rect, round_rect_d, shadow, shine, smooth_closed, star_d)
+from draw import (STRETCH, Svg, circle, deeper, ellipse, ellipse_d, group, heart_d, highlight, lighter,
+                  outline, path, rect, round_rect_d, shadow, smooth_closed, star_d)
 
 BOWL = "#ff9aa8"
 BOWL_INSIDE = "#ffe9ec"
@@ -46,7 +46,7 @@ def bowl_milk(s: Svg) -> None:
     s.add(ellipse(SX, SY, SRX + 2, SRY + 1, fill=s.radial([(0, "#ffffff"), (0.7, "#fffaf0"),
                                                           (1, "#f6ead6")], cx=0.4, cy=0.4, r=0.7),
                   stroke="#efe2cc", width=2.5))
-    s.add(shine(f"M{SX - 70} {SY - 10}C{SX - 50} {SY - 22} {SX - 20} {SY - 25} {SX + 10} {SY - 25}",
+    s.add(highlight(f"M{SX - 70} {SY - 10}C{SX - 50} {SY - 22} {SX - 20} {SY - 25} {SX + 10} {SY - 25}",
                 width=4, opacity=0.9))
 
 
@@ -106,7 +106,7 @@ def bowl_front(s: Svg) -> None:
     for i, x in enumerate(range(-88, 100, 44)):
         y = 4 + (abs(x) / 88) ** 2 * -22 + (i % 2) * 18
         s.add(path(heart_d(x, y, 22), fill="#ffffff", opacity=0.85))
-    s.add(shine(f"M{-RIM_RX + 14} {RIM_Y + 30}C{-RIM_RX + 20} {RIM_Y + 70} -80 {FOOT_Y - 24} "
+    s.add(highlight(f"M{-RIM_RX + 14} {RIM_Y + 30}C{-RIM_RX + 20} {RIM_Y + 70} -80 {FOOT_Y - 24} "
                 f"-56 {FOOT_Y - 10}", width=7, opacity=0.55))
 
 
@@ -200,7 +200,7 @@ def _spoon(s: Svg, scoop: tuple[float, float], handle_end: tuple[float, float], 
     metal = "#eef3f8"
     s.add(group(path(bowl, fill=s.body_fill(metal, 0.4, 0.18), stroke="#a9b8c9", width=4.5),
                 path(ellipse_d(sx + 4, sy + 3, 42, 17), fill="#dfe7ef"),
-                shine(f"M{sx - 40} {sy - 6}C{sx - 30} {sy - 18} {sx - 10} {sy - 20} {sx + 8} "
+                highlight(f"M{sx - 40} {sy - 6}C{sx - 30} {sy - 18} {sx - 10} {sy - 20} {sx + 8} "
                       f"{sy - 20}", width=4, opacity=0.9),
                 transform=f"rotate({turn:.1f} {sx} {sy})"))
 
@@ -251,7 +251,7 @@ def milk_carton(s: Svg) -> None:
     s.add(path(f"M-54 -36L{sx - 4} {sy - 8}L{sx + 2} {sy + 6}L-46 -22Z", fill="#f4f8ff",
                stroke=outline(blue), width=4))
     s.add(ellipse(sx, sy, 5, 7, fill="#d8e6f5", stroke=outline(blue), width=2.5))
-    s.add(shine("M-44 -28V20", width=6, opacity=0.7))
+    s.add(highlight("M-44 -28V20", width=6, opacity=0.7))
 
 
 def flakes_box(s: Svg) -> None:
@@ -278,7 +278,7 @@ def flakes_box(s: Svg) -> None:
     # The spout: a triangular flap folded out of the side.
     s.add(path(f"M-60 -76L{sx - 2} {sy - 4}L{sx + 6} {sy + 8}L-60 -46Z", fill=lighter(box, 0.35),
                stroke=outline(box), width=4))
-    s.add(shine("M-48 -50V80", width=6, opacity=0.6))
+    s.add(highlight("M-48 -50V80", width=6, opacity=0.6))
 
 
 # --- The little bowl of cherries ----------------------------------------------------------------
@@ -330,7 +330,7 @@ def cherry_rim(s: Svg) -> None:
     s.add(path(f"M{cx - rx + 5} {cy + 3}A{rx - 5} {ry - 3} 0 0 0 {cx + rx - 5} {cy + 3}",
                stroke="#ffffff", width=6, opacity=0.9))
     s.add(path(star_d(cx + 2, cy + 30, 10, 5), fill="#ffffff", opacity=0.9))
-    s.add(shine(f"M{cx - rx + 10} {cy + 14}C{cx - rx + 14} {cy + 30} {cx - 34} {cy + 44} "
+    s.add(highlight(f"M{cx - rx + 10} {cy + 14}C{cx - rx + 14} {cy + 30} {cx - 34} {cy + 44} "
                 f"{cx - 24} {cy + 48}", width=5, opacity=0.6))
 
 

@@ -11,12 +11,12 @@ from __future__ import annotations
 
 import colorsys
 import math
-from typing import Sequence
 
 import svg
-from svg import (PLUM, fmt, heart as heart_d, hex_colour as _hex, lighter, mix, rgb as _rgb,  # noqa: F401
-                 ellipse_path as ellipse_d, rounded_rect as round_rect_d, smooth_closed,
-                 smooth_open, star_path as star_d)
+from svg import (PLUM, circle, ellipse, fmt, group, heart as heart_d, hex_colour as _hex,  # noqa: F401
+                 highlight, lighter, mix, path, rect, rgb as _rgb, ellipse_path as ellipse_d,
+                 rounded_rect as round_rect_d, shadow, smooth_closed, smooth_open,
+                 star_path as star_d)
 
 TRUE_HEIGHT = 1280
 STRETCH = 1.25  # the screen shows the frame this much taller
@@ -49,11 +49,8 @@ def pale(colour: str, t: float = 0.5) -> str:
 # --- Documents ----------------------------------------------------------------------------------
 
 class Svg(svg.Svg):
-    """The house's drawing with the plump things' gradient; empty elements are left out, and a
-    blur may spread further, for the soft shadows under the dishes."""
-
-    def add(self, *elements: str) -> None:
-        super().add(*(e for e in elements if e))
+    """The house's drawing with the plump things' gradient, and a blur that may spread further,
+    for the soft shadows under the dishes."""
 
     def blur(self, deviation: float) -> str:
         fid = self.uid("f")
@@ -77,67 +74,7 @@ class Svg(svg.Svg):
                     width=width, **kw)
 
 
-# --- Shapes -------------------------------------------------------------------------------------
-
-def attrs(**kw) -> str:
-    out = []
-    for key, value in kw.items():
-        if value is None:
-            continue
-        name = key.rstrip("_").replace("_", "-")
-        out.append(f' {name}="{fmt(value) if isinstance(value, (int, float)) else value}"')
-    return "".join(out)
-
-
-def _stroke(stroke, width) -> str:
-    if not stroke:
-        return ""
-    return (f' stroke="{stroke}" stroke-width="{fmt(width)}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
-
-
-def path(d: str, fill="none", stroke=None, width=5.0, **kw) -> str:
-    return f'<path d="{d}" fill="{fill}"{_stroke(stroke, width)}{attrs(**kw)}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=5.0, **kw) -> str:
-    return (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}"'
-            f'{_stroke(stroke, width)}{attrs(**kw)}/>')
-
-
-def circle(cx, cy, r, fill="none", stroke=None, width=5.0, **kw) -> str:
-    return ellipse(cx, cy, r, r, fill, stroke, width, **kw)
-
-
-def rect(x, y, w, h, rx=0.0, fill="none", stroke=None, width=5.0, **kw) -> str:
-    return (f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(rx)}" '
-            f'fill="{fill}"{_stroke(stroke, width)}{attrs(**kw)}/>')
-
-
-def group(*elements: str, transform: str | None = None, **kw) -> str:
-    t = f' transform="{transform}"' if transform else ""
-    return f"<g{t}{attrs(**kw)}>{''.join(e for e in elements if e)}</g>"
-
-
-def shine(d: str, width=6.0, opacity=0.75) -> str:
-    """The one highlight: a white stroke along the lit edge."""
-    return path(d, stroke="#ffffff", width=width, stroke_opacity=opacity)
-
-
-def shadow(cx, cy, rx, ry, opacity=0.16) -> str:
-    """The contact shadow under a thing that stands on the table."""
-    return ellipse(cx, cy, rx, ry, fill=PLUM, opacity=opacity)
-
-
-def blob(cx, cy, rx, ry, wobble: Sequence[float], turn: float = 0.0) -> str:
-    """A soft lumpy round shape: radii scaled by `wobble` around the circle."""
-    n = len(wobble)
-    pts = []
-    for i, w in enumerate(wobble):
-        a = math.radians(turn + 360 * i / n)
-        pts.append((cx + rx * w * math.cos(a), cy + ry * w * math.sin(a)))
-    return smooth_closed(pts)
-
+# --- Shapes: the house's, and two of the feeding pictures' own -----------------------------------
 
 def rotate_point(p, degrees, about=(0.0, 0.0)):
     """Turns p about `about` by `degrees` (clockwise on screen, y down)."""

@@ -17,7 +17,7 @@ import math
 
 import layout
 from draw import (Svg, circle, deeper, ellipse, ellipse_d, fitted, group, lighter, mix, outline,
-                  path, rect, round_rect_d, shadow, shine, smooth_closed)
+                  path, rect, round_rect_d, shadow, highlight, smooth_closed)
 
 # --- Silhouettes --------------------------------------------------------------------------------
 
@@ -108,7 +108,7 @@ class Watermelon(Fruit):
             stripes.append(path(f"M{x} {-self.ry * k}C{x + 16 * k} {-40 * k} {x - 16 * k} {20 * k} "
                                 f"{x + 6 * k} {self.ry * k}", stroke="#2f8a45", width=w + 5))
         s.add(group(*stripes, clip_path=clip, opacity=0.85))
-        s.add(shine(f"M{-96 * k} {-36 * k}C{-80 * k} {-70 * k} {-40 * k} {-88 * k} {-8 * k} "
+        s.add(highlight(f"M{-96 * k} {-36 * k}C{-80 * k} {-70 * k} {-40 * k} {-88 * k} {-8 * k} "
                     f"{-92 * k}", width=7 * k, opacity=0.6))
         s.add(path(f"M{self.rx * k - 6} {-4 * k}q{10 * k} {-6 * k} {16 * k} {-2 * k}",
                    stroke="#8a6a3a", width=5 * k))
@@ -120,7 +120,7 @@ class Watermelon(Fruit):
         s.add(ellipse(0, 0, self.rx - 20, self.ry - 20, fill=s.body_fill(self.flesh, 0.25, 0.08,
                                                                         "radial")))
         self._seeds(s, self.rx - 20, self.ry - 20)
-        s.add(shine(f"M{-self.rx + 34} -24C{-self.rx + 50} -60 -60 -76 -24 -78", width=5, opacity=0.5))
+        s.add(highlight(f"M{-self.rx + 34} -24C{-self.rx + 50} -60 -60 -76 -24 -78", width=5, opacity=0.5))
 
     def _seeds(self, s, rx, ry, scale=1.0):
         for ring, n in ((0.62, 9), (0.32, 5)):
@@ -139,7 +139,7 @@ class Watermelon(Fruit):
                    fill=s.body_fill(self.flesh, 0.3, 0.1)))
         for x, y in ((-14, -6), (12, -6), (0, 8), (-6, -12)):
             s.add(ellipse(x, y, 3, 4.6, fill="#3a2b2e"))
-        s.add(shine("M-26 -15C-16 -21 0 -22 10 -21", width=3.5, opacity=0.7))
+        s.add(highlight("M-26 -15C-16 -21 0 -22 10 -21", width=3.5, opacity=0.7))
 
 
 class Orange(Fruit):
@@ -164,7 +164,7 @@ class Orange(Fruit):
                    f"{-self.r * k + 4 * k} {20 * k} {-self.r * k - 2 * k} {4 * k} "
                    f"{-self.r * k - 14 * k}Z", fill=s.body_fill("#7cc46a"), stroke=outline("#7cc46a"),
                    width=4 * k))
-        s.add(shine(f"M{-80 * k} {-40 * k}C{-66 * k} {-74 * k} {-36 * k} {-92 * k} {-6 * k} "
+        s.add(highlight(f"M{-80 * k} {-40 * k}C{-66 * k} {-74 * k} {-36 * k} {-92 * k} {-6 * k} "
                     f"{-96 * k}", width=7 * k, opacity=0.65))
 
     def face_body(self, s, side):
@@ -192,7 +192,7 @@ class Orange(Fruit):
             s.add(path(f"M0 -6L{math.cos(r) * 34:.1f} {-6 + math.sin(r) * 28:.1f}", stroke="#fff1dc",
                        width=3.5))
         s.add(path("M-46 -6H46", stroke=outline(self.skin), width=5))
-        s.add(shine("M-30 2C-24 14 -12 20 0 21", width=3, opacity=0.6))
+        s.add(highlight("M-30 2C-24 14 -12 20 0 21", width=3, opacity=0.6))
 
 
 class Pear(Fruit):
@@ -217,7 +217,7 @@ class Pear(Fruit):
         for x, y in ((-40, 30), (-18, 80), (10, 40), (36, 100), (-56, 96), (58, 50), (-8, 118),
                      (20, -20), (-22, -4), (70, 92)):
             s.add(circle(x * k, y * k, 1.9 * k, fill="#8e9b32", opacity=0.5))
-        s.add(shine(f"M{-72 * k} {44 * k}C{-72 * k} {12 * k} {-46 * k} {-14 * k} {-30 * k} "
+        s.add(highlight(f"M{-72 * k} {44 * k}C{-72 * k} {12 * k} {-46 * k} {-14 * k} {-30 * k} "
                     f"{-60 * k}", width=7 * k, opacity=0.7))
 
     def top(self, s):
@@ -249,7 +249,7 @@ class Pear(Fruit):
         s.add(path("M-4 4C6 12 6 28 -4 34C-14 28 -14 12 -4 4Z", fill="#f6e3b4", stroke="#e8cf92",
                    width=2.5))
         s.add(ellipse(-4, 20, 3.2, 6, fill="#7c5a33"))
-        s.add(shine("M-26 22C-28 8 -22 -8 -14 -22", width=3.5, opacity=0.7))
+        s.add(highlight("M-26 22C-28 8 -22 -8 -14 -22", width=3.5, opacity=0.7))
 
 
 class Pineapple(Fruit):
@@ -295,7 +295,7 @@ class Pineapple(Fruit):
                 if ((x - dx) / (80 * k)) ** 2 + ((y - 40 * k) / (104 * k)) ** 2 < 1:
                     s.add(path(f"M{x - 4 * k} {y + 3 * k}L{x} {y - 4 * k}L{x + 4 * k} {y + 3 * k}",
                                stroke="#fff0b0", width=2.5 * k, opacity=0.8))
-        s.add(shine(f"M{dx - 66 * k} {20 * k}C{dx - 62 * k} {-20 * k} {dx - 40 * k} {-50 * k} "
+        s.add(highlight(f"M{dx - 66 * k} {20 * k}C{dx - 62 * k} {-20 * k} {dx - 40 * k} {-50 * k} "
                     f"{dx - 20 * k} {-60 * k}", width=7 * k, opacity=0.55))
 
     def top(self, s):
@@ -333,7 +333,7 @@ class Pineapple(Fruit):
                        f"{math.cos(t) * (r - 4):.1f} {cy + math.sin(t) * (r - 4):.1f}",
                        stroke="#f6cf4a", width=3))
         s.add(path(d, stroke=outline(self.skin), width=5))
-        s.add(shine(f"M{-r * 0.6:.1f} {cy - r * 0.72:.1f}A{r} {r} 0 0 1 {-r * 0.1:.1f} "
+        s.add(highlight(f"M{-r * 0.6:.1f} {cy - r * 0.72:.1f}A{r} {r} 0 0 1 {-r * 0.1:.1f} "
                     f"{cy - r * 0.98:.1f}", width=3.5, opacity=0.75))
 
 
@@ -356,7 +356,7 @@ class GreenApple(Fruit):
                    stroke=outline(self.skin), width=5))
         s.add(path(f"M{-18 * k} {-84 * k}C{-8 * k} {-72 * k} {8 * k} {-72 * k} {18 * k} {-84 * k}",
                    stroke=outline(self.skin), width=4 * k, opacity=0.7))
-        s.add(shine(f"M{-92 * k} {-10 * k}C{-94 * k} {-50 * k} {-70 * k} {-78 * k} {-44 * k} "
+        s.add(highlight(f"M{-92 * k} {-10 * k}C{-94 * k} {-50 * k} {-70 * k} {-78 * k} {-44 * k} "
                     f"{-88 * k}", width=8 * k, opacity=0.7))
 
     def top(self, s):
@@ -384,7 +384,7 @@ class GreenApple(Fruit):
         s.add(path("M-36 -14C-22 -30 22 -30 36 -14C24 4 12 24 0 29C-12 24 -24 4 -36 -14Z",
                    fill=s.body_fill(self.flesh, 0.2, 0.12)))
         s.add(ellipse(0, 10, 4, 7, fill="#7c5a33"))
-        s.add(shine("M-30 -22C-18 -32 0 -34 14 -32", width=3.5, opacity=0.7))
+        s.add(highlight("M-30 -22C-18 -32 0 -34 14 -32", width=3.5, opacity=0.7))
 
 
 class Strawberry(Fruit):
@@ -420,7 +420,7 @@ class Strawberry(Fruit):
                     s.add(ellipse(x, y, 3.4 * k, 5.4 * k, fill="#ffe27a", stroke="#e3a43a",
                                   width=1.2 * k))
         self._calyx(s, k)
-        s.add(shine(f"M{-86 * k} {-30 * k}C{-84 * k} {-60 * k} {-64 * k} {-86 * k} {-40 * k} "
+        s.add(highlight(f"M{-86 * k} {-30 * k}C{-84 * k} {-60 * k} {-64 * k} {-86 * k} {-40 * k} "
                     f"{-92 * k}", width=7 * k, opacity=0.6))
 
     def top(self, s):
@@ -449,7 +449,7 @@ class Strawberry(Fruit):
         s.add(path("M0 -24C12 -8 12 18 0 32C-12 18 -12 -8 0 -24Z", fill="#fff0f0"))
         s.add(path("M-24 -34C-12 -44 12 -44 24 -34C14 -30 -14 -30 -24 -34Z", fill="#5fb35a",
                    stroke=outline("#5fb35a"), width=3.5))
-        s.add(shine("M-30 -12C-30 0 -24 12 -16 20", width=3.5, opacity=0.6))
+        s.add(highlight("M-30 -12C-30 0 -24 12 -16 20", width=3.5, opacity=0.6))
 
 
 class Banana(Fruit):
@@ -472,7 +472,7 @@ class Banana(Fruit):
                    stroke="#e9b52f", width=5 * k, opacity=0.7))
         for x, y in ((-120, 50), (30, 62), (140, 30)):
             s.add(ellipse(x * k, y * k, 5 * k, 3 * k, fill="#b8862e", opacity=0.5))
-        s.add(shine(f"M{-200 * k} {-2 * k}C{-120 * k} {26 * k} {20 * k} {34 * k} {140 * k} "
+        s.add(highlight(f"M{-200 * k} {-2 * k}C{-120 * k} {26 * k} {20 * k} {34 * k} {140 * k} "
                     f"{12 * k}", width=8 * k, opacity=0.65))
 
     def chunk(self, s):
@@ -483,7 +483,7 @@ class Banana(Fruit):
         s.add(ellipse(-16, 3, 30, 37, fill="#f2c230", stroke=outline(self.skin), width=5))
         s.add(ellipse(-16, 3, 23, 30, fill=s.body_fill(self.flesh, 0.2, 0.08, "radial")))
         self._seed_star(s, -16, 3, 7)
-        s.add(shine("M18 -26C30 -24 38 -12 40 0", width=4, opacity=0.6))
+        s.add(highlight("M18 -26C30 -24 38 -12 40 0", width=4, opacity=0.6))
 
     def _seed_star(self, s, cx, cy, r):
         for i in range(3):
@@ -498,7 +498,7 @@ class Banana(Fruit):
                       stroke=outline("#f2d27a"), width=5))
         s.add(ellipse(0, 0, 31, 27, fill="#fff6d8", stroke="#f6e2a6", width=3))
         self._seed_star(s, 0, 0, 9)
-        s.add(shine("M-28 -6C-26 -18 -16 -26 -4 -28", width=3.5, opacity=0.7))
+        s.add(highlight("M-28 -6C-26 -18 -16 -26 -4 -28", width=3.5, opacity=0.7))
 
     SEAMS = [9999, layout.BANANA_CUTS[0] - layout.BANANA[0],
              layout.BANANA_CUTS[1] - layout.BANANA[0], layout.BANANA_CUTS[2] - layout.BANANA[0],
@@ -637,7 +637,7 @@ def plate(s: Svg) -> None:
     for i in range(14):
         a = math.radians(i * 360 / 14)
         s.add(circle(math.cos(a) * 126, 2 + math.sin(a) * 42, 4, fill="#ffffff", opacity=0.55))
-    s.add(shine("M-120 -20C-90 -42 -30 -50 20 -50", width=5, opacity=0.55))
+    s.add(highlight("M-120 -20C-90 -42 -30 -50 20 -50", width=5, opacity=0.55))
 
 
 def cut_line(s: Svg) -> None:
@@ -681,4 +681,4 @@ def board_background(s: Svg) -> None:
         s.add(path(f"M70 {y}C220 {y + 14 + (i % 3) * 6} 480 {y - 12} 700 {y + 8}",
                    stroke=deeper(wood, 0.1), width=3, opacity=0.55))
     s.add(ellipse(384, 300, 46, 14, fill="#e8b877", stroke=deeper(wood, 0.25), width=4))
-    s.add(shine("M60 360C60 320 80 296 120 290", width=8, opacity=0.5))
+    s.add(highlight("M60 360C60 320 80 296 120 290", width=8, opacity=0.5))

@@ -11,7 +11,7 @@ from __future__ import annotations
 
 import layout
 from draw import (Svg, circle, deeper, ellipse, group, heart_d, lighter, mix, outline, path, rect,
-                  rotate_point, round_rect_d, shadow, shine, smooth_open)
+                  rotate_point, round_rect_d, shadow, highlight, smooth_open)
 
 PLASTIC = "#cfe9fb"
 PLASTIC_LINE = "#8fbfe0"
@@ -97,16 +97,16 @@ def water_layer(s: Svg) -> None:
 
 def bottle_front(s: Svg) -> None:
     """Layer 6: the front of the bottle, over its contents: the neck's threads, the scale of
-    marks, a heart and the shine, and the outline again so that it stays crisp."""
+    marks, a heart and the highlight, and the outline again so that it stays crisp."""
     s.add(path(f"M-33 {NECK_TOP + 4}H33M-33 {NECK_TOP + 9}H33",
                stroke=PLASTIC_LINE, width=3.5))
     for i, y in enumerate(range(SHOULDER + 50, 96, 16)):
         s.add(path(f"M34 {y}H{22 if i % 2 else 14}", stroke=PLASTIC_LINE, width=3))
     s.add(path(heart_d(-8, 60, 30), fill="#ffb3c9", stroke="#f28fb0", width=2.5, opacity=0.9))
     s.add(path(OUTER, stroke=deeper(PLASTIC_LINE, 0.12), width=5.5))
-    s.add(shine(f"M-40 {SHOULDER + 40}V{BASE - 20}", width=7, opacity=0.8))
-    s.add(shine(f"M40 {SHOULDER + 44}V{BASE - 40}", width=3, opacity=0.5))
-    s.add(shine(f"M-30 {SHOULDER + 8}C-36 {SHOULDER + 12} -40 {SHOULDER + 16} -42 {SHOULDER + 24}",
+    s.add(highlight(f"M-40 {SHOULDER + 40}V{BASE - 20}", width=7, opacity=0.8))
+    s.add(highlight(f"M40 {SHOULDER + 44}V{BASE - 40}", width=3, opacity=0.5))
+    s.add(highlight(f"M-30 {SHOULDER + 8}C-36 {SHOULDER + 12} -40 {SHOULDER + 16} -42 {SHOULDER + 24}",
                 width=4, opacity=0.7))
 
 
@@ -119,13 +119,13 @@ def cap(s: Svg) -> None:
     s.add(path(f"M-32 {top}C-32 {top - 14} -16 {top - 17} -15 {top - 27}C-15 {top - 45} 15 "
                f"{top - 45} 15 {top - 27}C16 {top - 17} 32 {top - 14} 32 {top}Z",
                fill=s.body_fill(TEAT, 0.35, 0.12), stroke=outline(TEAT), width=4.5))
-    s.add(shine(f"M-21 {top - 5}C-18 {top - 12} -10 {top - 17} -9 {top - 29}", width=4, opacity=0.7))
+    s.add(highlight(f"M-21 {top - 5}C-18 {top - 12} -10 {top - 17} -9 {top - 29}", width=4, opacity=0.7))
     collar = round_rect_d(-41, top, 82, foot - top, 7)
     s.add(path(collar, fill=s.body_fill(COLLAR, 0.35, 0.14), stroke=outline(COLLAR), width=5))
     for x in range(-32, 36, 11):
         s.add(path(f"M{x} {top + 5}V{foot - 4}", stroke=outline(COLLAR), width=2.5, opacity=0.5))
     s.add(path(f"M-42 {top + 1}H42", stroke=outline(COLLAR), width=4))
-    s.add(shine(f"M-34 {top + 5}V{foot - 5}", width=3.5, opacity=0.75))
+    s.add(highlight(f"M-34 {top + 5}V{foot - 5}", width=3.5, opacity=0.75))
 
 
 BOTTLE_LAYERS = {
@@ -170,7 +170,7 @@ def powder_box(s: Svg, resting: bool) -> None:
     s.add(path(f"M{sx - 11} -66L{sx - 9} {sy + 6}H{sx + 9}L{sx + 11} -66Z", fill="#ffffff",
                stroke=outline(BOX), width=4.5))
     s.add(ellipse(sx, sy + 5, 12, 5, fill="#fff8ec", stroke=outline(BOX), width=4))
-    s.add(shine("M-46 -34V56", width=6, opacity=0.6))
+    s.add(highlight("M-46 -34V56", width=6, opacity=0.6))
 
 
 # --- The water jug ------------------------------------------------------------------------------------
@@ -200,7 +200,7 @@ def _jug(s: Svg, water_top: float, turn: float = 0.0) -> None:
                 path("M-44 -62H40", stroke=GLASS_LINE, width=6),
                 path("M-46 -52H44", stroke="#f7a8c4", width=9),
                 path("M-46 -52H44", stroke=outline("#f7a8c4"), width=2, opacity=0.5),
-                shine("M-46 -10C-46 20 -38 50 -24 66", width=6, opacity=0.75),
+                highlight("M-46 -10C-46 20 -38 50 -24 66", width=6, opacity=0.75),
                 path(heart_d(10, 22, 26), fill="#ffffff", opacity=0.7),
                 transform=t))
 

@@ -222,7 +222,7 @@ def frame(still: Still, which: int, meal: int, smear=None, smear_alpha=0.0, anim
     still.sprite("Eating_chair.png", layout.CHAIR)
     baby(still, which, animation, t, smear, smear_alpha)
     still.sprite("Eating_shalf.png", layout.SHELF, scale=ONE)
-    still.sprite("LF_BabyButton.png", layout.HOME_BUTTON, z=10, box="#3a7bd5")
+    still.sprite("LF_BabyButton.png", layout.HOME_BUTTON, z=layout.BUTTON_Z, box="#3a7bd5")
     if bar is not None:
         still.sprite("common_progress_back.png", layout.PROGRESS)
         image = still.picture("common_progress_bar.png")
@@ -237,8 +237,10 @@ def frame(still: Still, which: int, meal: int, smear=None, smear_alpha=0.0, anim
 
 
 def decorations(still: Still):
-    still.sprite("Lost_Found_Use_4.png", layout.DECORATION_LEFT, z=4, scale=layout.DECORATION_SCALE)
-    still.sprite("Lost_Found_Use_2.png", layout.DECORATION_RIGHT, z=4, scale=layout.DECORATION_SCALE)
+    still.sprite("Lost_Found_Use_4.png", layout.DECORATION_LEFT, z=layout.DECORATION_Z,
+                 scale=layout.DECORATION_SCALE)
+    still.sprite("Lost_Found_Use_2.png", layout.DECORATION_RIGHT, z=layout.DECORATION_Z,
+                 scale=layout.DECORATION_SCALE)
 
 
 def tissue(still: Still, held=False):
@@ -246,7 +248,7 @@ def tissue(still: Still, held=False):
     still.sprite(name, layout.TISSUE_BOX, scale=(1, 1) if held else FIT, box="#d53a7b")
     if held:
         still.sprite("Eating_tissue_use.png", (372, 420), z=10)
-        still.rect_box("#d53a7b", (380, 450 - 22, 30, 30))
+        still.rect_box("#d53a7b", layout.FACE_RECT)
 
 
 # --- Fruit ------------------------------------------------------------------------------------------
@@ -259,8 +261,8 @@ def fruit_choosing(still, which):
     for i, at in enumerate(layout.THUMBS[:4], start=1):
         still.sprite(f"furite_penal_thumb_{i}.png", at, z=5, scale=(1, 0.64), box="#3a7bd5")
     still.sprite("Eating_darkBluePlate.png", layout.PLATE)
-    still.sprite("common_next.png", (715, 65), z=6, box="#3a7bd5")
-    still.sprite("common_previouse.png", (50, 65), z=6, opacity=160 / 255)
+    still.sprite("common_next.png", layout.SCENE.NextPage, z=6, box="#3a7bd5")
+    still.sprite("common_previouse.png", layout.SCENE.PreviousPage, z=6, opacity=160 / 255)
 
 
 def fruit_eating(still, which, n, bites=0, held=None):
@@ -297,11 +299,11 @@ def wipe(still, which, meal=1):
 def board(still, n, stage):
     """The cutting board with fruit n: 0 uncut, 1 after cut 1, 2 after cut 2, 3 after cut 3."""
     still.sprite("Fruite_Background.png", (384, 512), scale=ONE)
-    still.sprite("LF_Penal.png", (384, 68), scale=(2, 1))
+    still.sprite("LF_Penal.png", layout.BOARD.PanelBackdrop, scale=(2, 1))
     for i, at in enumerate(layout.THUMBS[:4], start=1):
         still.sprite(f"furite_penal_thumb_{i}.png", at, box="#3a7bd5")
-    still.sprite("common_next.png", (715, 65), z=1)
-    still.sprite("common_previouse.png", (50, 65), z=1, opacity=160 / 255)
+    still.sprite("common_next.png", layout.BOARD.NextPage, z=1)
+    still.sprite("common_previouse.png", layout.BOARD.PreviousPage, z=1, opacity=160 / 255)
     if n == 7:
         for k in (1, 2, 3, 4):
             hidden = (k == 1 and stage >= 1) or (k == 2 and stage >= 2) or (k in (3, 4) and stage >= 3)
@@ -321,7 +323,7 @@ def board(still, n, stage):
             sx_left = 1.15 if (n == 1 and stage >= 2) else 1.0
             sx_right = 1.15 if (n == 1 and stage >= 3) else 1.0
             rx = 550 + (25 if n == 1 and stage >= 3 else 0)
-            still.sprite(left, (200, 572), scale=(sx_left, 0.8))
+            still.sprite(left, layout.HALVES[0], scale=(sx_left, 0.8))
             still.sprite(right, (rx, 572), scale=(sx_right, 0.8))
         s, dx, dy = layout.GUIDE_OPENING[n]
         ox, oy = layout.GUIDE_HALF_OFFSET[n]
@@ -404,7 +406,7 @@ def milk_scene(still, which, state):
     if state == "cap":
         still.rect_box("#2aa05a", layout.CAP_PICK)
     if state == "feed":
-        still.rect_box("#e0302a", (110, -15, 30, 30))
+        still.rect_box("#e0302a", layout.FEED_WINDOW)
 
 
 def _water_level(still, percent, parent):
@@ -445,7 +447,7 @@ def cereal_scene(still, which, state, boxes=False):
     still.sprite("food_Bowl_up.png", layout.BOWL)
     if state == "start":
         still.sprite("food_Baby_Food_shadow_1.png", layout.PACK_HOME, z=7, box="#3a7bd5")
-        still.rect_box("#e0302a", (380, 310, 2, 2))
+        still.rect_box("#e0302a", (*layout.BOWL_DROP, 2, 2))
     if state == "milk":
         x, y, turn = layout.MILK_POUR
         still.sprite("food_Baby_Food_1.png", (x, y), z=7, turn=turn)

@@ -9,7 +9,7 @@ import math
 
 import layout
 from draw import (Svg, circle, deeper, ellipse, group, heart_d, lighter, outline, path, rect,
-                  round_rect_d, shine)
+                  round_rect_d, highlight)
 
 WALL = "#fff1d8"
 WALL_STRIPE = "#fde7c6"
@@ -183,7 +183,7 @@ def chair(s: Svg) -> None:
                 continue
             s.add(circle(x, y, 6, fill=lighter(pad, 0.5), stroke=outline(pad), width=2))
     s.add(path(heart_d(0, top + 50, 34), fill="#ffffff", stroke=outline(wood), width=3))
-    s.add(shine(f"M{-half + 12} {top + 190}V{top + 130}C{-half + 12} {top + 70} {-130} {top + 30} "
+    s.add(highlight(f"M{-half + 12} {top + 190}V{top + 130}C{-half + 12} {top + 70} {-130} {top + 30} "
                 f"-70 {top + 20}", width=6, opacity=0.6))
 
 

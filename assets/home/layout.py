@@ -10,15 +10,25 @@ puts it.
 The background is the exception: the scene gives it a vertical scale of 1.3 on top of the layer's
 0.8, so its 768 x 1024 pixels cover 1331 screen pixels, 25.6 beyond each edge. It is drawn true
 over that height and exported at 1024.
+
+Who owns what: the scene's C++ layout header (Classes/menus/main_screen_layout.h) owns every place,
+anchor, shift, scale and z-order; this module reads them from there. It owns what only the pictures
+know: how each is cut from the drawing, and the order the scene ends up drawing them in.
 """
 
 from __future__ import annotations
 
 from dataclasses import dataclass
 
-Y_SHIFT = 127
+import layout_header
+
+SCENE = layout_header.scene("main_screen")
+Y_SHIFT = SCENE.YShift
 SCREEN = (768, 1280)
-BACKGROUND_VIEW = (0.0, -25.6, 768.0, 1331.2)   # what the background's pixels cover, y down
+# The background's 1024 rows, zoomed and squashed by the scene and stretched by the screen, cover
+# this many screen rows, centred: the window of the drawing its pixels show, y down.
+_covered = round(1024 * SCENE.RoomZoomTo[1] * SCENE.LayerSquash * 1.25, 2)
+BACKGROUND_VIEW = (0.0, round((SCREEN[1] - _covered) / 2, 2), 768.0, _covered)
 
 
 def screen(x: float, y: float) -> tuple[float, float]:
@@ -44,44 +54,39 @@ def raised(x: float, y: float, anchor=(0.5, 0.5)) -> Place:
     return Place((x, y + Y_SHIFT), anchor)
 
 
-PLACES: dict[str, Place] = {
-    "Ms_Back_item_1.png": room(-17, 448),
-    "Ms_Back_item_2.png": room(584, 83),
-    "Ms_Back_item_3.png": room(698, 159),
-    "Ms_Back_item_4.png": room(26, 300),
-    "Ms_Back_item_5.png": room(26, 392),
-    "Ms_Back_item_6.png": room(688, 330),
-    "Ms_Back_item_7.png": Place((118, 547)),       # the one room item the scene leaves unshifted
-    "FullBox_1.png": room(740, 429),
-    "FullBox_2.png": room(741, 469),
-    "FullBox_3.png": room(669, 467),
-    "FullBox_4.png": room(705, 449),
-    "FullBox_5.png": room(771, 476),
-    "FullBox_6.png": room(733, 430),
-    "FullBox_7.png": room(733, 420),
-    "MS_chair1.png": room(349, 439),
-    "MS_chair2.png": room(594, 397),
-    "MS_play.png": raised(233.6, 412.16, anchor=(0.4, 0.0)),
-    "MS_sound-on.png": raised(58, 764),
-    "MS_sound-off.png": raised(58, 764),
-    "MS_share.png": raised(58, 664),
-    "MS_vocal-on.png": raised(58, 568),
-    "MS_vocal-of.png": raised(58, 568),
-    "Ms_back.png": raised(406, 897.37),
-    "MS_my.png": raised(412, 906),
-    "MS_title-bg.png": raised(418, 816),
-}
+def _placed(at, shift, anchor=(0.5, 0.5)) -> Place:
+    """A piece at its layer point, shifted as the scene shifts it."""
+    if shift == SCENE.Down:
+        return room(*at)
+    return raised(*at, anchor=anchor) if shift == SCENE.Up else Place(at, anchor)
 
-# The two babies: layer point of the skeleton's origin (under the seat) and its scale.
-BABIES = {
-    "Baby_3": (screen(568.7, 320.31 - Y_SHIFT), 0.6),
-    "Baby_2": (screen(202.3, 52.75 - Y_SHIFT), 0.7),
-}
 
-# The second baby's shadow: a child of the skeleton at (-5, 45) skeleton units, scale 1.5.
+PLACES: dict[str, Place] = {}
+for _slide in SCENE.BackItemSlides:
+    PLACES[f"Ms_Back_item_{_slide.entry}.png"] = room(*_slide.to)
+for _pop in SCENE.BackItemPops:
+    PLACES[f"Ms_Back_item_{_pop.entry}.png"] = _placed(_pop.at, _pop.shift)
+for _i, _at in enumerate(SCENE.FullBoxPlaces[1:], start=1):
+    PLACES[f"FullBox_{_i}.png"] = room(*_at)
+# The switches' "off" pictures stand where their "on" pictures do; the armchair slides in from off
+# screen to its place.
+_OFF = {"MS_sound-on.png": "MS_sound-off.png", "MS_vocal-on.png": "MS_vocal-of.png"}
+for _piece in SCENE.Pieces:
+    _at = SCENE.ArmchairPlace if _piece.at == SCENE.ArmchairFrom else _piece.at
+    _anchor = SCENE.PlayButtonAnchor if _piece.picture == "MS_play.png" else (0.5, 0.5)
+    PLACES[_piece.picture] = _placed(_at, _piece.shift, _anchor)
+    if _piece.picture in _OFF:
+        PLACES[_OFF[_piece.picture]] = PLACES[_piece.picture]
+
+# The two babies: layer point of the skeleton's origin (under the seat) and its scale; their black
+# copies stand behind them.
+BABIES = {baby.name: (screen(baby.to[0], baby.to[1] - Y_SHIFT), baby.scale)
+          for baby in SCENE.Babies if baby.z == SCENE.BabyZ}
+
+# The second baby's shadow: a child of the skeleton, in skeleton units.
 SHADOW = "level_charcter_shadow.png"
-SHADOW_OFFSET = (-5, 45)
-SHADOW_SCALE = 1.5
+SHADOW_OFFSET = SCENE.ShadowOffset
+SHADOW_SCALE = SCENE.ShadowScale
 
 # The order in which the scene draws what it shows (z, then arrival).
 DRAW_ORDER = [

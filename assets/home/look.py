@@ -19,7 +19,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw
 
 HERE = Path(__file__).resolve().parent
-sys.path[:0] = [str(HERE), str(HERE.parent / "babies")]
+sys.path[:0] = [str(HERE), str(HERE.parent / "babies"), str(HERE.parents[1] / "tools" / "assets")]
 
 import layout  # noqa: E402
 import preview as babies_preview  # noqa: E402  (assets/babies/preview.py)

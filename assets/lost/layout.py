@@ -4,11 +4,18 @@ The scene's places are points of the 768 x 1024 frame (origin lower left). The s
 frame 1.25 times taller; true points are screen pixels from the top left: (x, 1280 - 1.25 y).
 Objects, thumbnails, ticks and buttons have the 0.8 vertical fit, so their pictures show true; the
 room is shown at scale 1 and is drawn 768 x 1280, exported 768 x 1024.
+
+Who owns what: the scene's C++ layout header (Classes/activities/dress_sleep_lost/
+lost_found_view_layout.h) owns every place, z-order, spot and layout table; this module reads them
+from there. It owns what only the pictures know: the room's surfaces and how each object's drawing
+is fitted to its place.
 """
 
 from __future__ import annotations
 
 from dataclasses import dataclass
+
+import layout_header
 
 TRUE_HEIGHT = 1280
 STRETCH = 1.25
@@ -18,48 +25,42 @@ def true_point(x: float, y: float) -> tuple[float, float]:
     return x, TRUE_HEIGHT - STRETCH * y
 
 
-# --- The scene's places (frame points) --------------------------------------------------------
+# --- The scene's places (frame points), from the scene's layout header ------------------------
+
+SCENE = layout_header.scene("lost_found_view")
+
+# Every object is made at the scene's object z; some take another once the fixed objects stand,
+# in this order (among equal z the later one is drawn on top).
+_DEPTHS = {change.object: change.z for change in SCENE.DepthChanges}
 
 # object: (x, y, z) for the 29 objects that never move
-FIXED = {
-    5: (422, 794, 3), 6: (44, 1008, 3), 7: (419, 504, 3), 8: (427, 631, 3), 10: (328, 769, 3),
-    11: (292, 942, 3), 12: (740, 404, 4), 14: (704, 532, 3), 18: (338, 253, 3), 19: (783, 155, 3),
-    20: (19, 730, 3), 22: (215, 277, 3), 25: (27, 502, 5), 26: (117, 531, 3), 27: (-19, 199, 6),
-    28: (530, 317, 3), 29: (438, 363, 6), 30: (201, 774, 3), 31: (507, 399, 5), 32: (660, 388, 3),
-    33: (578, 390, 3), 34: (20, 356, 5), 35: (149, 387, 5), 36: (196, 397, 4), 37: (89, 403, 3),
-    40: (319, 554, 3), 41: (478, 927, 5), 42: (765, 912, 5), 43: (597, 934, 3),
-}
+FIXED = {place.object: (*place.at, _DEPTHS.get(place.object, SCENE.ObjectZ))
+         for place in SCENE.FixedObjectPlaces}
 
-SPOTS = {
-    1: (488, 828), 2: (696, 828), 3: (631, 826), 4: (558, 829), 5: (716, 712), 6: (605, 261),
-    7: (214, 472), 8: (511, 212), 9: (615, 178), 10: (653, 712), 11: (564, 711), 12: (489, 708),
-    13: (270, 398), 14: (336, 394),
-}
-SPOT_9_IN_LAYOUT_4 = (615, 188)
+SPOTS = dict(enumerate(SCENE.LayoutSpots))
+del SPOTS[0]
 
 # spot -> object, for layouts 1 to 4
-_SPOT_TABLE = (  # spot: the object on it in layouts 1, 2, 3, 4
-    (1, 1, 4, 2, 1), (2, 2, 1, 4, 2), (3, 3, 3, 3, 4), (4, 4, 2, 1, 3), (5, 9, 21, 9, 9),
-    (6, 13, 16, 13, 17), (7, 15, 15, 17, 13), (8, 16, 17, 16, 15), (9, 17, 13, 15, 16),
-    (10, 21, 9, 23, 24), (11, 23, 24, 24, 23), (12, 24, 23, 21, 21), (13, 38, 39, 39, 39),
-    (14, 39, 38, 38, 38),
-)
-LAYOUTS = {k: {row[0]: row[k] for row in _SPOT_TABLE} for k in (1, 2, 3, 4)}
-LAYOUT_Z = {39: 5}  # every other layout object keeps z 3
+LAYOUTS = {k: dict(enumerate(SCENE.ObjectLayouts[k]))
+           for k in range(1, SCENE.LayoutCount + 1)}
+for _spots in LAYOUTS.values():
+    del _spots[0]
+LAYOUT_Z = {n: z for n, z in _DEPTHS.items() if n not in FIXED}  # the others keep the object z
 
 
 def placements(layout: int) -> dict[int, tuple[float, float, int]]:
     """object -> (x, y, z) frame place in one layout; z as the scene ends with it."""
     out = dict(FIXED)
     for spot, obj in LAYOUTS[layout].items():
-        x, y = SPOT_9_IN_LAYOUT_4 if (layout == 4 and spot == 9) else SPOTS[spot]
-        out[obj] = (x, y, LAYOUT_Z.get(obj, 3))
+        raised = layout == SCENE.RaisedSpotLayout and spot == SCENE.RaisedSpot
+        x, y = SCENE.RaisedSpotPoint if raised else SPOTS[spot]
+        out[obj] = (x, y, LAYOUT_Z.get(obj, SCENE.ObjectZ))
     return out
 
 
 def drawing_order(layout: int) -> list[int]:
     """Objects from the bottom up: by z, then by when each last arrived at its z."""
-    z_set_late = [12, 36, 25, 31, 34, 35, 29, 27, 39, 41, 42]  # the order the z-orders are set
+    z_set_late = [change.object for change in SCENE.DepthChanges]  # the order they are set
     place = placements(layout)
 
     def arrival(n: int) -> tuple[int, int]:
@@ -68,14 +69,14 @@ def drawing_order(layout: int) -> list[int]:
 
 
 # The frame's other sprites: (picture, x, y)
-PANEL = ("LF_Penal.png", 380, 86)
-HOME = ("LF_BabyButton.png", 65, 80)
-HINT = ("LF_Hint_Button.png", 693, 80)
-NEXT = ("Common_back.png", 693, 80)
-BOX_1 = ("LF_Box1.png", 506, 549)
-BOX_2 = ("LF_Box2.png", 613, 550)
-THUMB_PLACES = [(225, 90), (380, 90), (535, 90)]
-TAP_HAND = (680, 90)  # the hint hand's top left
+PANEL = ("LF_Penal.png", *SCENE.PanelAt)
+HOME = ("LF_BabyButton.png", *SCENE.HomeButtonAt)
+HINT = ("LF_Hint_Button.png", *SCENE.HintButtonAt)
+NEXT = ("Common_back.png", *SCENE.HintButtonAt)  # the next arrow takes the hint's place
+BOX_1 = ("LF_Box1.png", *SCENE.Box1At)
+BOX_2 = ("LF_Box2.png", *SCENE.Box2At)
+THUMB_PLACES = SCENE.TargetPlaces[1:]
+TAP_HAND = SCENE.TapHandAt  # the hint hand's top left
 
 
 # --- The room's surfaces, in true pixels -----------------------------------------------------

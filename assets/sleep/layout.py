@@ -8,11 +8,21 @@ The cradle is a fit sprite of 778 x 972 at (390, 392) with its anchor at (0.5, 0
 blanket, the cradle's front, the toy and the Z letters are its children at scale 1, so a point
 (bx, by) of the cradle's own space is the canvas pixel (bx, 972 - by), and every picture on the
 cradle is drawn true in the cradle's canvas.
+
+Who owns what: the scene's C++ layout header (Classes/activities/dress_sleep_lost/
+sleep_view_layout.h, and activity_frame_layout.h for the frame's buttons and bar) owns every place,
+z-order, scale and touch rectangle; this module reads them from there. It owns what only the
+pictures know: the canvases' sizes in true pixels and the spaces they are drawn in.
 """
 
 from __future__ import annotations
 
 from dataclasses import dataclass
+
+import layout_header
+
+SCENE = layout_header.scene("sleep_view")
+FRAME = layout_header.scene("activity_frame")
 
 TRUE_W, TRUE_H = 768, 1280
 STRETCH = 1.25  # the screen shows the frame this much taller
@@ -29,18 +39,18 @@ def design_y(t: float) -> float:
 
 # --- The cradle and what rides on it --------------------------------------------------------------
 
-BED_AT = (390, 392)
-BED_ANCHOR = (0.5, 0.35)
+BED_AT = SCENE.BedAt
+BED_ANCHOR = SCENE.BedAnchor
 BED_CANVAS = (778, 972)
 # The canvas's top left corner in true pixels, at rest.
 BED_LEFT = BED_AT[0] - BED_ANCHOR[0] * BED_CANVAS[0]
 BED_TOP = true_point(0, BED_AT[1] + (1 - BED_ANCHOR[1]) * BED_CANVAS[1] * 0.8)[1]
 BED_REST_X = BED_AT[0]
-BED_X_LIMITS = (367, 437)  # rocking keeps the cradle's x inside these
+BED_X_LIMITS = (SCENE.BedLeftmost, SCENE.BedRightmost)  # rocking keeps the cradle's x in here
 # Rocked, the cradle is drawn rolling on its rocker: turned about its anchor, this many true px
 # above the rocker's low point, by the shift over it (radians, clockwise for a shift right), as
 # the scene's BedRockRadius.
-BED_ROCK_RADIUS = 326
+BED_ROCK_RADIUS = SCENE.BedRockRadius
 
 
 def on_bed(bx: float, by: float) -> tuple[float, float]:
@@ -57,41 +67,42 @@ def true_to_bed(x: float, t: float) -> tuple[float, float]:
     return x - BED_LEFT, t - BED_TOP
 
 
-BABY_ON_BED = on_bed(400, 235)     # under the seat; a skeleton unit is a pixel
-BED_TOP_ON_BED = on_bed(389, 486)  # sleep_bed_upar.png: the canvas's own centre
-BLANKET_ON_BED = on_bed(389, 304)
+BABY_ON_BED = on_bed(*SCENE.BabyOnBed)     # under the seat; a skeleton unit is a pixel
+BED_TOP_ON_BED = on_bed(*SCENE.BedTopOnBed)  # sleep_bed_upar.png: the canvas's own centre
+BLANKET_ON_BED = on_bed(*SCENE.BlanketOnBed)
 BLANKET_CANVAS = (640, 370)
-TOY_HIDDEN_ON_BED = on_bed(631, 523)
-# The toy in the bed lands at (137 + r % 484, 260 + r % 171) of the cradle's space.
-TOY_SPOTS_X = (137, 137 + 483)
-TOY_SPOTS_Y = (260, 260 + 170)
+TOY_HIDDEN_ON_BED = on_bed(*SCENE.ToyHiddenOnBed)
+# The toy in the bed lands at (x + r % span_x, y + r % span_y) of the cradle's space.
+TOY_SPOTS_X = (SCENE.ToySpotFirst[0], SCENE.ToySpotFirst[0] + SCENE.ToySpotSpanX - 1)
+TOY_SPOTS_Y = (SCENE.ToySpotFirst[1], SCENE.ToySpotFirst[1] + SCENE.ToySpotSpanY - 1)
 TOY_CANVAS = (150, 124)
-ZZZZ_ON_BED = on_bed(517, 663)
-ZZZZ_SCALE = 0.8
+ZZZZ_ON_BED = on_bed(*SCENE.ZzzzOnBed)
+ZZZZ_SCALE = SCENE.ZzzzScale
 
 # --- On the layer ----------------------------------------------------------------------------------
 
-BACKGROUND_AT = (384, 512)           # scale 1: drawn 768 x 1280, exported 768 x 1024
-CURTAIN_AT = (384, 830)              # scale (1, 1): drawn true, exported at 0.8 of its height
+# The frame's middle, where the room stands at scale 1: drawn 768 x 1280, exported 768 x 1024.
+BACKGROUND_AT = (TRUE_W // 2, round(TRUE_H / STRETCH) // 2)
+CURTAIN_AT = SCENE.CurtainAt         # scale (1, 1): drawn true, exported at 0.8 of its height
 CURTAIN_TRUE = (560, 240)
-SWITCH_AT = (708, 830)               # fit sprite
+SWITCH_AT = SCENE.SwitchAt           # fit sprite
 SWITCH_CANVAS = (110, 700)
-SWITCH_TOUCH_BELOW_Y = 665           # only touches lower than this design y pull it
-SWITCH_PULL = 25                     # design units down and back
-DARK_AT = (384, 512)
-DARK_SCALE_Y = 1.2                   # the overlay's vertical scale: 1.5 true pixels a pixel
+SWITCH_TOUCH_BELOW_Y = SCENE.SwitchPullBelowY  # only touches lower than this design y pull it
+SWITCH_PULL = SCENE.SwitchPull       # design units down and back
+DARK_AT = SCENE.DarkAt
+DARK_SCALE_Y = SCENE.DarkScaleY      # the overlay's vertical scale: 1.5 true pixels a pixel
 DARK_TRUE = (768, 1280)
 DARK_EXPORT = (768, 854)             # 854 * 1.5 covers the 1280 of the screen
 
 # --- The panel -------------------------------------------------------------------------------------
 
-PANEL_AT = (384, 68)
-PANEL_SCALE = (2.0, 1.0)
-PROGRESS_AT = (384, 960)
-HOME_AT = (65, 960)
-NEXT_AT = (693, 960)
-PAGE_FORWARD_AT = (715, 65)
-PAGE_BACK_AT = (50, 65)
+PANEL_AT = SCENE.PanelAt
+PANEL_SCALE = (SCENE.PanelScaleX, 1.0)
+PROGRESS_AT = FRAME.BarAt
+HOME_AT = FRAME.HomeAt
+NEXT_AT = FRAME.NextAt
+PAGE_FORWARD_AT = SCENE.PageForwardAt
+PAGE_BACK_AT = SCENE.PageBackAt
 
 
 @dataclass(frozen=True)
@@ -111,9 +122,8 @@ class Thumb:
         return f"Pacifier_Thumb{self.index // 2}"
 
 
-THUMB_Y = 65
-THUMBS = [Thumb(i + 1, x, i // 5) for i, x in enumerate(
-    [155, 252, 357, 494, 595, 155, 260, 385, 482, 605, 155, 264, 368, 476, 595])]
+THUMB_Y = SCENE.Thumbs[1].at[1]
+THUMBS = [Thumb(i, thumb.at[0], (i - 1) // 5) for i, thumb in enumerate(SCENE.Thumbs) if i]
 # Thumbnails are built at a vertical scale of 0.64 (the fit's 0.8 twice), and page changes pop them
 # in to the fit scale 0.8. Those of the first page are seen squashed before the first page turn, so
 # their pictures are drawn 1.118 taller (the square root of 1.25), halfway between the two; the
@@ -132,6 +142,6 @@ def thumb_export_size(toy: int) -> tuple[int, int]:
 
 # --- Touch: design rectangles (x, y, width, height) of the scene's drags ---------------------------
 
-COVER_RECT = (125, 222, 512, 150)     # an upward drag of 20 to 120 from here covers the baby
-UNCOVER_RECT = (125, 235, 500, 250)   # a downward drag of 2 to 50 from here uncovers
-BED_GRAB_ABOVE_Y = 125
+COVER_RECT = SCENE.CoverArea         # an upward drag of 20 to 120 from here covers the baby
+UNCOVER_RECT = SCENE.UncoverArea     # a downward drag of 20 to 50 from here uncovers
+BED_GRAB_ABOVE_Y = SCENE.BedGrabAboveY

@@ -26,7 +26,8 @@ from pathlib import Path
 from PIL import Image, ImageDraw
 
 HERE = Path(__file__).resolve().parent
-sys.path[:0] = [str(HERE), str(HERE.parents[1] / "assets" / "babies")]
+sys.path[:0] = [str(HERE), str(HERE.parents[1] / "assets" / "babies"),
+                str(HERE.parents[1] / "tools" / "assets")]
 
 import layout  # noqa: E402
 from layout import STRETCH, true_point  # noqa: E402

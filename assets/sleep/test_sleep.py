@@ -6,7 +6,6 @@ where it is drawn works, and what lies over what leaves the thing to be touched 
 
 import math
 import plistlib
-import re
 from functools import lru_cache
 import sys
 import unittest
@@ -202,9 +201,6 @@ class Looks(unittest.TestCase):
         self.assertGreater(min(walls), 0.6)
 
     def test_the_curtain_keeps_clear_of_the_baby_s_head_as_the_cradle_rocks(self):
-        header = (HERE.parents[1] / "Classes/activities/dress_sleep_lost/sleep_view_layout.h")
-        radius = re.search(r"BedRockRadius = ([0-9.]+)", header.read_text()).group(1)
-        self.assertEqual(float(radius), layout.BED_ROCK_RADIUS, "the tilt drawn is the scene's")
         curtain = alpha("Sleep_curtain.png")
         cx, ct = true_point(*layout.CURTAIN_AT)
         left, top = cx - curtain.shape[1] / 2, ct - layout.CURTAIN_TRUE[1] / 2

@@ -20,12 +20,6 @@ namespace testing_support {
 
 inline const std::string GameResources = std::string(QUENDREL_SOURCE_DIR) + "/Resources";
 
-// A picture's name and the size a test gives it.
-struct PictureSize {
-  const char* name;
-  int width, height;
-};
-
 class ActivityTest : public ToolkitTest {
  protected:
   void SetUp() override {

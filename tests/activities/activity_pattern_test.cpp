@@ -336,8 +336,8 @@ TEST_F(ActivityPatternTest, EachEyeShiftsByTwoPercentOfTheFingersDistance) {
   SkeletonAnimation* baby = room->baby_skeleton;
   pf::Bone* eye = baby->findBone("L_Eye_Ball");
   ASSERT_NE(eye, nullptr);
-  pf::Vec2 onEye = baby->convertToWorldSpace({eye->worldX, eye->worldY});
-  pf::Vec2 p = baby->convertToWorldSpace({eye->worldX + 100, eye->worldY});
+  LayerPoint onEye{baby->convertToWorldSpace({eye->worldX, eye->worldY})};
+  LayerPoint p{baby->convertToWorldSpace({eye->worldX + 100, eye->worldY})};
   room->touch_point = p;
   room->eye_Rotation_Begin();
   const pf::AtlasRegion* left = baby->findSlot("L_Eye_Ball")->attachment->region;

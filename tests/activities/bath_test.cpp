@@ -220,7 +220,7 @@ TEST_F(BathTest, TheDrainWaitsForTheShowerAfterSoapOrShampoo) {
   EXPECT_TRUE(heard("stop Shower.mp3"));
   seconds(0.5);
   EXPECT_FLOAT_EQ(bar(), before + 25);
-  EXPECT_EQ(bath->towel_thumb->position(), design(680, 558));
+  EXPECT_EQ(bath->towel_thumb->position(), at({680, 558}));
   EXPECT_EQ(bath->soap_tool->opacity(), 254);
   EXPECT_EQ(bath->shampoo_bottle->opacity(), 254);
   // The drain ended the running shower: its tap shows off, and stays so.
@@ -453,7 +453,7 @@ TEST_F(BathTest, TheTowelIsInTheHandOrOnTheRailNeverBoth) {
   up({600, 500});
   seconds(0.6);
   EXPECT_EQ(bath->towel_thumb->opacity(), 255);
-  EXPECT_EQ(bath->towel_thumb->position(), design(680, 558)) << "not left half off screen";
+  EXPECT_EQ(bath->towel_thumb->position(), at({680, 558})) << "not left half off screen";
   EXPECT_EQ(bath->towel_tool->position(), ParkedPosition);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The care scene for tests, with its pictures at their drawn sizes and the
+// The care scene for tests, with its pictures at their exported sizes and the
 // touches that play each task: the nose, the spots, a diaper and the teeth.
 #include <string>
 
@@ -8,27 +8,30 @@
 
 namespace testing_support {
 
-// The canvases of the care scene's pictures, so that boxes meet as in play.
-inline constexpr PictureSize CarePictures[] = {
-    {"CareView_Tools.png", 180, 490},         {"Eating_tissue_thumb.png", 124, 100},
-    {"Eating_tissue_use.png", 110, 110},      {"CareView_Brush.png", 120, 136},
-    {"CareView_Brush_Mug.png", 120, 136},     {"CareView_Brush_Paste_Use.png", 240, 100},
-    {"CareView_Tube.png", 150, 66},           {"CareView_Tube_Open.png", 150, 66},
-    {"CareView_Body_Dirt.png", 120, 132},     {"careView_warts.png", 44, 44},
-    {"Playarea_Nose_Bubble.png", 72, 64},     {"CareView_Toys_1.png", 104, 124},
-    {"CareView_Toys_2.png", 120, 120},        {"common_next.png", 92, 92},
-    {"common_previouse.png", 92, 92},         {"LF_Penal.png", 470, 140},
-    {"LF_BabyButton.png", 104, 104},          {"Common_back.png", 104, 104},
-    {"Common_Indication_Hand.png", 146, 142},
+// The care scene's pictures that its touches hit, at the sizes they are
+// exported at, so that boxes meet as in play.
+inline constexpr const char* CarePictures[] = {
+    "CareView_Tools.png",         "Eating_tissue_thumb.png",
+    "Eating_tissue_use.png",      "CareView_Brush.png",
+    "CareView_Brush_Mug.png",     "CareView_Brush_Paste_Use.png",
+    "CareView_Tube.png",          "CareView_Tube_Open.png",
+    "CareView_Body_Dirt.png",     "careView_warts.png",
+    "Playarea_Nose_Bubble.png",   "CareView_Toys_1.png",
+    "CareView_Toys_2.png",        "common_next.png",
+    "common_previouse.png",       "LF_Penal.png",
+    "LF_BabyButton.png",          "Common_back.png",
+    "Common_Indication_Hand.png",
 };
 
 class CareTest : public ActivityTest {
  protected:
   void SetUp() override {
     ActivityTest::SetUp();
-    for (const PictureSize& p : CarePictures) pictureOfSize(p.name, p.width, p.height);
-    for (int i = 1; i <= Care_View::DiaperCount; ++i)
-      pictureOfSize("diaper_thumb_" + std::to_string(i) + ".png", 140, 120);
+    for (const char* name : CarePictures) ASSERT_TRUE(sizeAsDrawn(name)) << name;
+    for (int i = 1; i <= Care_View::DiaperCount; ++i) {
+      std::string name = "diaper_thumb_" + std::to_string(i) + ".png";
+      ASSERT_TRUE(sizeAsDrawn(name)) << name;
+    }
   }
 
   // The scene as it stands once input is on (3 s after it starts).

@@ -101,7 +101,7 @@ TEST_F(DressupTest, TheMusicBoxAndTheTurtlePlayWhenStillAndTheOtherToysAreOnlyTo
 
 TEST_F(DressupTest, TheSpiderBouncesOnItsThreadEveryTwelveSeconds) {
   openDressup(1, 10.5);
-  pf::Vec2 home = design(50, 944);
+  pf::Vec2 home = at({50, 944});
   EXPECT_EQ(dressup->spider->positionX(), home.x) << "no jump sideways";
   EXPECT_GT(dressup->spider->positionY(), home.y) << "in the air";
   seconds(1.55);
@@ -116,9 +116,9 @@ TEST_F(DressupTest, TheSpiderBouncesOnItsThreadEveryTwelveSeconds) {
 TEST_F(DressupTest, OnlyTouchesAboveThePanelTurnTheEyes) {
   openDressup();
   pf::Slot* eye = dressup->baby_skeleton->findSlot("L_Eye_Ball");
-  tap(design(384, 240));
+  tap(at({384, 240}));
   EXPECT_EQ(eye->own, nullptr);
-  tap(design(384, 800));
+  tap(at({384, 800}));
   EXPECT_NE(eye->own, nullptr);
 }
 
@@ -129,7 +129,7 @@ TEST_F(DressupTest, AnyTouchCheersTheSadBabyUpAndAPacifierKeepsItHappy) {
   seconds(0.15);
   EXPECT_TRUE(dressup->is_sad);
   dressup->Cry_Animation_Play();
-  tap(design(384, 800));
+  tap(at({384, 800}));
   EXPECT_FALSE(dressup->is_sad);
   EXPECT_TRUE(heard("stop Baby_Cry 2 time reapet.mp3"));
   EXPECT_TRUE(dressup->isScheduled(&BabyActivityView::Sad_Json_Animation));

@@ -21,8 +21,8 @@ class CerealTest : public FeedingTest {
   // each over the bowl's drop point (380, 310).
   void pour(pf::Sprite* container, float lift) {
     down(on(container));
-    move(design(380, 310 - lift));
-    up(design(380, 310 - lift));
+    move(at({380, 310 - lift}));
+    up(at({380, 310 - lift}));
   }
   void pourAll() {
     seconds(2.4);
@@ -36,14 +36,14 @@ class CerealTest : public FeedingTest {
 
   // The stirring spoon hangs 40 below the finger: a finger at (480, 440)
   // holds it in the bowl.
-  void stir(int moves, pf::Vec2 finger = design(480, 440)) {
+  void stir(int moves, pf::Vec2 finger = at({480, 440})) {
     for (int i = 0; i < moves; ++i) move(finger + pf::Vec2{float(i % 2), 0});
   }
 
   // The feeding spoon's scoop lies 75 left of and 20 above the finger.
   static pf::Vec2 fingerFor(pf::Vec2 scoop) { return scoop + pf::Vec2{75, -20}; }
   void scoop(int k) { move(fingerFor(c->Food_Trim_Parts[k]->position())); }
-  void toTheMouth() { move(fingerFor(design(387, 342))); }
+  void toTheMouth() { move(fingerFor(at({387, 342}))); }
 
   Eating_Milk_Fruite_View::CerealBowl* c = nullptr;
 };
@@ -58,13 +58,13 @@ TEST_F(CerealTest, ContainersComeAndPourOneAfterAnother) {
   down(on(c->baby_food_pack));
   ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::BabyFoodPack);
   EXPECT_EQ(c->baby_food_pack->scaleY(), 1.0f);
-  move(design(600, 700));
-  up(design(600, 700));
+  move(at({600, 700}));
+  up(at({600, 700}));
   seconds(0.25);
   EXPECT_FALSE(heard("sound Put Sound.mp3"));
   seconds(0.1);
   EXPECT_TRUE(heard("sound Put Sound.mp3"));
-  EXPECT_EQ(c->baby_food_pack->position(), design(656, 285));
+  EXPECT_EQ(c->baby_food_pack->position(), at({656, 285}));
   tap(on(c->baby_food_pack));
   EXPECT_EQ(view->which_tool, 0) << "busy for 0.5 s after its return";
   seconds(0.2);
@@ -74,7 +74,7 @@ TEST_F(CerealTest, ContainersComeAndPourOneAfterAnother) {
   EXPECT_EQ(view->which_tool, 0);
   EXPECT_TRUE(heard("sound Baby_Laugh.mp3"));
   seconds(3.1);
-  EXPECT_FLOAT_EQ(c->bowl_milk->scaleY(), POSY() * I5_scale_y);
+  EXPECT_FLOAT_EQ(c->bowl_milk->scaleY(), fitScale().y);
   seconds(1.2);
   tap(on(c->flakes_pack));
   EXPECT_EQ(view->which_tool, 0) << "the flakes are ready 4.5 s after the pour";
@@ -92,7 +92,7 @@ TEST_F(CerealTest, ContainersComeAndPourOneAfterAnother) {
   EXPECT_EQ(c->spoon->opacity(), 254);
   seconds(0.7);
   EXPECT_EQ(c->spoon->opacity(), 255);
-  EXPECT_EQ(view->progress_back->position(), design(384, 960));
+  EXPECT_EQ(view->progress_back->position(), at({384, 960}));
   for (pf::Sprite* layer : {c->bowl_milk, c->bowl_flakes, c->bowl_cherries})
     EXPECT_EQ(layer->opacity(), 255);
 }
@@ -102,7 +102,7 @@ TEST_F(CerealTest, FiftyOneStirsInTheBowlBlendItAndFillTheBar) {
   down(on(c->spoon));
   ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::StirSpoon);
   EXPECT_TRUE(heard("sound Stear it well with the spoon.mp3"));
-  stir(10, design(300, 440));
+  stir(10, at({300, 440}));
   EXPECT_EQ(c->bowl_flakes->opacity(), 255) << "the spoon out of the bowl stirs nothing";
   stir(50);
   EXPECT_EQ(c->Food_Trim_Parts[1]->opacity(), 250);
@@ -122,7 +122,7 @@ TEST_F(CerealTest, EightSpoonfulsTopDollopsFirstEndTheMeal) {
   pourAll();
   down(on(c->spoon));
   stir(51);
-  move(fingerFor(design(475, 240)));  // over dollop 4 alone
+  move(fingerFor(at({475, 240})));  // over dollop 4 alone
   EXPECT_FALSE(c->spoon_food->isVisible()) << "dollops 1 to 4 wait under the others";
   std::vector<int> taken;
   for (int spoonful = 1; spoonful <= 8; ++spoonful) {
@@ -136,7 +136,7 @@ TEST_F(CerealTest, EightSpoonfulsTopDollopsFirstEndTheMeal) {
     ASSERT_EQ(taken.size(), size_t(spoonful)) << "one dollop a spoonful";
     if (spoonful == 2) {
       // A full spoon let go goes back full.
-      up(fingerFor(design(600, 600)));
+      up(fingerFor(at({600, 600})));
       seconds(0.6);
       EXPECT_TRUE(c->spoon_food->isVisible());
       down(on(c->spoon));
@@ -159,8 +159,8 @@ TEST_F(CerealTest, EightSpoonfulsTopDollopsFirstEndTheMeal) {
   EXPECT_TRUE(heard("sound Wipe the baby.mp3"));
   // The spoon stays at its place from now on.
   tap(on(c->spoon));
-  move(design(500, 500));
-  EXPECT_EQ(c->spoon->position(), design(270, 156));
+  move(at({500, 500}));
+  EXPECT_EQ(c->spoon->position(), at({270, 156}));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class FeedingTest : public ActivityTest {
   // a time, until the completion takes it back. The moves it took.
   int wipeTheFace() {
     down(on(view->tissue_thumb));
-    pf::Vec2 face = design(395, 393);  // the tissue, 50 above the finger, on the face
+    pf::Vec2 face = at({395, 393});  // the tissue, 50 above the finger, on the face
     int moves = 0;
     while (view->which_tool == Eating_Milk_Fruite_View::TissueTool && moves < 500) {
       move(face + pf::Vec2{float(moves % 2), 0});

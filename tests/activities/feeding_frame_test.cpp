@@ -43,7 +43,7 @@ TEST_F(FeedingTest, TheBabySitsWithItsShadowAndTheBarWaitsOffScreen) {
     EXPECT_EQ(view->copy_skeleton->findSlot("Appron")->colour.a, 0);
     EXPECT_EQ(view->baby_skeleton->findSlot("Nose_Bubble")->colour.a, 0);
     EXPECT_EQ(smear(), 0);
-    EXPECT_EQ(view->progress_back->position(), design(-584, 960));
+    EXPECT_EQ(view->progress_back->position(), at({-584, 960}));
     EXPECT_FALSE(view->next_button->isVisible());
     pf::sceneManager().end();
   }
@@ -90,7 +90,7 @@ TEST_F(FeedingTest, OneHundredAndOneRubsWipeTheFaceAndCompleteFeeding) {
   EXPECT_TRUE(heard("sound phase_particle.mp3"));
   // The tissue can still be rubbed about, but the face stays clean.
   down(on(view->tissue_thumb));
-  move(design(395, 393));
+  move(at({395, 393}));
   EXPECT_TRUE(view->next_button->isVisible());
   EXPECT_EQ(smear(), 0);
 }
@@ -102,9 +102,9 @@ TEST_F(FeedingTest, ATissueOffTheFaceWipesNothingAndGoesBackToTheBox) {
   down(on(view->tissue_thumb));
   ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::TissueTool);
   EXPECT_EQ(view->tissue_thumb->fileName(), "Eating_tissue_box.png");
-  move(design(600, 700));
+  move(at({600, 700}));
   EXPECT_FLOAT_EQ(view->drt_opacity, 1.0f);
-  up(design(600, 700));
+  up(at({600, 700}));
   EXPECT_EQ(view->which_tool, 0);
   seconds(0.35);
   EXPECT_EQ(view->tissue_in_hand->position(), ParkedPosition);
@@ -118,11 +118,11 @@ TEST_F(FeedingTest, EveryRubPutsSadModeOffAndBringsTheReactionsBack) {
   endTheMeal(view);
   seconds(0.6);
   down(on(view->tissue_thumb));
-  move(design(395, 393));
+  move(at({395, 393}));
   EXPECT_TRUE(view->isScheduled(&BabyActivityView::Random_Json_Animation));
   EXPECT_FALSE(view->isScheduled(&BabyActivityView::Cry_Animation_Play));
   seconds(119);
-  move(design(396, 393));
+  move(at({396, 393}));
   seconds(119);
   EXPECT_EQ(countOf("sound Baby_Sad.mp3"), 1);
 }
@@ -204,7 +204,7 @@ TEST_F(FeedingTest, ATouchStartIsIgnoredWhileTheBoardOwnsTheTouches) {
   EXPECT_EQ(view->eye_active, 0);
   EXPECT_TRUE(pf::events().isEnabled());
   back_touch_manage = 0;
-  tap(design(700, 700));
+  tap(at({700, 700}));
   EXPECT_FALSE(view->is_sad);
 }
 

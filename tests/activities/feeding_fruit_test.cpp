@@ -53,8 +53,8 @@ class FruitTest : public FeedingTest {
   // A piece rides 80 above the finger; this finger puts it on the mouth.
   void feed(int piece) {
     down(on(f->plate_pieces[piece]));
-    move(design(377, 308));
-    up(design(377, 308));
+    move(at({377, 308}));
+    up(at({377, 308}));
   }
 
   int piecesOnThePlate() const {
@@ -70,7 +70,7 @@ class FruitTest : public FeedingTest {
 TEST_F(FruitTest, ThePanelTurnsItsPagesWithACoolDown) {
   EXPECT_EQ(f->previous_page_button->opacity(), 160);
   for (int i = 1; i <= 4; ++i)
-    EXPECT_FLOAT_EQ(f->fruit_thumbs[i]->scaleY(), POSY() * I5_scale_y) << "one size from the start";
+    EXPECT_FLOAT_EQ(f->fruit_thumbs[i]->scaleY(), fitScale().y) << "one size from the start";
   tap(on(f->previous_page_button));
   EXPECT_FALSE(heard("sound Other button.mp3"));
   tap(on(f->next_page_button));
@@ -80,12 +80,12 @@ TEST_F(FruitTest, ThePanelTurnsItsPagesWithACoolDown) {
   EXPECT_EQ(f->previous_page_button->opacity(), 255) << "within the 1.0 s cool-down";
   seconds(0.45);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(f->fruit_thumbs[i]->scaleX(), 0);
-  for (int i = 5; i <= 7; ++i) EXPECT_FLOAT_EQ(f->fruit_thumbs[i]->scaleY(), POSY() * I5_scale_y);
+  for (int i = 5; i <= 7; ++i) EXPECT_FLOAT_EQ(f->fruit_thumbs[i]->scaleY(), fitScale().y);
   seconds(0.6);
   tap(on(f->previous_page_button));
   EXPECT_EQ(f->previous_page_button->opacity(), 160);
   seconds(0.45);
-  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(f->fruit_thumbs[i]->scaleY(), POSY() * I5_scale_y);
+  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(f->fruit_thumbs[i]->scaleY(), fitScale().y);
 }
 
 TEST_F(FruitTest, AFruitOpensTheBoardOverTheSceneAndThePanelLeaves) {
@@ -205,14 +205,14 @@ TEST_F(FruitTest, AFruitChosenOnTheBoardStartsTheCuttingOver) {
   EXPECT_EQ(which_fruite, 7);
   EXPECT_EQ(b->picked_fruit, 7);
   EXPECT_FALSE(b->fruit_parts[1]->isVisible());
-  EXPECT_EQ(b->cut_begin_zones[1], pf::Rect(design(550, 580), {50, 150}));
+  EXPECT_EQ(b->cut_begin_zones[1], pf::Rect(at({550, 580}), {50, 150}));
   move({300, 500});
   up({300, 500});
   EXPECT_FALSE(pf::events().isEnabled());
   seconds(0.75);
   EXPECT_TRUE(b->fruit_parts[4]->isVisible());
   EXPECT_EQ(b->fruit_parts[1]->opacity(), 255);
-  EXPECT_EQ(b->cut_line->position(), design(575, 605));
+  EXPECT_EQ(b->cut_line->position(), at({575, 605}));
   seconds(0.3);
   ASSERT_TRUE(pf::events().isEnabled());
   cutThrough(b, true);
@@ -329,8 +329,8 @@ TEST_F(FruitTest, PiecesCarriedToTheMouthAreEatenAndTheLastBringsTheTissue) {
   ASSERT_GE(held, 1);
   pf::Vec2 home = f->pick_origin;
   EXPECT_TRUE(started("Eat_Idle"));
-  move(design(600, 600));
-  up(design(600, 600));
+  move(at({600, 600}));
+  up(at({600, 600}));
   seconds(0.25);
   EXPECT_FALSE(heard("sound Put Sound.mp3"));
   seconds(0.1);

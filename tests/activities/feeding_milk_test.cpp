@@ -23,19 +23,19 @@ class MilkTest : public FeedingTest {
   // these fingers put each over the bottle's mouth at (240, 360).
   void pourPowder() {
     down(on(view->milk.milk_box));
-    move(design(240, 300));
-    up(design(240, 300));
+    move(at({240, 300}));
+    up(at({240, 300}));
   }
   void pourWater() {
     down(on(view->milk.water_jug));
-    move(design(300, 380));
-    up(design(300, 380));
+    move(at({300, 380}));
+    up(at({300, 380}));
   }
   // The cap is taken above its shadow and rides 50 above the finger.
   void putTheCapOn() {
-    down(design(406, 210));
-    move(design(252, 235));
-    up(design(252, 235));
+    down(at({406, 210}));
+    move(at({252, 235}));
+    up(at({252, 235}));
   }
   void readyToShake() {
     seconds(2.0);
@@ -53,7 +53,7 @@ class MilkTest : public FeedingTest {
   }
 
   // On the bottle's grip.
-  static pf::Vec2 grabPoint() { return design(252, 300); }
+  static pf::Vec2 grabPoint() { return at({252, 300}); }
   pf::Vec2 grab;
 };
 
@@ -66,11 +66,11 @@ TEST_F(MilkTest, ThePowderBoxWaitsForItsEntryAndPoursOnlyOverTheMouth) {
   ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::PowderBox);
   frames(1);
   EXPECT_EQ(view->milk.milk_box->fileName(), "MilkBox_Use.png");
-  move(design(600, 700));
-  up(design(600, 700));
+  move(at({600, 700}));
+  up(at({600, 700}));
   EXPECT_EQ(view->which_tool, 0);
   seconds(0.5);
-  EXPECT_EQ(view->milk.milk_box->position(), design(656, 275));
+  EXPECT_EQ(view->milk.milk_box->position(), at({656, 275}));
   EXPECT_EQ(view->milk.milk_box->fileName(), "MilkBox_thumb.png");
   EXPECT_FALSE(heard("sound Put Sound.mp3")) << "the milk tools return in silence";
 
@@ -97,19 +97,19 @@ TEST_F(MilkTest, TheCapAndTheBottleWaitTheirTurn) {
   seconds(6.0);
   pourWater();
   seconds(3.9);
-  down(design(406, 210));
+  down(at({406, 210}));
   EXPECT_EQ(view->which_tool, 0) << "the cap is ready 4 s after the water";
-  up(design(406, 210));
+  up(at({406, 210}));
   seconds(0.2);
   // A cap let go away from the bottle glides back and its shadow returns.
-  down(design(406, 210));
+  down(at({406, 210}));
   ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::CapTool);
   EXPECT_TRUE(heard("sound Close with a cap.mp3"));
   EXPECT_EQ(view->milk.cap_shadow->opacity(), 0);
-  move(design(320, 235));
-  up(design(320, 235));
+  move(at({320, 235}));
+  up(at({320, 235}));
   seconds(0.35);
-  EXPECT_EQ(cap()->position(), design(406, 126));
+  EXPECT_EQ(cap()->position(), at({406, 126}));
   EXPECT_EQ(view->milk.cap_shadow->opacity(), 255);
   seconds(0.2);
   putTheCapOn();
@@ -124,7 +124,7 @@ TEST_F(MilkTest, TheCapAndTheBottleWaitTheirTurn) {
   seconds(0.2);
   down(grab);
   EXPECT_EQ(view->which_tool, Eating_Milk_Fruite_View::BottleTool);
-  EXPECT_EQ(view->progress_back->position(), design(384, 960));
+  EXPECT_EQ(view->progress_back->position(), at({384, 960}));
 }
 
 // The bottle on screen: its box in the window's points.

@@ -130,8 +130,8 @@ TEST_F(LostFoundTest, EachBuildDrawsThreeDifferentTargetsAndShowsTheirThumbnails
     EXPECT_EQ(shown, 3);
     const int targets[] = {0, a1, a2, a3};
     for (int k = 1; k <= 3; ++k) {
-      EXPECT_EQ(lost->panel_thumbs[targets[k]]->position(), lost_layout::TargetPlaces[k]);
-      EXPECT_EQ(lost->found_ticks[k]->position(), lost_layout::TargetPlaces[k]);
+      EXPECT_EQ(lost->panel_thumbs[targets[k]]->position(), at(lost_layout::TargetPlaces[k]));
+      EXPECT_EQ(lost->found_ticks[k]->position(), at(lost_layout::TargetPlaces[k]));
       EXPECT_EQ(lost->found_ticks[k]->scaleX(), 0);
     }
   }

@@ -11,7 +11,7 @@ class BuildersTest : public ToolkitTest {};
 struct SpriteForm {
   const char* name;
   pf::Sprite* (*build)(pf::Node* parent);
-  float layerScaleY;  // with I5_scale_y 0.8 and POSX = POSY = 1
+  float layerScaleY;  // with I5_scale_y 0.8 and the frame's factors 1
   int z;
 };
 

@@ -88,7 +88,8 @@ class Svg:
         return f"{self._prefix}{kind}{self._count}"
 
     def add(self, *elements: str) -> None:
-        self.body.extend(elements)
+        """Appends elements in painting order; empty ones (a part left out) are passed over."""
+        self.body.extend(e for e in elements if e)
 
     @staticmethod
     def _stops(stops: Sequence) -> str:
@@ -180,7 +181,8 @@ def rect(x, y, w, h, rx=0.0, fill="none", stroke=None, width=5.0, **kw) -> str:
 
 
 def group(*elements: str, transform: str | None = None, **kw) -> str:
-    return f'<g {attrs(transform=transform, **kw)}>{"".join(elements)}</g>'
+    """A group of elements; empty ones (a part left out) are passed over."""
+    return f'<g {attrs(transform=transform, **kw)}>{"".join(e for e in elements if e)}</g>'
 
 
 def highlight(d: str, width=6.0, opacity=0.75) -> str:

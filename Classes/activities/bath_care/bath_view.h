@@ -156,6 +156,8 @@ class Bath_View : public BabyActivityView {
   pf::Vec2 soapRaisedInHand() const;
   // Where the finger carries the soap: 40 above it.
   pf::Vec2 soapCarried() const;
+  // The shampoo bottle's place at rest (bath_view_build.cpp).
+  static LayerPoint shampooHome();
   void soundSoapRub();
   void latherBubbles();
   void latherBubble(int k);

@@ -7,8 +7,8 @@
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
+#include "toolkit/design_frame.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 
@@ -25,9 +25,9 @@ float randomSeconds(float base, float span) {
   return base + span * float(pf::gameRandom().next()) / MaxRandom;
 }
 
-float designScaleAverage() { return (POSX() + POSY()) / 2; }
-
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
+LayerPoint particlesAt(const bath_layout::Particles& p) {
+  return raised(at(p.at), TallShare{p.raised, 1});
+}
 
 // The waiting pulse of a tool: a pause, then up by a tenth and back.
 pf::ActionRef waitingPulse(float pause) {
@@ -38,6 +38,10 @@ pf::ActionRef waitingPulse(float pause) {
 }
 
 }  // namespace
+
+using namespace bath_layout;
+
+LayerPoint Bath_View::shampooHome() { return lowered(at(Shampoo.at), tall::Half); }
 
 pf::Handle<pf::Scene> Bath_View::createScene() { return createSceneOf<Bath_View>(); }
 
@@ -77,26 +81,26 @@ void Bath_View::addSupportLayers() {
   fillBathReactions();
 }
 
-void Bath_View::addBar() { addProgressBar(2, 2); }
+void Bath_View::addBar() { addProgressBar(BarZ, BarZ); }
 
 void Bath_View::addTub() {
-  tub_back = place("Bath_back.png", {395, 252}, 0);
-  tub_water = place("Bath_water.png", {395, 252}, 0);
+  tub_back = place("Bath_back.png", TubBack.at, TubBack.z);
+  tub_water = place("Bath_water.png", TubWater.at, TubWater.z);
 }
 
 // The hint layer comes in the middle, as the baby's drop anchor is made.
 void Bath_View::addBathBaby() {
-  addBaby(this, "Idle_EB", {400, 140}, fitScale());
+  addBaby(this, "Idle_EB", BabyAt, fitScale());
   Bath_Particle->Hide_Common_Slots(baby_skeleton);
   HideSlot(baby_skeleton, "Nose_Bubble");
-  drop_anchor = ride("BathView_Dry.png", "tounge", {13, -5});
+  drop_anchor = ride("BathView_Dry.png", DropAnchor.bone, DropAnchor.offset);
   drop_anchor->CanUpdateRotation(false);
   drop_anchor->CanUpdateScaling(false);
-  drop_anchor->setRotation(-3);
+  drop_anchor->setRotation(DropAnchorTurn);
   drop_anchor->setOpacity(0);
   Bath_Hint = addSquashedHint(SupportZ);
-  tub_bubbles_particle = addParticles(
-      this, "bubblesSoap.plist", design(380, 220) + pf::Vec2{0, float(I5_Height)}, 0, 0.7f, true);
+  tub_bubbles_particle = addParticles(this, "bubblesSoap.plist", particlesAt(TubBubbles),
+                                      TubBubbles.z, TubBubbles.scale, true);
 }
 
 // Three slots in the water, empty and hidden, each bobbing on its own beat;
@@ -105,14 +109,12 @@ void Bath_View::addFloatingToys() {
   for (int i = 1; i <= FloatingSlots; ++i) {
     floating_toys[i] = createSprite(this, "BathViewToy_Use1.png", ParkedPosition);
     floating_toys[i]->setVisible(false);
-    shampoo_drops[i] =
-        createSprite(this, "BathView_particlewaterdrop.png",
-                     design(410, 700) - pf::Vec2{float(I5_Width), float(2 * I5_Height)}, 40);
+    shampoo_drops[i] = createSprite(this, "BathView_particlewaterdrop.png",
+                                    shiftedLeftForWide(lowered(at({410, 700}), tall::Twice)), 40);
     shampoo_drops[i]->setScale(0);
   }
-  const float slotX[] = {0, 234, 405, 575};
-  float y = 320 * POSY() - float((2 * I5_Height) / 3);
-  for (int i = 1; i <= FloatingSlots; ++i) floating_toys[i]->setPosition(slotX[i] * POSX(), y);
+  for (int i = 1; i <= FloatingSlots; ++i)
+    floating_toys[i]->setPosition(lowered(at({FloatingToyX[i], FloatingToyY}), tall::TwoThirds));
   for (int i = 1; i <= FloatingSlots; ++i) {
     float d1 = randomSeconds(1.8f, 0.7f), d2 = randomSeconds(1.8f, 0.7f);
     float d3 = randomSeconds(1.8f, 0.7f), d4 = randomSeconds(1.8f, 0.7f);
@@ -123,52 +125,51 @@ void Bath_View::addFloatingToys() {
 }
 
 void Bath_View::addTapAndTowel() {
-  tub_water_top = place("Bath_Waterup.png", {404, 232}, 0);
-  tap_overlay = place("Bath_tap_Off.png", {390, 248}, 1);
-  tap_water_particle = addParticles(
-      this, "tapWater.plist", design(205, 413) - pf::Vec2{0, float(I5_Height)}, 1, 0.7f, false);
-  tub_front = place("Bath_up.png", {392, 251}, 1);
-  towel_thumb = place("bath_TowlThumb.png", {1680, 558}, 0);  // off screen to the right
-  towel_tool = createSprite(this, "bath_TowlUse.png", ParkedPosition, 10);
+  tub_water_top = place("Bath_Waterup.png", WaterTop.at, WaterTop.z);
+  tap_overlay = place("Bath_tap_Off.png", Tap.at, Tap.z);
+  tap_water_particle = addParticles(this, "tapWater.plist", particlesAt(TapWater), TapWater.z,
+                                    TapWater.scale, false);
+  tub_front = place("Bath_up.png", TubFront.at, TubFront.z);
+  towel_thumb = place("bath_TowlThumb.png", {TowelOnRail.at.x + TowelBuiltOffBy, TowelOnRail.at.y},
+                      TowelOnRail.z);
+  towel_tool = createSprite(this, "bath_TowlUse.png", ParkedPosition, TowelInHandZ);
   towel_tool->setOpacity(NotReadyOpacity);
-  toy_panel = place("LF_Penal.png", {384, 68}, 2);
-  toy_panel->setScaleX(2 * POSX());
-  drain_tap = place("BathWaterTap_OFF.png", {107, 204}, 2);
+  toy_panel = place("LF_Penal.png", ToyPanel.at, ToyPanel.z);
+  toy_panel->setScaleX(designScale(ToyPanelScaleX).x);
+  drain_tap = place("BathWaterTap_OFF.png", DrainTap.at, DrainTap.z);
   drain_tap->setOpacity(NotReadyOpacity);  // not ready
 }
 
 void Bath_View::addDirt() {
   for (int i = 1; i <= DirtCount; ++i) {
-    dirt_patches[i] = ride(bath_layout::dirt_pictures[i], bath_layout::dirt_bones[i],
-                           bath_layout::dirt_offsets[i]);
+    dirt_patches[i] = ride(dirt_pictures[i], dirt_bones[i], dirt_offsets[i]);
     pf::log("RSN => %d", i);
   }
   for (int i = 1; i <= DirtCount; ++i)
-    if (!bath_layout::dirt_shown_at_start[i]) dirt_patches[i]->setVisible(false);
+    if (!dirt_shown_at_start[i]) dirt_patches[i]->setVisible(false);
 }
 
 void Bath_View::addToyPanel() {
   char name[32];
   for (int i = 1; i <= ToyCount; ++i) {
     std::snprintf(name, sizeof name, "BathViewToy_%d.png", i);
-    toy_icons[i] = createSprite(this, name, ParkedPosition, 5);
-    pf::Vec2 at =
-        i == 1 ? design(100, 70) : toy_icons[i - 1]->position() + pf::Vec2{140 * POSX(), 0};
-    toy_icons[i]->setPosition(at);
+    toy_icons[i] = createSprite(this, name, ParkedPosition, ToyIconZ);
+    pf::Vec2 spot =
+        i == 1 ? at(FirstToyIcon) : toy_icons[i - 1]->position() + pf::Vec2{atX(ToyIconStep), 0};
+    toy_icons[i]->setPosition(spot);
   }
 }
 
 void Bath_View::addShowerAndTools() {
-  shower_shadow = place("Bath_showersedow.png", {396, 934}, 0);
-  shower_head = place("Bath_shower.png", {395, 927}, 0);
-  spare_soap = place("Soap_thumb2.png", {702, 270}, 2);
+  shower_shadow = place("Bath_showersedow.png", ShowerShadow.at, ShowerShadow.z);
+  shower_head = place("Bath_shower.png", ShowerHead.at, ShowerHead.z);
+  spare_soap = place("Soap_thumb2.png", SpareSoap.at, SpareSoap.z);
   spare_soap->setVisible(false);
-  soap_tool = place("Soap_thumb.png", {660, 230}, 2);
-  shampoo_bottle = createSprite(this, "shampoo_thumb.png",
-                                design(673, 367) - pf::Vec2{0, float(I5_Height / 2)}, 2);
-  decoration = place("decoration.png", {377, 248}, 3);
-  shower_particle = addParticles(this, "shower_view1_particle.plist",
-                                 design(393, 775) + pf::Vec2{0, float(I5_Height)}, 0, 1.0f, false);
+  soap_tool = place("Soap_thumb.png", Soap.at, Soap.z);
+  shampoo_bottle = createSprite(this, "shampoo_thumb.png", shampooHome(), Shampoo.z);
+  decoration = place("decoration.png", Decoration.at, Decoration.z);
+  shower_particle = addParticles(this, "shower_view1_particle.plist", particlesAt(ShowerWater),
+                                 ShowerWater.z, ShowerWater.scale, false);
   soap_tool->run(waitingPulse(2.0f));
   spare_soap->run(waitingPulse(3.1f));
 }
@@ -176,15 +177,14 @@ void Bath_View::addShowerAndTools() {
 void Bath_View::addProbeAndBubbles() {
   rub_probe = createSprite(this, "Soap_thumb.png", ParkedPosition, 2);
   rub_probe->setScale(designScaleAverage() * 0.5f);
-  shampoo_blob = ride("BathView_ShampooRub.png", "Hair", {0, -15});
+  shampoo_blob = ride("BathView_ShampooRub.png", ShampooRub.bone, ShampooRub.offset);
   shampoo_blob->CanUpdateRotation(false);
   shampoo_blob->CanUpdateScaling(false);
   shampoo_blob->setOpacity(0);
   int k = 1;
-  for (int r = 1; r <= bath_layout::SoapBubbleRanges; ++r) {
-    for (; k <= bath_layout::soap_bubble_range_last[r]; ++k) {
-      soap_bubbles[k] = ride("New_Soa_bubble.png", bath_layout::soap_bubble_bones[r],
-                             bath_layout::soap_bubble_offsets[k]);
+  for (int r = 1; r <= SoapBubbleRanges; ++r) {
+    for (; k <= soap_bubble_range_last[r]; ++k) {
+      soap_bubbles[k] = ride("New_Soa_bubble.png", soap_bubble_bones[r], soap_bubble_offsets[k]);
       soap_bubbles[k]->setOpacity(0);
     }
   }
@@ -194,18 +194,16 @@ void Bath_View::addProbeAndBubbles() {
 // drained; the anchor's opacity is not passed on to them.
 void Bath_View::addWaterDrops() {
   for (int k = 1; k <= DropCount; ++k) {
-    pf::Vec2 p = design(bath_layout::drop_positions[k].x, bath_layout::drop_positions[k].y) -
-                 pf::Vec2{bath_layout::DropShift, bath_layout::DropShift};
+    pf::Vec2 p = at(drop_positions[k]) - pf::Vec2{DropShift, DropShift};
     water_drops[k] = createSprite(drop_anchor, "bath_water_drops.png", p, 5);
     float fall = randomSeconds(1.6f, 0.6f);
     water_drops[k]->run(pf::repeatForever(pf::sequence(
-        pf::spawn(pf::moveTo(fall, {p.x, p.y - 60 * POSY()}), pf::scaleTo(2.0f, 0)),
-        pf::spawn(pf::place({p.x, p.y - 20 * POSY()}), pf::scaleTo(0.2f, designScaleAverage())))));
+        pf::spawn(pf::moveTo(fall, {p.x, p.y - atY(60)}), pf::scaleTo(2.0f, 0)),
+        pf::spawn(pf::place({p.x, p.y - atY(20)}), pf::scaleTo(0.2f, designScaleAverage())))));
     water_drops[k]->setVisible(false);
   }
   for (int k = 1; k <= ShampooBubbleCount; ++k) {
-    shampoo_bubbles[k] =
-        ride("shampoo_bubble-hd.png", "Hair", bath_layout::shampoo_bubble_offsets[k]);
+    shampoo_bubbles[k] = ride("shampoo_bubble-hd.png", "Hair", shampoo_bubble_offsets[k]);
     shampoo_bubbles[k]->setOpacity(0);
   }
 }

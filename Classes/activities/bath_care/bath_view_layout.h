@@ -1,10 +1,87 @@
 #pragma once
-// Where the bath's pictures ride on the baby and where its drops hang. The
-// same for all four babies. Offsets are skeleton units from the bone; tables
-// are numbered from 1, as the patches and bubbles are.
+// Where the bath's sprites stand, their z-orders and scales, the touch areas,
+// what rides on the baby and where its drops hang (the same for all four
+// babies). Offsets are skeleton units from the bone; tables are numbered from
+// 1, as the patches and bubbles are.
+//
+// This header owns every place, z-order, scale and touch area of the scene;
+// the bath's exporter and mock-up read them from here. The pictures own what
+// is theirs: each canvas's size in true pixels and how it is drawn.
 #include "activities/bath_care/bath_view.h"
 
 namespace bath_layout {
+
+// --- the scene's sprites: design points and z-orders ------------------------------
+struct Placed {
+  DesignPoint at;
+  int z;
+};
+inline constexpr Placed TubBack{{395, 252}, 0};
+inline constexpr Placed TubWater{{395, 252}, 0};
+inline constexpr Placed WaterTop{{404, 232}, 0};
+inline constexpr Placed Tap{{390, 248}, 1};
+inline constexpr Placed TubFront{{392, 251}, 1};
+// The towel on its rail is built this far to the right, off screen, and
+// slides in once the tub is drained.
+inline constexpr Placed TowelOnRail{{680, 558}, 0};
+inline constexpr float TowelBuiltOffBy = 1000;
+inline constexpr int TowelInHandZ = 10;
+inline constexpr Placed ToyPanel{{384, 68}, 2};
+inline constexpr float ToyPanelScaleX = 2;  // of the design scale
+inline constexpr Placed DrainTap{{107, 204}, 2};
+inline constexpr Placed ShowerShadow{{396, 934}, 0};
+inline constexpr Placed ShowerHead{{395, 927}, 0};
+inline constexpr Placed SpareSoap{{702, 270}, 2};
+inline constexpr Placed Soap{{660, 230}, 2};
+// The shampoo bottle stands lowered by tall::Half from its point.
+inline constexpr Placed Shampoo{{673, 367}, 2};
+inline constexpr Placed Decoration{{377, 248}, 3};
+inline constexpr int ToolZ = 2;     // the soap and the bottle at rest
+inline constexpr int InHandZ = 30;  // and in the hand
+inline constexpr DesignPoint BabyAt{400, 140};
+inline constexpr int BarZ = 2;  // the progress bar and its back
+
+// The toys' icons on the panel: the first at its point, each next one a step
+// to the right.
+inline constexpr DesignPoint FirstToyIcon{100, 70};
+inline constexpr float ToyIconStep = 140;
+inline constexpr int ToyIconZ = 5;
+// The three slots in the water, 1 to 3: x of the slot, and the slots' y,
+// lowered by tall::TwoThirds.
+inline constexpr float FloatingToyX[Bath_View::FloatingSlots + 1] = {0, 234, 405, 575};
+inline constexpr float FloatingToyY = 320;
+inline constexpr float FloatingToyDrainedY = 260;  // on the tub's floor, when it is drained
+
+// What rides on a bone apart from the tables below: the drops' anchor (turned
+// a little) and the shampoo's blob on the hair.
+struct Riding {
+  const char* bone;
+  pf::Vec2 offset;
+};
+inline constexpr Riding DropAnchor{"tounge", {13, -5}};
+inline constexpr float DropAnchorTurn = -3;
+inline constexpr Riding ShampooRub{"Hair", {0, -15}};
+
+// --- the particle systems ------------------------------------------------------------
+// The design point, then raised by so many tall-screen corrections
+// (negative: lowered), the z
+// and the scale.
+struct Particles {
+  DesignPoint at;
+  int raised;
+  int z;
+  float scale;
+};
+inline constexpr Particles TubBubbles{{380, 220}, 1, 0, 0.7f};
+inline constexpr Particles TapWater{{205, 413}, -1, 1, 0.7f};
+inline constexpr Particles ShowerWater{{393, 775}, 1, 0, 1.0f};
+
+// --- the touch areas -----------------------------------------------------------------
+// The hair a shampoo rub starts on, and the hair the bottle pours over: a
+// design origin lowered by tall::Twice (tall::Whole for the pour), and a size
+// in points.
+inline constexpr DesignRect HairRubArea{350, 650, 60, 40};
+inline constexpr DesignRect HairPourArea{394, 670, 30, 30};
 
 // Soap_Use.png draws the bar this many of its pixels lower under its centre
 // than Soap_thumb.png does (the lather in the hand needs it low): the soap
@@ -14,7 +91,7 @@ inline constexpr float SoapBarLowerInHand = 29.5f;
 
 // The shower's knob by the tub: a design point (scaled to the screen) and a
 // size in points, over the knob drawn 98 px across (80 turned on).
-inline constexpr pf::Rect ShowerTapArea{26, 316, 98, 78};
+inline constexpr DesignRect ShowerTapArea{26, 316, 98, 78};
 
 // The middle of the towel's ink, in pixels from its picture's middle (x
 // right, y up): on the rail and in the hand, where it is drawn wide to the
@@ -159,7 +236,7 @@ inline constexpr pf::Vec2 shampoo_bubble_offsets[Bath_View::ShampooBubbleCount +
 // Design points; each drop hangs at its point placed by the design frame and
 // then taken 220 down and to the left, in the drop anchor's own space (from
 // its lower-left corner).
-inline constexpr pf::Vec2 drop_positions[Bath_View::DropCount + 1] = {
+inline constexpr DesignPoint drop_positions[Bath_View::DropCount + 1] = {
     {},         {273, 599}, {332, 637}, {384, 611}, {466, 631}, {524, 585}, {258, 523}, {374, 562},
     {411, 536}, {464, 442}, {314, 446}, {360, 355}, {428, 358}, {395, 391}, {283, 349}, {506, 350},
 };

@@ -6,7 +6,6 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
@@ -17,12 +16,10 @@ namespace {
 
 constexpr float DrainShare = 25;  // percent, filled in over a second
 constexpr float DropShare = 1;    // percent per dried drop
-constexpr pf::Vec2 TowelPlace{680, 558};
-
-float designScaleAverage() { return (POSX() + POSY()) / 2; }
 
 pf::ActionRef waitingPulse(float pause) {
-  float x = POSX(), y = POSY() * I5_scale_y;
+  pf::Vec2 fit = fitScale();
+  float x = fit.x, y = fit.y;
   return pf::repeatForever(pf::sequence(pf::delay(pause), pf::scaleTo(0.5f, x * 1.1f, y * 1.1f),
                                         pf::scaleTo(0.5f, x, y)));
 }
@@ -39,8 +36,7 @@ pf::ActionRef rinsedOff(float slide, pf::Vec2 offset) {
 
 // The tap by the tub turns the shower on and off until the tub is drained.
 bool Bath_View::tapShower() {
-  const pf::Rect& area = bath_layout::ShowerTapArea;
-  pf::Rect tap(design(area.origin.x, area.origin.y), area.size);
+  pf::Rect tap = at(bath_layout::ShowerTapArea);
   if (towel_tool->opacity() == ReadyOpacity || drained || !tap.containsPoint(touch_point))
     return false;
   if (shower_on) {
@@ -65,7 +61,7 @@ void Bath_View::turnShowerOn() {
   tap_overlay->setPicture("Bath_tap_On.png");
   shower_on = true;
   if (soap_applied && shampoo_applied) {
-    Bath_Hint->RoundHint(design(109, 211), 5.0f);  // over the drain tap
+    Bath_Hint->RoundHint(at({109, 211}), 5.0f);  // over the drain tap
     drain_tap->setOpacity(ReadyOpacity);
   }
   shampoo_poured = false;
@@ -120,7 +116,7 @@ bool Bath_View::drainTub() {
   tap_water_particle->stopSystem();
   shower_particle->stopSystem();
   pf::sound().playEffect("Let's empty the bath tub now.mp3");
-  towel_thumb->run(pf::moveTo(0.5f, design(TowelPlace.x, TowelPlace.y)));
+  towel_thumb->run(pf::moveTo(0.5f, at(bath_layout::TowelOnRail.at)));
   towel_thumb->run(waitingPulse(2.5f));
   drain_tap->setPicture("BathWaterTap_ON.png");
   emptyTub();
@@ -153,7 +149,7 @@ void Bath_View::emptyTub() {
   for (int j = 1; j <= FloatingSlots; ++j) {
     floating_toys[j]->stopAllActions();
     floating_toys[j]->setRotation(0);
-    floating_toys[j]->setPositionY(260 * POSY());
+    floating_toys[j]->setPositionY(atY(bath_layout::FloatingToyDrainedY));
   }
 }
 
@@ -171,8 +167,8 @@ void Bath_View::pickTowel() {
                                                        L::TowelInkOnRail.y * towel_thumb->scaleY()};
   towel_tool->setOpacity(ReadyOpacity);
   towel_thumb->stopAllActions();
-  towel_thumb->setPosition(design(TowelPlace.x, TowelPlace.y));
-  towel_thumb->setScale(POSX(), POSY() * I5_scale_y);
+  towel_thumb->setPosition(at(bath_layout::TowelOnRail.at));
+  towel_thumb->setScale(fitScale().x, fitScale().y);
   towel_thumb->setOpacity(0);
   TapButtonSound();
   if (!towel_voice_done) {
@@ -187,14 +183,14 @@ void Bath_View::pickTowel() {
   towel_tool->setPosition(towel_catch_up.place(towelCarried(), touch_point));
 }
 
-pf::Vec2 Bath_View::towelCarried() const { return {touch_point.x, touch_point.y + 40 * POSY()}; }
+pf::Vec2 Bath_View::towelCarried() const { return {touch_point.x, touch_point.y + atY(40)}; }
 
 // The towel rides above the finger; its wide probe lies below and to the
 // left, over the drops the finger is on.
 void Bath_View::moveTowel() {
   towel_tool->setPosition(towel_catch_up.place(towelCarried(), touch_point));
   towel_tool->setScale(bath_layout::TowelInHandScale);
-  rub_probe->setPosition(touch_point.x - 370 * POSX(), touch_point.y - 120 * POSY());
+  rub_probe->setPosition(touch_point.x - atX(370), touch_point.y - atY(120));
   rub_probe->setScale(designScaleAverage() * 2.5f);
   if (touch_point.x > 215 && touch_point.x < 568 && touch_point.y > 300 && touch_point.y < 700 &&
       backgroundIsIdle()) {

@@ -7,7 +7,6 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
@@ -15,8 +14,8 @@
 
 namespace {
 
-constexpr int InHandZ = 30;
-constexpr int ToolZ = 2;
+using bath_layout::InHandZ;
+using bath_layout::ToolZ;
 constexpr int HintAfterBubbles = 64;  // the hint comes with the 65th bubble
 constexpr float LatherShare = 0.5f;   // percent per bubble
 constexpr float ShampooShare = 2.5f;  // percent per shampoo bubble raised to full
@@ -26,8 +25,6 @@ constexpr int ShampooStep = 85;       // three rubs raise a bubble to full
 bool overTub(pf::Vec2 p, float lowestY) {
   return p.x > 215 && p.x < 568 && p.y > lowestY && p.y < 700;
 }
-
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
 
 }  // namespace
 
@@ -52,7 +49,7 @@ bool Bath_View::pickSoap() {
   return true;
 }
 
-pf::Vec2 Bath_View::soapCarried() const { return {touch_point.x, touch_point.y + 40 * POSY()}; }
+pf::Vec2 Bath_View::soapCarried() const { return {touch_point.x, touch_point.y + atY(40)}; }
 
 pf::Vec2 Bath_View::soapRaisedInHand() const {
   return {0, bath_layout::SoapBarLowerInHand * soap_tool->scaleY()};
@@ -62,7 +59,7 @@ pf::Vec2 Bath_View::soapRaisedInHand() const {
 // below and to the left of it, where the baby is under the soap.
 void Bath_View::moveSoap() {
   soap_tool->setPosition(soap_catch_up.place(soapCarried(), touch_point));
-  rub_probe->setPosition(touch_point.x - 370 * POSX(), touch_point.y - 100 * POSY());
+  rub_probe->setPosition(touch_point.x - atX(370), touch_point.y - atY(100));
   rub_probe->setVisible(false);
   soundSoapRub();
   latherBubbles();
@@ -118,7 +115,7 @@ void Bath_View::hintNextTool() {
   if (!shampoo_applied || !soap_applied) {
     ScaleInOutEffect(shampoo_bottle, 0.5f);
   } else {
-    Bath_Hint->RoundHint(design(76, 359), 0.5f);
+    Bath_Hint->RoundHint(at({76, 359}), 0.5f);
   }
 }
 
@@ -165,9 +162,9 @@ bool Bath_View::pickShampoo() {
 }
 
 void Bath_View::moveBottle() {
-  shampoo_bottle->setPosition(touch_point.x, touch_point.y + 40 * POSY());
+  shampoo_bottle->setPosition(touch_point.x, touch_point.y + atY(40));
   bottle_dragged = true;
-  pf::Rect hair(design(394, 670) - pf::Vec2{0, float(I5_Height)}, {30, 30});
+  pf::Rect hair = lowered(at(bath_layout::HairPourArea));
   if (shampoo_bottle->boundingBox().intersectsRect(hair)) pourShampoo();
 }
 
@@ -181,7 +178,7 @@ void Bath_View::pourShampoo() {
   shampoo_count = 0;
   shampoo_poured = true;
   shampoo_applied = true;
-  pf::Vec2 tipped = design(490, 682) - pf::Vec2{float(I5_Height / 3), float(2 * I5_Height)};
+  pf::Vec2 tipped = shiftedLeft(lowered(at({490, 682}), tall::Twice), tall::Third);
   shampoo_bottle->run(pf::sequence(
       pf::spawn(pf::moveTo(0.3f, tipped), pf::rotateTo(0.3f, -44)), pf::delay(1.5f),
       pf::spawn(pf::moveTo(0.3f, tool_home), ImageChange::create("shampoo_thumb.png", 0.3f),
@@ -198,11 +195,11 @@ void Bath_View::pourShampoo() {
 void Bath_View::dropShampoo() {
   pf::Scene* running = pf::sceneManager().runningScene();
   bool squashed = running && running->scaleY() < 1;
-  pf::Vec2 wait = design(410, 700) - pf::Vec2{0, float((squashed ? 2 : 1) * I5_Height)};
-  pf::Vec2 hair = design(395, 670) - pf::Vec2{0, float(2 * I5_Height)};
+  pf::Vec2 wait = lowered(at({410, 700}), squashed ? tall::Twice : tall::Whole);
+  pf::Vec2 hair = lowered(at({395, 670}), tall::Twice);
   for (int i = 1; i <= FloatingSlots; ++i) {
     shampoo_drops[i]->run(pf::sequence(
-        pf::delay(0.25f * float(i)), pf::scaleTo(0.3f, POSX(), POSY()),
+        pf::delay(0.25f * float(i)), pf::scaleTo(0.3f, designScale().x, designScale().y),
         pf::spawn(SoundAction::create("shampoo  drop.mp3", 0.44f, 0), pf::moveTo(0.3f, hair)),
         pf::delay(0.15f * float(i)), pf::fadeOut(0.5f), pf::scaleTo(0, 0), pf::fadeIn(0),
         pf::place(wait)));
@@ -214,7 +211,7 @@ void Bath_View::releaseBottle() {
   run(pf::delay(0.2f));
   shampoo_bottle->stopAllActions();
   shampoo_bottle->setLocalZOrder(ToolZ);
-  shampoo_bottle->run(pf::moveTo(0.2f, design(673, 367) - pf::Vec2{0, float(I5_Height / 2)}));
+  shampoo_bottle->run(pf::moveTo(0.2f, shampooHome()));
   shampoo_bottle->run(ImageChange::create("shampoo_thumb.png", 0.2f));
   tool_in_hand = NoTool;
   pf::sound().playEffect("tool reverse.mp3");
@@ -226,7 +223,7 @@ void Bath_View::releaseBottle() {
 // blob rides on the hair: a touch on it where it is drawn counts, as does
 // the hair's place while the baby sits up.
 bool Bath_View::tapHair() {
-  pf::Rect hair(design(350, 650) - pf::Vec2{0, float(2 * I5_Height)}, {60, 40});
+  pf::Rect hair = lowered(at(bath_layout::HairRubArea), tall::Twice);
   bool onHair =
       hair.containsPoint(touch_point) || boxInLayer(shampoo_blob).containsPoint(touch_point);
   if (!onHair || !shampoo_poured) return false;
@@ -249,7 +246,7 @@ void Bath_View::rubHair() {
     pf::sound().playEffect("shampoo rub.mp3");
     background->run(pf::delay(5.0f));
   }
-  if (shampoo_applied && soap_applied) Bath_Hint->RoundHint(design(76, 359), 0.5f);
+  if (shampoo_applied && soap_applied) Bath_Hint->RoundHint(at({76, 359}), 0.5f);
   raiseShampooBubbles();
 }
 

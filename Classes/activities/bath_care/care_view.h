@@ -82,7 +82,7 @@ class Care_View : public BabyActivityView {
   SkeletonSprite* spot_creams[SpotCount + 1] = {};
   SkeletonSprite* spot_sprites[SpotCount + 1] = {};
   pf::Sprite* cream_blobs[SpotCount + 1] = {};  // then the spots' rubbing areas
-  pf::Vec2 spot_positions[SpotCount + 1] = {};
+  LayerPoint spot_positions[SpotCount + 1] = {};
   const char* spot_bones[SpotCount + 1] = {};
   pf::ParticleSystem* smell_particles[2] = {};
   pf::ParticleSystem* brush_bubbles = nullptr;

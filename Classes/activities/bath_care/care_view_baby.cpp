@@ -4,7 +4,6 @@
 // refill and the diaper cards' pop.
 #include "activities/bath_care/care_view.h"
 #include "platform/scene/actions.h"
-#include "shell/globals.h"
 #include "toolkit/effects.h"
 
 namespace {
@@ -120,7 +119,8 @@ void Care_View::Eye_Rotation_End() {
 // --- the diaper cards' pop ------------------------------------------------------------------
 
 void Care_View::ScaleInOutEffecOnce(pf::Node* node) {
-  float x = POSX(), y = POSY() * I5_scale_y;
+  pf::Vec2 fit = fitScale();
+  float x = fit.x, y = fit.y;
   pf::ActionRef pop =
       pf::sequence(pf::scaleTo(0.2f, 0.6f * x, 0.6f * y), pf::scaleTo(0.2f, 0.7f * x, 0.7f * y));
   pop->setTag(EffectActionTag);

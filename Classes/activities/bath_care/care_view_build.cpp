@@ -24,12 +24,6 @@ constexpr int HitBoxZ = -10;  // under the background
 constexpr float CrySeconds = 8.0f;
 constexpr float InputAfter = 3.0f;
 
-float designScaleAverage() { return (POSX() + POSY()) / 2; }
-
-pf::Vec2 lowered(pf::Vec2 designPoint, float by) {
-  return design(designPoint.x, designPoint.y) - pf::Vec2{0, by};
-}
-
 }  // namespace
 
 pf::Handle<pf::Scene> Care_View::createScene() { return createSceneOf<Care_View>(); }
@@ -76,16 +70,15 @@ void Care_View::addSupportLayers() {
 // The copy first, so that the baby is drawn over it.
 void Care_View::addBabies() {
   using care_layout::CopyLarger;
-  addCopy(this, "Sad", care_layout::BabyAt, {CopyLarger * POSX(), CopyLarger * POSY() * I5_scale_y},
-          care_layout::CopyGrey);
-  addBaby(this, "Sad", care_layout::BabyAt, {POSX(), POSY() * I5_scale_y});
+  addCopy(this, "Sad", care_layout::BabyAt, fitScale(CopyLarger), care_layout::CopyGrey);
+  addBaby(this, "Sad", care_layout::BabyAt, fitScale());
 }
 
 // The bar, its page buttons and the progress bar above; page 2's cards wait
 // at page 1's places, at scale 0.
 void Care_View::addDiaperBar() {
-  diaper_bar = place("LF_Penal.png", {384, 60}, 0);
-  diaper_bar->setScale(2 * POSX(), POSY());
+  diaper_bar = place("LF_Penal.png", care_layout::DiaperBarAt, 0);
+  diaper_bar->setScale(designScale(care_layout::DiaperBarScaleX).x, designScale().y);
   diaper_page_next = place("common_next.png", care_layout::PageNextAt, 1);
   diaper_page_previous = place("common_previouse.png", care_layout::PagePreviousAt, 1);
   diaper_page_previous->setOpacity(care_layout::InactiveButtonOpacity);
@@ -94,10 +87,10 @@ void Care_View::addDiaperBar() {
   for (int i = 1; i <= DiaperCount; ++i) {
     std::snprintf(picture, sizeof picture, "diaper_thumb_%d.png", i);
     bool firstOnPage = i == 1 || i == DiapersOnAPage + 1;
-    pf::Vec2 at = firstOnPage ? design(care_layout::FirstDiaperAt.x, care_layout::FirstDiaperAt.y)
-                              : diaper_thumbs[i - 1]->position() +
-                                    pf::Vec2{care_layout::DiaperSpacing * POSX(), 0};
-    diaper_thumbs[i] = createSprite(this, picture, at);
+    pf::Vec2 spot = firstOnPage ? at(care_layout::FirstDiaperAt)
+                                : diaper_thumbs[i - 1]->position() +
+                                      pf::Vec2{atX(care_layout::DiaperSpacing), 0};
+    diaper_thumbs[i] = createSprite(this, picture, spot);
     diaper_thumbs[i]->setScale(i <= DiapersOnAPage ? care_layout::DiaperScale : 0);
   }
 }
@@ -106,7 +99,7 @@ void Care_View::addToys() {
   char picture[32];
   for (int i = 1; i <= ToyCount; ++i) {
     std::snprintf(picture, sizeof picture, "CareView_Toys_%d.png", i);
-    toy_sprites[i] = place(picture, care_layout::ToyAt[i], 2);
+    toy_sprites[i] = place(picture, care_layout::ToyAt[i], care_layout::ToyZ);
   }
 }
 
@@ -133,42 +126,43 @@ void Care_View::chooseSpotPositions() {
   for (int i = 1; i <= SpotCount; ++i) {
     const care_layout::Spot& spot = care_layout::Spots[i];
     float lift = squashed ? spot.squashed_lift : 1;
-    spot_positions[i] = lowered({spot.x, spot.y}, lift * float(I5_Height));
+    spot_positions[i] = lowered(at({spot.x, spot.y}), double(lift));
   }
 }
 
 void Care_View::addToolsShelf() {
   using care_layout::OffShelf;
-  tools_shelf = place("CareView_Tools.png", {700, 384}, 0);
-  pf::Vec2 tissue = care_layout::TissueSlide.on_shelf;
+  tools_shelf = place("CareView_Tools.png", care_layout::ToolsShelfAt, 0);
+  DesignPoint tissue = care_layout::TissueSlide.on_shelf;
   tissue_thumb = place("Eating_tissue_thumb.png", {tissue.x + OffShelf, tissue.y}, 0);
   tissue_thumb->setFlippedX(true);
   tissue_thumb->setScale(designScaleAverage() * care_layout::TissueThumbScale);
   tissue_in_hand = createSprite(this, "Eating_tissue_use.png", ParkedPosition, InHandZ);
-  pf::Vec2 brush = care_layout::BrushSlide.on_shelf;
+  DesignPoint brush = care_layout::BrushSlide.on_shelf;
   brush_tool = place("CareView_Brush.png", {brush.x + OffShelf, brush.y}, 2);
   brush_in_hand = createSprite(this, "CareView_Brush_Paste_Use.png", ParkedPosition, InHandZ);
-  pf::Vec2 tube = care_layout::TubeSlide.on_shelf;
+  DesignPoint tube = care_layout::TubeSlide.on_shelf;
   ointment_tube = place("CareView_Tube.png", {tube.x + OffShelf, tube.y}, 2);
   brush_hit_box = createSprite(this, "LF_BabyButton.png", ParkedPosition, HitBoxZ);
   brush_hit_box->setScale(care_layout::BrushHitBoxScale);
 }
 
 void Care_View::addHandAndParticles() {
-  pf::Vec2 tissue = care_layout::TissueSlide.on_shelf;
+  DesignPoint tissue = care_layout::TissueSlide.on_shelf;
   hint_hand = place("Common_Indication_Hand.png", {tissue.x + care_layout::OffShelf, tissue.y}, 0);
-  brush_bubbles =
-      addParticles(this, "brush_bubble_Particle.plist", lowered({390, 425}, float(I5_Height)), 9,
-                   designScaleAverage() * 1.4f, false);
-  smell_particles[0] = addParticles(this, "Baby_Poopy_Smell_Particle.plist", design(395, 230),
-                                    InHandZ, designScaleAverage(), true);
-  smell_particles[1] = addParticles(this, "Baby_Poopy_Smell_Particle.plist", design(380, 230),
-                                    InHandZ, designScaleAverage(), true);
+  brush_bubbles = addParticles(this, "brush_bubble_Particle.plist",
+                               lowered(at(care_layout::BrushFoamAt)), care_layout::BrushFoamZ,
+                               designScaleAverage() * care_layout::BrushFoamScale, false);
+  for (int i = 0; i < 2; ++i) {
+    smell_particles[i] =
+        addParticles(this, "Baby_Poopy_Smell_Particle.plist", at(care_layout::SmellAt[i]), InHandZ,
+                     designScaleAverage(), true);
+  }
 }
 
 // The skeleton's own drip stays too: the wipe fades it out.
 void Care_View::addNoseBubble() {
-  nose_bubble = ride("Playarea_Nose_Bubble.png", "bone23", {0, 0});
+  nose_bubble = ride("Playarea_Nose_Bubble.png", care_layout::NoseBone, {0, 0});
 }
 
 void Care_View::slideToolsIn() {
@@ -177,19 +171,18 @@ void Care_View::slideToolsIn() {
       {brush_tool, care_layout::BrushSlide},
       {ointment_tube, care_layout::TubeSlide}};
   for (const auto& [tool, slide] : tools) {
-    tool->run(pf::sequence(
-        pf::delay(slide.delay),
-        pf::spawn(pf::moveTo(care_layout::SlideSeconds, design(slide.on_shelf.x, slide.on_shelf.y)),
-                  SoundAction::create("Tool Entry & Exit.mp3", 0.2f, 0))));
+    tool->run(pf::sequence(pf::delay(slide.delay),
+                           pf::spawn(pf::moveTo(care_layout::SlideSeconds, at(slide.on_shelf)),
+                                     SoundAction::create("Tool Entry & Exit.mp3", 0.2f, 0))));
   }
 }
 
 // From the tissue on the shelf to the face, twice, then off screen for good.
 void Care_View::showOpeningDemonstration() {
-  pf::Vec2 shelf = design(723, 534), face = design(397, 383);
+  pf::Vec2 shelf = at({723, 534}), face = at({397, 383});
   hint_hand->run(pf::sequence(pf::moveTo(1.0f, shelf), pf::moveTo(1.0f, face),
                               pf::moveTo(0.000001f, shelf), pf::moveTo(1.5f, face),
-                              pf::moveTo(0.0001f, design(1500, 383))));
+                              pf::moveTo(0.0001f, at({1500, 383}))));
 }
 
 // The baby is sad from the first frame and cries every 8 s; no reaction

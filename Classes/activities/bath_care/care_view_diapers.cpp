@@ -95,7 +95,7 @@ void Care_View::putDiaperOn(int chosen) {
     std::snprintf(slot, sizeof slot, "%d_diaper", i);
     HideSlot(baby_skeleton, slot);
   }
-  Care_Particle->ResetParticle(false, design(391, 252), 0.1f);
+  Care_Particle->ResetParticle(false, at({391, 252}), 0.1f);
   if (pf::gameRandom().next() % 50 % 2 == 1) Care_Particle->Appreciation_Sound();
   std::snprintf(slot, sizeof slot, "%d_diaper", chosen);
   ShowSlot(baby_skeleton, slot);

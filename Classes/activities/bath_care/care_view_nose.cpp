@@ -3,7 +3,6 @@
 #include "activities/bath_care/care_view_layout.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/timed_actions.h"
@@ -17,8 +16,8 @@ constexpr float WipePause = 2.0f;  // no input while the tissue wipes
 
 float windowHeight() { return pf::sceneManager().windowSize().height; }
 
-pf::Vec2 aboveFinger(pf::Vec2 touch) {
-  return touch + pf::Vec2{0, care_layout::TissueAboveFinger.y * POSY()};
+pf::Vec2 aboveFinger(LayerPoint touch) {
+  return touch + pf::Vec2{0, atY(care_layout::TissueAboveFinger.y)};
 }
 
 }  // namespace
@@ -30,9 +29,9 @@ bool Care_View::pickTissue() {
   TapButtonSound();
   Care_Hint->HideHint();
   tissue_in_hand->setOpacity(255);
-  tissue_in_hand->setScale(POSX(), POSY() * I5_scale_y);
+  tissue_in_hand->setScale(fitScale().x, fitScale().y);
   tissue_in_hand->setPosition(aboveFinger(touch_point));
-  if (!nose_done) Care_Hint->RoundHint(design(390, 452) - pf::Vec2{0, float(I5_Height)}, 0);
+  if (!nose_done) Care_Hint->RoundHint(lowered(at({390, 452})), 0);
   speakOnce(wipe_voice_done, "Wipe the mucus.mp3");
   tool_in_hand = TissueTool;
   return true;
@@ -40,8 +39,7 @@ bool Care_View::pickTissue() {
 
 void Care_View::moveTissue() {
   tissue_in_hand->setPosition(aboveFinger(touch_point));
-  pf::Vec2 corner =
-      design(care_layout::NoseArea.x, care_layout::NoseArea.y) - pf::Vec2{0, float(I5_Height / 2)};
+  pf::Vec2 corner = lowered(at(care_layout::NoseArea), tall::Half);
   pf::Rect nose(corner, {care_layout::NoseAreaSize, care_layout::NoseAreaSize});
   if (!nose_done && tissue_in_hand->boundingBox().intersectsRect(nose)) wipeNose();
 }
@@ -75,7 +73,7 @@ void Care_View::wipeNose() {
 // at its box; the drip fades from the nose.
 void Care_View::rubNoseWithTissue() {
   tissue_in_hand->run(pf::sequence(
-      pf::moveTo(0.1f, design(390, 455) - pf::Vec2{0, float(I5_Height)}),
+      pf::moveTo(0.1f, lowered(at(care_layout::TissueOnNose))),
       pf::repeat(pf::sequence(pf::rotateBy(0.15f, 15), pf::rotateBy(0.15f, -15)), 5),
       pf::delay(0.3f), pf::spawn(pf::moveBy(0.6f, {0, -windowHeight()}), pf::fadeOut(0.6f)),
       pf::scaleTo(0, 0), pf::place(tissue_thumb->position())));
@@ -99,10 +97,10 @@ void Care_View::sniffAndFeelClean(bool thenBrush) {
 // From the tube to the baby's body, twice, then off screen again; shown
 // only while spots are left to rub.
 void Care_View::showSecondDemonstration() {
-  pf::Vec2 tube = design(709, 337), body = design(366, 310);
+  pf::Vec2 tube = at({709, 337}), body = at({366, 310});
   hint_hand->run(pf::sequence(pf::delay(1.0f), pf::moveTo(0.00001f, tube), pf::moveTo(1.0f, body),
                               pf::moveTo(0.000001f, tube), pf::moveTo(1.5f, body),
-                              pf::moveTo(0.0001f, design(1500, 383))));
+                              pf::moveTo(0.0001f, at({1500, 383}))));
 }
 
 // Let go, the tissue drops away and waits in its box.

@@ -5,7 +5,6 @@
 #include "activities/bath_care/care_view.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
@@ -35,9 +34,9 @@ bool Care_View::tapTube() {
   ointment_tube->setOpacity(NotReadyOpacity);
   ScaleInOutEffectOnce(ointment_tube);
   for (int i = 1; i <= SpotCount; ++i) {
-    cream_blobs[i]->run(pf::sequence(
-        pf::spawn(pf::moveTo(0.4f, spot_positions[i]), pf::scaleTo(0.4f, POSX(), POSY())),
-        pf::fadeOut(0)));
+    cream_blobs[i]->run(pf::sequence(pf::spawn(pf::moveTo(0.4f, spot_positions[i]),
+                                               pf::scaleTo(0.4f, designScale().x, designScale().y)),
+                                     pf::fadeOut(0)));
     spot_creams[i]->run(pf::sequence(pf::delay(0.4f), pf::fadeIn(0)));
   }
   return true;

@@ -4,7 +4,6 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
@@ -31,9 +30,7 @@ constexpr Milestone Milestones[] = {{1, "", 2, ""},
                                     {80, "", 81, BrushingVoice},
                                     {Care_View::TeethDone, "", 121, ""}};
 
-pf::Vec2 fromFinger(pf::Vec2 touch, pf::Vec2 offset) {
-  return touch + pf::Vec2{offset.x * POSX(), offset.y * POSY()};
-}
+pf::Vec2 fromFinger(LayerPoint touch, DesignPoint offset) { return touch + at(offset); }
 
 }  // namespace
 
@@ -73,8 +70,7 @@ void Care_View::moveBrush() {
   brush_in_hand->setPosition(
       brush_catch_up.place(fromFinger(touch_point, care_layout::BrushFromFinger), touch_point));
   brush_hit_box->setPosition(fromFinger(touch_point, care_layout::BrushHitBoxFromFinger));
-  pf::Vec2 corner = design(care_layout::MouthArea.x, care_layout::MouthArea.y) -
-                    pf::Vec2{0, float(I5_Height / 2)};
+  pf::Vec2 corner = lowered(at(care_layout::MouthArea), tall::Half);
   pf::Rect mouth(corner, {care_layout::MouthAreaSize, care_layout::MouthAreaSize});
   if (tasksBeforeTeethDone() && brush_hit_box->boundingBox().intersectsRect(mouth)) {
     brushTeeth();

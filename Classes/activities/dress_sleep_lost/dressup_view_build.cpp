@@ -14,13 +14,10 @@ ParticleSetup* Dressup_Particle = nullptr;
 namespace {
 
 constexpr int SupportZ = 100;
-constexpr int PropZ = 1;
 constexpr float VoiceAfter = 1.0f;
 constexpr float ReactionEvery = 7.2f;
 constexpr float SadAfter = 105;
 constexpr float TouchesAfter = 1.5f;
-
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
 
 }  // namespace
 
@@ -63,7 +60,7 @@ void Dressup_View::addToys() {
   for (int n = 1; n <= ToyCount; ++n) {
     std::snprintf(name, sizeof name, "Dressup_Toy%d.png", n);
     toys[n] = createSprite(this, name, ParkedPosition, dressup_layout::ToyZ);
-    toys[n]->setPosition(design(Toys[n].at.x, Toys[n].at.y));
+    toys[n]->setPosition(at(Toys[n].at));
   }
   toy_box_front = place("Dressup_BOX-UP.png", dressup_layout::ToyBox, dressup_layout::ToyZ);
   for (int n = 1; n <= ToyCount; ++n)
@@ -72,23 +69,23 @@ void Dressup_View::addToys() {
 
 void Dressup_View::addProps() {
   addHomeAndNext(dressup_layout::Home, dressup_layout::Next);
-  baby_shadow = place("baby_shadow.png", dressup_layout::Shadow, PropZ);
-  camera = place("Dressup_Camera.png", dressup_layout::Camera, PropZ);
+  baby_shadow = place("baby_shadow.png", dressup_layout::Shadow, dressup_layout::PropZ);
+  camera = place("Dressup_Camera.png", dressup_layout::Camera, dressup_layout::PropZ);
   addSpider();
 }
 
 // Every 12 s the spider hops from the right back to its place.
 void Dressup_View::addSpider() {
   using namespace dressup_layout;
-  spider = place("Dressup_Spider.png", Spider, PropZ);
-  spider->run(pf::repeatForever(
-      pf::sequence(pf::delay(SpiderRest), pf::place(design(SpiderHopFrom.x, SpiderHopFrom.y)),
-                   pf::jumpTo(SpiderHop, design(Spider.x, Spider.y), SpiderHopHeight, 1))));
+  spider = place("Dressup_Spider.png", Spider, dressup_layout::PropZ);
+  spider->run(
+      pf::repeatForever(pf::sequence(pf::delay(SpiderRest), pf::place(at(SpiderHopFrom)),
+                                     pf::jumpTo(SpiderHop, at(Spider), SpiderHopHeight, 1))));
 }
 
 // The baby comes in its plain diaper: every worn item's slot is hidden.
 void Dressup_View::addDressupBaby() {
-  addBaby(this, "Idle_EB", dressup_layout::Baby, fitScale(), PropZ);
+  addBaby(this, "Idle_EB", dressup_layout::Baby, fitScale(), dressup_layout::PropZ);
   Dressup_Particle->Hide_Common_Slots(baby_skeleton);
   HideSlot(baby_skeleton, "Nose_Bubble");
 }

@@ -43,7 +43,7 @@ void Dressup_View::fillTables() {
 // Every step runs for every touch.
 bool Dressup_View::onTouchesBegan(const pf::Touch& touch) {
   storeTouch(touch);
-  if (touch_point.y >= dressup_layout::EyeLine * POSY()) eye_Rotation_Begin();
+  if (touch_point.y >= atY(dressup_layout::EyeLine)) eye_Rotation_Begin();
   cheerUpWhenSad();
   tapPageButton();
   tapCategoryButton();
@@ -59,7 +59,7 @@ void Dressup_View::onTouchesMoved(const pf::Touch& touch) { storeTouch(touch); }
 // The completion is tested at every touch end, also once an exit has begun.
 void Dressup_View::onTouchesEnded(const pf::Touch& touch) {
   storeTouch(touch);
-  if (touch_point.y >= dressup_layout::EyeLine * POSY()) eye_Rotation_End();
+  if (touch_point.y >= atY(dressup_layout::EyeLine)) eye_Rotation_End();
   tapHomeOrNext();
   View_Done();
   pf::log("Vec2(POSX*%.0f,POSY*%.0f)", touch_point.x, touch_point.y);

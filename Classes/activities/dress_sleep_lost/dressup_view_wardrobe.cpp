@@ -6,7 +6,6 @@
 #include "activities/dress_sleep_lost/dressup_view_layout.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/opacity_states.h"
@@ -14,15 +13,10 @@
 
 namespace {
 
-constexpr uint8_t Dim = 160;  // a page button at the end of its pages
-constexpr int PageButtonZ = 1;
-
 using dressup_layout::Categories;
 
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
-
 // Where item k of a category stands on the panel.
-pf::Vec2 placeOf(int category, int k) {
+DesignPoint placeOf(int category, int k) {
   switch (category) {
     case Dressup_View::SocksCategory:
     case Dressup_View::ShoesCategory:
@@ -50,21 +44,22 @@ void Dressup_View::addWardrobe() {
 // The board is drawn for the whole height: it takes no tall-screen factor.
 void Dressup_View::addPanel() {
   thumb_panel = place("Dress_Thumb_Panel.png", dressup_layout::ThumbPanel, 0);
-  thumb_panel->setScaleY(POSY());
+  thumb_panel->setScaleY(designScale().y);
   panel_icon = place("MainPenal_icon.png", dressup_layout::PanelIcon, 0);
 }
 
 // Both slide in from beyond the screen's sides.
 void Dressup_View::addPageButtons() {
   using namespace dressup_layout;
-  auto slideIn = [](pf::Vec2 to) {
-    return pf::sequence(pf::delay(EntryDelay), pf::moveTo(PageButtonSlide, design(to.x, to.y)));
+  auto slideIn = [](DesignPoint to) {
+    return pf::sequence(pf::delay(EntryDelay), pf::moveTo(PageButtonSlide, at(to)));
   };
-  next_page_button = place("common_next.png", NextPage.from, PageButtonZ);
+  next_page_button = place("common_next.png", NextPage.from, dressup_layout::PageButtonZ);
   next_page_button->run(slideIn(NextPage.to));
-  previous_page_button = place("common_previouse.png", PreviousPage.from, PageButtonZ);
+  previous_page_button =
+      place("common_previouse.png", PreviousPage.from, dressup_layout::PageButtonZ);
   previous_page_button->run(slideIn(PreviousPage.to));
-  previous_page_button->setOpacity(Dim);
+  previous_page_button->setOpacity(dressup_layout::DimPageButton);
 }
 
 // The buttons rise in turn from below the screen, each with a click.
@@ -87,7 +82,7 @@ pf::Sprite* Dressup_View::addCategoryButton(int i, float x) {
   char name[40];
   std::snprintf(name, sizeof name, "Dressup_MainThumb_%d.png", i);
   pf::Sprite* button = createSprite(this, name, ParkedPosition, 0);
-  pf::Vec2 fit = fitScale(), below = design(x, CategoryBelow), up = design(x, FirstCategory.y);
+  pf::Vec2 fit = fitScale(), below = at({x, CategoryBelow}), up = at({x, FirstCategory.y});
   button->setScale(fit.x, fit.y);
   if (i == 1) {
     button->setPosition(up);
@@ -111,8 +106,7 @@ void Dressup_View::addThumbnails() {
     for (int k = 1; k <= itemsOf(category); ++k) {
       std::snprintf(name, sizeof name, Categories[category].thumbnail, k);
       pf::Sprite* thumb = createSprite(this, name, ParkedPosition, 0);
-      pf::Vec2 at = placeOf(category, k);
-      thumb->setPosition(design(at.x, at.y));
+      thumb->setPosition(at(placeOf(category, k)));
       thumb->setScale(0);
       thumbs[k] = thumb;
     }
@@ -204,8 +198,9 @@ void Dressup_View::showPage(int category) {
   if (category < 1 || category > CategoryCount) return;
   std::span<const dressup_layout::Page> pages = Categories[category].pages;
   if (page_number < 1 || page_number > int(pages.size())) return;
-  previous_page_button->setOpacity(page_number == 1 ? Dim : ReadyOpacity);
-  next_page_button->setOpacity(page_number == int(pages.size()) ? Dim : ReadyOpacity);
+  previous_page_button->setOpacity(page_number == 1 ? dressup_layout::DimPageButton : ReadyOpacity);
+  next_page_button->setOpacity(page_number == int(pages.size()) ? dressup_layout::DimPageButton
+                                                                : ReadyOpacity);
   const dressup_layout::Page& page = pages[size_t(page_number - 1)];
   pf::Sprite** thumbs = thumbsOf(category);
   for (int k = page.first; k <= page.last; ++k) ScaleInOutEffectOnce(thumbs[k]);

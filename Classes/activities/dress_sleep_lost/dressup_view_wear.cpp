@@ -158,8 +158,8 @@ void Dressup_View::takeTheOthersOff(int category) {
 
 // A burst where the new item sits, with its own sparkle sound.
 void Dressup_View::sparkle(int category) {
-  pf::Vec2 at = Categories[category].wear.burst;
-  Dressup_Particle->ResetParticle(false, design(at.x, at.y), dressup_layout::WearBurstDelay);
+  Dressup_Particle->ResetParticle(false, at(Categories[category].wear.burst),
+                                  dressup_layout::WearBurstDelay);
 }
 
 // The slots of item k: a dress has its two sleeves besides.

@@ -21,8 +21,6 @@ namespace {
 
 using namespace lost_layout;
 
-pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
-
 std::string numbered(const char* format, int n) {
   char name[64];
   std::snprintf(name, sizeof name, format, n);
@@ -32,7 +30,7 @@ std::string numbered(const char* format, int n) {
 // An object number 1 to 43 from one 32-bit draw.
 int drawObject() { return int(pf::gameRandom().next() % Lost_Found_View::ObjectCount) + 1; }
 
-pf::Vec2 spotPoint(int layout, int spot) {
+DesignPoint spotPoint(int layout, int spot) {
   if (layout == RaisedSpotLayout && spot == RaisedSpot) return RaisedSpotPoint;
   return LayoutSpots[spot];
 }

@@ -8,7 +8,7 @@ namespace lost_layout {
 // --- the 29 objects that never move -------------------------------------------------
 struct Place {
   int object;
-  pf::Vec2 at;
+  DesignPoint at;
 };
 // Points outside the frame (objects 27 and 19) leave part of the picture off
 // screen.
@@ -38,7 +38,7 @@ inline constexpr Depth DepthChanges[] = {
 inline constexpr int SpotCount = 14;
 inline constexpr int LayoutCount = 4;
 
-inline constexpr pf::Vec2 LayoutSpots[SpotCount + 1] = {
+inline constexpr DesignPoint LayoutSpots[SpotCount + 1] = {
     {},         {488, 828},                          // 1 to 4: the bookcase's upper board
     {696, 828}, {631, 826}, {558, 829}, {716, 712},  // 5: its middle board
     {605, 261},                                      // 6 to 9: the floor
@@ -49,7 +49,7 @@ inline constexpr pf::Vec2 LayoutSpots[SpotCount + 1] = {
 // Spot 9 lies 10 higher in layout 4.
 inline constexpr int RaisedSpot = 9;
 inline constexpr int RaisedSpotLayout = 4;
-inline constexpr pf::Vec2 RaisedSpotPoint{615, 188};
+inline constexpr DesignPoint RaisedSpotPoint{615, 188};
 
 // The object on each spot, by layout.
 inline constexpr int ObjectLayouts[LayoutCount + 1][SpotCount + 1] = {
@@ -61,14 +61,14 @@ inline constexpr int ObjectLayouts[LayoutCount + 1][SpotCount + 1] = {
 };
 
 // --- the frame ---------------------------------------------------------------------------
-inline constexpr pf::Vec2 PanelAt{380, 86};
-inline constexpr pf::Vec2 HintButtonAt{693, 80};  // the next arrow takes its place
-inline constexpr pf::Vec2 HomeButtonAt{65, 80};
-inline constexpr pf::Vec2 TapHandAt{680, 90};  // the hand's top left, over the hint button
-inline constexpr pf::Vec2 Box1At{506, 549};
-inline constexpr pf::Vec2 Box2At{613, 550};
+inline constexpr DesignPoint PanelAt{380, 86};
+inline constexpr DesignPoint HintButtonAt{693, 80};  // the next arrow takes its place
+inline constexpr DesignPoint HomeButtonAt{65, 80};
+inline constexpr DesignPoint TapHandAt{680, 90};  // the hand's top left, over the hint button
+inline constexpr DesignPoint Box1At{506, 549};
+inline constexpr DesignPoint Box2At{613, 550};
 // The thumbnails and ticks of targets 1, 2 and 3.
-inline constexpr pf::Vec2 TargetPlaces[Lost_Found_View::TargetCount + 1] = {
+inline constexpr DesignPoint TargetPlaces[Lost_Found_View::TargetCount + 1] = {
     {}, {225, 90}, {380, 90}, {535, 90}};
 
 inline constexpr int HintLayerZ = 50;

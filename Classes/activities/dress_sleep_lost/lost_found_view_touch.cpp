@@ -100,7 +100,7 @@ void Lost_Found_View::praiseSoon() {
 // 2.25 s. The thing stays in the scene, out of sight.
 void Lost_Found_View::flyAway(pf::Sprite* object) {
   object->run(pf::sequence(
-      pf::moveBy(HopSeconds, {0, HopHeight * POSY()}), pf::delay(FlightPause),
+      pf::moveBy(HopSeconds, {0, atY(HopHeight)}), pf::delay(FlightPause),
       pf::spawn(pf::easeBackInOut(pf::moveBy(FlightSeconds, {FlightDistance, 0})),
                 pf::rotateBy(FlightSeconds, FlightTurn),
                 pf::ActionRef(SoundAction::create(FlightSound, FlightSoundSeconds, 0))),

@@ -87,7 +87,7 @@ class Sleep_View : public BabyActivityView {
   pf::Sprite* page_forward = nullptr;
   pf::Sprite* page_back = nullptr;
   std::string thumb_names[ThumbCount + 1];
-  pf::Vec2 thumb_positions[ThumbCount + 1] = {};
+  LayerPoint thumb_positions[ThumbCount + 1] = {};
   pf::Sprite* thumbs[ThumbCount + 1] = {};
   int page = 0;  // 0 to LastPage
 
@@ -130,7 +130,7 @@ class Sleep_View : public BabyActivityView {
   void addPanel();
   void addThumbs();
   void startTimersAndListeners();
-  pf::Sprite* onBed(const char* picture, pf::Vec2 bedPoint, int z);
+  pf::Sprite* onBed(const char* picture, DesignPoint bedPoint, int z);
 
   // Touch (sleep_view_touch.cpp).
   bool turnPageForward();

@@ -21,8 +21,6 @@ using namespace sleep_layout;
 
 constexpr int HintZ = 1000;
 constexpr int SupportZ = 100;
-constexpr int BedRailZ = 1;  // the cradle's front rail and the toy, over the baby
-constexpr int PageButtonZ = 1;
 constexpr float InputAfter = 3.0f;
 
 }  // namespace
@@ -88,8 +86,8 @@ bool Sleep_View::init() {
   return true;
 }
 
-pf::Sprite* Sleep_View::onBed(const char* picture, pf::Vec2 bedPoint, int z) {
-  return createSprite(Bed, picture, design(bedPoint.x, bedPoint.y), z);
+pf::Sprite* Sleep_View::onBed(const char* picture, DesignPoint bedPoint, int z) {
+  return createSprite(Bed, picture, at(bedPoint), z);
 }
 
 // The hint layer first, then the tables, the screen's name and the praise
@@ -108,13 +106,13 @@ void Sleep_View::addSupportLayers() {
 
 // The Zs wait over the pillow, unseen until the baby sleeps.
 void Sleep_View::addBed() {
-  pf::Handle<Cradle> bed = Cradle::create("Sleep_BED.png", {BedAt.x * POSX(), BedAt.y * POSY()});
-  bed->setScale(POSX(), POSY() * I5_scale_y);
+  pf::Handle<Cradle> bed = Cradle::create("Sleep_BED.png", at(BedAt));
+  bed->setScale(fitScale().x, fitScale().y);
   bed->setAnchorPoint(BedAnchor);
   addChild(bed.get(), 0);
   Bed = bed.get();
   pf::Handle<pf::ParticleSystem> zzzz = pf::ParticleSystem::create("zzzz.plist");
-  zzzz->setPosition(design(ZzzzOnBed.x, ZzzzOnBed.y));
+  zzzz->setPosition(at(ZzzzOnBed));
   zzzz->setScale(ZzzzScale);
   zzzz->setVisible(false);
   Bed->addChild(zzzz.get(), ZzzzZ);
@@ -123,28 +121,27 @@ void Sleep_View::addBed() {
 }
 
 void Sleep_View::addRoom() {
-  curtain = createSprite(this, "Sleep_curtain.png", CurtainAt.x * POSX(), CurtainAt.y * POSY(), 0);
-  curtain->setScaleY(POSY());
+  curtain = createSprite(this, "Sleep_curtain.png", at(CurtainAt), 0);
+  curtain->setScaleY(designScale().y);
   toy_in_bed = onBed("SleepView_Toythumb_1_Use.png", ToyHiddenOnBed, BedRailZ);
   toy_in_bed->setVisible(false);
-  light_switch =
-      createSprite(this, "Sleep_light_switch.png", SwitchAt.x * POSX(), SwitchAt.y * POSY(), 0);
+  light_switch = createSprite(this, "Sleep_light_switch.png", at(SwitchAt), 0);
 }
 
 // The copy first, so that the baby lies in front of it; neither wears
 // anything of the wardrobe, nor a bubble at the nose.
 void Sleep_View::addBabies() {
-  addCopy(Bed, "Sad", BabyOnBed, {CopyScale * POSX(), CopyScale * POSY()}, CopyTint);
-  addBaby(Bed, "Sad", BabyOnBed, {POSX(), POSY()});
+  addCopy(Bed, "Sad", BabyOnBed, designScale(CopyScale, CopyScale), CopyTint);
+  addBaby(Bed, "Sad", BabyOnBed, designScale());
 }
 
 // The dark comes after the cradle, the curtain and the cord, so that it
 // darkens all of them and nothing of the panel or the bar.
 void Sleep_View::addBlanketAndDark() {
   blanket = onBed("Sleep_blanket_1.png", BlanketOnBed, 0);
-  dark_overlay = createSprite(this, "Sleep_LightOFF.png", DarkAt.x * POSX(), DarkAt.y * POSY(), 0);
+  dark_overlay = createSprite(this, "Sleep_LightOFF.png", at(DarkAt), 0);
   dark_overlay->setOpacity(0);
-  dark_overlay->setScale(POSX(), DarkScaleY * POSY());
+  dark_overlay->setScale(designScale(1, DarkScaleY).x, designScale(1, DarkScaleY).y);
   for (SkeletonAnimation* body : {baby_skeleton, copy_skeleton}) {
     Sleep_Particle->Hide_Common_Slots(body);
     HideSlot(body, "Nose_Bubble");
@@ -152,12 +149,10 @@ void Sleep_View::addBlanketAndDark() {
 }
 
 void Sleep_View::addPanel() {
-  panel = createSprite(this, "LF_Penal.png", PanelAt.x * POSX(), PanelAt.y * POSY(), 0);
-  panel->setScale(2 * POSX(), POSY());
-  page_forward = createSprite(this, "common_next.png", PageForwardAt.x * POSX(),
-                              PageForwardAt.y * POSY(), PageButtonZ);
-  page_back = createSprite(this, "common_previouse.png", PageBackAt.x * POSX(),
-                           PageBackAt.y * POSY(), PageButtonZ);
+  panel = createSprite(this, "LF_Penal.png", at(PanelAt), 0);
+  panel->setScale(designScale(PanelScaleX).x, designScale().y);
+  page_forward = createSprite(this, "common_next.png", at(PageForwardAt), PageButtonZ);
+  page_back = createSprite(this, "common_previouse.png", at(PageBackAt), PageButtonZ);
   page_back->setOpacity(InactiveButtonOpacity);
 }
 
@@ -170,7 +165,7 @@ void Sleep_View::addThumbs() {
     if (i > ThumbsOnAPage) {
       thumbs[i]->setScale(0);
     } else {
-      thumbs[i]->setScale(POSX(), POSY() * I5_scale_y);
+      thumbs[i]->setScale(fitScale().x, fitScale().y);
     }
   }
 }

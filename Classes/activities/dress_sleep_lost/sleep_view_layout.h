@@ -3,13 +3,17 @@
 // tables of the panel, the prompts and the sounds. Points are design points
 // unless said otherwise; "on the bed" means a point of the cradle's own
 // space (the cradle's picture from its lower-left corner, at scale 1).
+//
+// This header owns the scene's places, z-orders, scales and touch areas; the
+// sleep family's exporter and mock-up read them from here. The pictures own
+// their canvases' sizes and how they are drawn.
 #include "activities/dress_sleep_lost/sleep_view.h"
 #include "toolkit/opacity_states.h"
 
 namespace sleep_layout {
 
 // --- the cradle and what rides on it --------------------------------------------------
-inline constexpr pf::Vec2 BedAt{390, 392};
+inline constexpr DesignPoint BedAt{390, 392};
 inline constexpr pf::Vec2 BedAnchor{0.5f, 0.35f};  // the cradle swings about its runners
 inline constexpr float BedLeftmost = 367;          // rocking keeps the cradle's x in here
 inline constexpr float BedRightmost = 437;
@@ -19,33 +23,34 @@ inline constexpr float BedRightmost = 437;
 inline constexpr float BedRockRadius = 326;
 inline constexpr float BedBackSeconds = 0.3f;  // the cradle's way back to rest
 inline constexpr float BedGrabAboveY = 125;    // layer units: the panel is below
-inline constexpr pf::Vec2 BabyOnBed{400, 235};
+inline constexpr DesignPoint BabyOnBed{400, 235};
 inline constexpr float CopyScale = 1.01f;
 inline constexpr pf::Color3B CopyTint{130, 130, 130};
-inline constexpr pf::Vec2 BlanketOnBed{389, 304};
-inline constexpr pf::Vec2 BedTopOnBed{389, 486};
-inline constexpr pf::Vec2 ToyHiddenOnBed{631, 523};
-inline constexpr pf::Vec2 ZzzzOnBed{517, 663};
+inline constexpr DesignPoint BlanketOnBed{389, 304};
+inline constexpr DesignPoint BedTopOnBed{389, 486};
+inline constexpr DesignPoint ToyHiddenOnBed{631, 523};
+inline constexpr int BedRailZ = 1;  // the cradle's front rail and the toy, over the baby
+inline constexpr DesignPoint ZzzzOnBed{517, 663};
 inline constexpr float ZzzzScale = 0.8f;
 inline constexpr int ZzzzZ = 100000;
 // A toy lands at (x + r % span_x, y + r % span_y) on the bed, x drawn first.
-inline constexpr pf::Vec2 ToySpotFirst{137, 260};
+inline constexpr LayerPoint ToySpotFirst{137, 260};  // raw, on the bed
 inline constexpr unsigned ToySpotSpanX = 484;
 inline constexpr unsigned ToySpotSpanY = 171;
 
 // --- the room ------------------------------------------------------------------------------
-inline constexpr pf::Vec2 CurtainAt{384, 830};
-inline constexpr pf::Vec2 SwitchAt{708, 830};   // also the layer point it is put back at
-inline constexpr float SwitchPullBelowY = 665;  // layer units: only the knob pulls
-inline constexpr float SwitchPull = 25;         // design units down and back up
-inline constexpr pf::Vec2 DarkAt{384, 512};
-inline constexpr float DarkScaleY = 1.2f;  // with POSY: the overlay covers the whole screen
+inline constexpr DesignPoint CurtainAt{384, 830};
+inline constexpr DesignPoint SwitchAt{708, 830};  // also where it is put back
+inline constexpr float SwitchPullBelowY = 665;    // layer units: only the knob pulls
+inline constexpr float SwitchPull = 25;           // design units down and back up
+inline constexpr DesignPoint DarkAt{384, 512};
+inline constexpr float DarkScaleY = 1.2f;  // of the design scale: the overlay covers the screen
 inline constexpr float DarkFadeSeconds = 0.25f;
 
-// --- the blanket's drags: layer rectangles and distances from the touch's start ---------
-inline constexpr pf::Rect CoverArea{125, 222, 512, 150};  // origin scaled by POSX and POSY
+// --- the blanket's drags: design rectangles and distances from the touch's start --------
+inline constexpr DesignRect CoverArea{125, 222, 512, 150};
 inline constexpr float CoverLeast = 20, CoverMost = 120;  // exclusive
-inline constexpr pf::Rect UncoverArea{125, 235, 500, 250};
+inline constexpr DesignRect UncoverArea{125, 235, 500, 250};
 // A finger resting on the blanket wobbles by a few points, and one that
 // follows the rocking hand goes sideways: only a pull down by more than the
 // cover's least, and more down than sideways, uncovers the baby.
@@ -60,15 +65,17 @@ inline constexpr uint8_t LightOn = ReadyOpacity;
 inline constexpr uint8_t LightOff = NotReadyOpacity;
 
 // --- the panel --------------------------------------------------------------------------------
-inline constexpr pf::Vec2 PanelAt{384, 68};
-inline constexpr pf::Vec2 PageForwardAt{715, 65};
-inline constexpr pf::Vec2 PageBackAt{50, 65};
+inline constexpr DesignPoint PanelAt{384, 68};
+inline constexpr float PanelScaleX = 2;  // of the design scale
+inline constexpr int PageButtonZ = 1;
+inline constexpr DesignPoint PageForwardAt{715, 65};
+inline constexpr DesignPoint PageBackAt{50, 65};
 inline constexpr uint8_t InactiveButtonOpacity = 160;
 inline constexpr float PageRestSeconds = 0.4f;  // the other page button rests this long
 
 struct Thumb {
   const char* name;  // the picture is name + ".png", the toy in the cradle name + "_Use.png"
-  pf::Vec2 at;       // layer point, not scaled
+  LayerPoint at;     // not scaled
 };
 // Odd entries are toys (entry i is toy (i + 1) / 2), even ones pacifiers
 // (entry i is pacifier i / 2). Page p shows entries 5p + 1 to 5p + 5.
@@ -111,12 +118,12 @@ inline constexpr ToyPraise ToyPraises[] = {
 inline constexpr unsigned ToyPraiseDraw = 15;
 
 // --- the pacifier's sparkle, the hint and the bar ------------------------------------------
-inline constexpr pf::Vec2 PacifierBurstAt{379, 518};
+inline constexpr LayerPoint PacifierBurstAt{379, 518};  // raw
 inline constexpr float PacifierBurstDelay = 0.1f;
 inline constexpr float CompletionBurstDelay = 1.0f;
 // The hand rocks the cradle: layer points, seconds each way, for ever.
-inline constexpr pf::Vec2 RockHintFrom{250, 400};
-inline constexpr pf::Vec2 RockHintTo{500, 400};
+inline constexpr LayerPoint RockHintFrom{250, 400};
+inline constexpr LayerPoint RockHintTo{500, 400};
 inline constexpr float RockHintDelay = 0.5f;
 inline constexpr int RockHintSeconds = 3;
 inline constexpr float StepShare = 25;     // percent of each of the three steps

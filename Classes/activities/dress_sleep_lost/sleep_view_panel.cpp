@@ -110,7 +110,7 @@ void Sleep_View::givePacifier(int i) {
   pf::log("which_PecifierApply => %d", which_PecifierApply);
   showPacifier(i, true);
   blanket->stopAllActions();
-  blanket->setPosition(design(BlanketOnBed.x, BlanketOnBed.y));
+  blanket->setPosition(at(BlanketOnBed));
   bobBlanket();
 }
 

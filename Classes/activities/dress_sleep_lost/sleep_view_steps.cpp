@@ -13,7 +13,6 @@
 #include "activities/dress_sleep_lost/sleep_view_layout.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
-#include "shell/globals.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -22,10 +21,7 @@ namespace {
 
 using namespace sleep_layout;
 
-bool inArea(pf::Rect area, pf::Vec2 p) {
-  return pf::Rect(area.origin.x * POSX(), area.origin.y * POSY(), area.size.width, area.size.height)
-      .containsPoint(p);
-}
+bool inArea(DesignRect area, LayerPoint p) { return at(area).containsPoint(p); }
 
 // The blanket shows two pictures, BlanketFrameSeconds each; the last one stays.
 pf::ActionRef blanketFrames(pf::Sprite* blanket, const char* first, const char* last) {
@@ -55,7 +51,7 @@ void Sleep_View::switchLightOn() {
 
 void Sleep_View::putSwitchBack() {
   light_switch->stopAllActions();
-  light_switch->setPosition(SwitchAt);
+  light_switch->setPosition(at(SwitchAt));
 }
 
 void Sleep_View::wiggleSwitch() {
@@ -87,7 +83,7 @@ void Sleep_View::dragBlanket() {
 void Sleep_View::coverBaby() {
   hideHint();
   blanket->stopAllActions();
-  blanket->setPosition(design(BlanketOnBed.x, BlanketOnBed.y));
+  blanket->setPosition(at(BlanketOnBed));
   pf::sound().playEffect("bed-sheet pull.mp3");
   restInputAfterDrag();
   blanket->run(blanketFrames(blanket, "Sleep_blanket_1.png", "Sleep_blanket_2.png"));
@@ -130,11 +126,11 @@ void Sleep_View::rockBed() {
   Bed->setPositionX(bed_grab_offset.x + touch_point.x);
   for (float stop : {BedLeftmost, BedRightmost}) {
     bool beyond =
-        stop == BedLeftmost ? Bed->positionX() <= stop * POSX() : Bed->positionX() >= stop * POSX();
+        stop == BedLeftmost ? Bed->positionX() <= atX(stop) : Bed->positionX() >= atX(stop);
     if (!beyond) continue;
     bed_at_limit = true;
     hint_layer->HideHint();  // hint_shown stays: the hand waits for the next step
-    Bed->setPositionX(stop * POSX());
+    Bed->setPositionX(atX(stop));
   }
   if (cradle_sound_lock == 0) {
     cradle_sound_lock = 1;

@@ -6,7 +6,6 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/opacity_states.h"
@@ -111,8 +110,8 @@ bool Sleep_View::pullLightSwitch() {
   background->run(pf::delay(LightRestSeconds));
   hideHint();
   pf::sound().stopEffect(opening_voice_id);
-  light_switch->run(pf::sequence(pf::moveBy(0.35f, {0, -SwitchPull * POSY()}),
-                                 pf::moveBy(0.25f, {0, SwitchPull * POSY()}), pf::delay(0.2f)));
+  light_switch->run(pf::sequence(pf::moveBy(0.35f, {0, -atY(SwitchPull)}),
+                                 pf::moveBy(0.25f, {0, atY(SwitchPull)}), pf::delay(0.2f)));
   if (light_switch->opacity() == LightOn) {
     switchLightOff();
   } else {
@@ -145,7 +144,7 @@ bool Sleep_View::touchBlanket() {
   pf::sound().stopEffect(opening_voice_id);
   if (blanket_open) {
     Blenket_MovePoint = touch_point;
-  } else if (touch_point.y > BlanketTouchAboveY * POSY()) {
+  } else if (touch_point.y > atY(BlanketTouchAboveY)) {
     putSwitchBack();
     Blenket_MovePoint = touch_point;
     pf::log("Blenket_MovePoint.x => %0.2f, Blenket_MovePoint.y => %0.2f", Blenket_MovePoint.x,
@@ -167,6 +166,6 @@ void Sleep_View::tapThumbs() {
 void Sleep_View::releaseBed() {
   if (!rocking) return;
   Bed->stopAllActions();
-  Bed->run(pf::moveTo(BedBackSeconds, design(BedAt.x, BedAt.y)));
+  Bed->run(pf::moveTo(BedBackSeconds, at(BedAt)));
   rocking = false;
 }

@@ -239,7 +239,7 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
   void drinkMilk();
   void standBottleAside(float drinking);
   void releaseMilkTool();
-  void sendToolHome(pf::Sprite* tool, pf::Vec2 home, const char* restPicture);
+  void sendToolHome(pf::Sprite* tool, DesignPoint home, const char* restPicture);
   void sendCapHome();
   void putBottleDown();
   void milkReArm(bool withReactions);

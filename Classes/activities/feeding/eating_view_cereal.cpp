@@ -8,7 +8,6 @@
 #include "activities/feeding/eating_view.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
@@ -19,10 +18,6 @@
 namespace L = eating_layout;
 
 namespace {
-
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
-
-pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
 
 // What a container's pour sets going in the baby, and its pictures.
 struct Container {
@@ -87,7 +82,7 @@ void Eating_Milk_Fruite_View::addBowl() {
     std::snprintf(name, sizeof name, "food_trim_part_%d.png", k);
     c.Food_Trim_Parts[k] = createSprite(this, name, ParkedPosition, 0);
     c.Food_Trim_Parts[k]->setOpacity(0);
-    c.Food_Trim_Parts[k]->setScale(POSX(), POSY());
+    c.Food_Trim_Parts[k]->setScale(designScale().x, designScale().y);
   }
   for (int k = 1; k <= FlakeCount; ++k) c.Food_Trim_Parts[k]->setPosition(at(L::FlakePlaces[k]));
   c.bowl_rim = place(this, "food_Bowl_up.png", L::Bowl, 0);
@@ -183,11 +178,11 @@ void Eating_Milk_Fruite_View::carryContainer() {
   pf::Sprite* held = nullptr;
   if (which_tool == CherryBowl) {
     for (pf::Sprite* s : {c.cherry_bowl, c.cherry_inside, c.cherry_rim})
-      s->setPosition(touch_point.x, touch_point.y + L::CherryLift * POSY());
+      s->setPosition(touch_point.x, touch_point.y + atY(L::CherryLift));
     held = c.cherry_bowl;
   } else {
     held = which_tool == BabyFoodPack ? c.baby_food_pack : c.flakes_pack;
-    held->setPosition(touch_point.x, touch_point.y + L::PackLift * POSY());
+    held->setPosition(touch_point.x, touch_point.y + atY(L::PackLift));
   }
   if (held->boundingBox().intersectsRect(pf::Rect(at(L::BowlDrop), {1, 1})))
     pourContainer(which_tool);
@@ -235,9 +230,8 @@ void Eating_Milk_Fruite_View::reactToPour(const char* reaction, std::span<const 
 // The milk rises in the bowl; the flakes come.
 void Eating_Milk_Fruite_View::pourBabyFood() {
   CerealBowl& c = cereal;
-  pf::ParticleSystem* flow = addParticles(
-      this, "MilkFlow_Particle.plist",
-      {L::MilkFlowAt.x * POSX() + 0.5f * float(I5_Height), L::MilkFlowAt.y * POSY()}, 10);
+  pf::ParticleSystem* flow =
+      addParticles(this, "MilkFlow_Particle.plist", shiftedRight(at(L::MilkFlowAt), 0.5), 10);
   flow->setVisible(false);
   flow->run(pf::sequence(pf::delay(0.15f), pf::show()));
   c.bowl_milk->run(pf::scaleTo(3.0f, fitScale().x, fitScale().y));

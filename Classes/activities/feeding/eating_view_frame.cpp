@@ -85,7 +85,7 @@ void Eating_Milk_Fruite_View::addRoom() {
 
 // The shadow is the same baby in black behind it, without the bib.
 void Eating_Milk_Fruite_View::addBabyAndShadow() {
-  pf::Vec2 scale{POSX(), POSY() * I5_scale_y};
+  pf::Vec2 scale = fitScale();
   addCopy(this, "Idle_EB", L::Shadow, scale, {0, 0, 0});
   copy_skeleton->setOpacity(L::ShadowOpacity);
   addBaby(this, "Idle_EB", L::Baby, scale);
@@ -99,7 +99,7 @@ void Eating_Milk_Fruite_View::addBabyAndShadow() {
 
 void Eating_Milk_Fruite_View::addTissueAndButtons() {
   shelf = place(this, "Eating_shalf.png", L::Shelf, 0);
-  shelf->setScaleY(POSY());
+  shelf->setScaleY(designScale().y);
   tissue_thumb = place(this, "Eating_tissue_thumb.png", L::TissueOffScreen, 0);
   tissue_thumb->setVisible(false);
   tissue_in_hand = createSprite(this, "Eating_tissue_use.png", ParkedPosition, 10);
@@ -130,10 +130,9 @@ void Eating_Milk_Fruite_View::startTimersAndListeners() {
 
 // Crumbs of what is eaten, by the mouth, fading out.
 void Eating_Milk_Fruite_View::puffCrumbs(pf::Color4F colour) {
-  pf::Vec2 at{L::BiteCrumbs.x * POSX(),
-              float(double(L::BiteCrumbs.y * POSY()) - 1.2 * double(I5_Height))};
-  pf::ParticleSystem* crumbs = addParticles(this, "Eating.plist", at, L::SupportZ);
-  crumbs->setScale(POSX(), POSY());
+  pf::ParticleSystem* crumbs =
+      addParticles(this, "Eating.plist", lowered(at(L::BiteCrumbs), 1.2), L::SupportZ);
+  crumbs->setScale(designScale().x, designScale().y);
   crumbs->setStartColor({colour.r, colour.g, colour.b, 0.5f});
   crumbs->setEndColor({colour.r, colour.g, colour.b, 0});
 }

@@ -8,7 +8,6 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/opacity_states.h"
@@ -53,22 +52,21 @@ void Eating_Milk_Fruite_View::setUpFruit() {
 // scale 0.
 void Eating_Milk_Fruite_View::addFruitPanel() {
   FruitMeal& f = fruit;
-  f.panel_backdrop = createSprite(f.fruit_panel, "LF_Penal.png", L::PanelBackdrop.x * POSX(),
-                                  L::PanelBackdrop.y * POSY(), 0);
-  f.panel_backdrop->setScaleX(2 * POSX());
-  f.panel_backdrop->setScaleY(POSY());
+  f.panel_backdrop = createSprite(f.fruit_panel, "LF_Penal.png", at(L::PanelBackdrop), 0);
+  f.panel_backdrop->setScaleX(designScale(2).x);
+  f.panel_backdrop->setScaleY(designScale().y);
   for (int i = 1; i <= FruitCount; ++i) {
     f.fruit_thumbs[i] =
         createSprite(f.fruit_panel, numbered("furite_penal_thumb_%d.png", i), ParkedPosition);
     bool first = i == 1 || i == L::FirstPageLast + 1;
-    pf::Vec2 start = i == 1 ? L::FirstPageStart : L::SecondPageStart;
-    float step = (i <= L::FirstPageLast ? L::FirstPageStep : L::SecondPageStep) * POSX();
-    f.fruit_thumbs[i]->setPosition(first ? design(start.x, start.y)
+    DesignPoint start = i == 1 ? L::FirstPageStart : L::SecondPageStart;
+    float step = atX(i <= L::FirstPageLast ? L::FirstPageStep : L::SecondPageStep);
+    f.fruit_thumbs[i]->setPosition(first ? at(start)
                                          : f.fruit_thumbs[i - 1]->position() + pf::Vec2{step, 0});
     if (i > L::FirstPageLast) {
       f.fruit_thumbs[i]->setScale(0);
     } else {
-      f.fruit_thumbs[i]->setScale(POSX(), POSY() * I5_scale_y);
+      f.fruit_thumbs[i]->setScale(fitScale().x, fitScale().y);
     }
   }
 }
@@ -195,9 +193,8 @@ bool Eating_Milk_Fruite_View::pickPiece() {
 void Eating_Milk_Fruite_View::dragPiece() {
   if (which_tool < 1 || which_tool > FruitCount) return;
   pf::Sprite* piece = fruit.plate_pieces[which_tool];
-  piece->setPosition(touch_point.x, touch_point.y + L::PieceLift * POSY());
-  pf::Rect mouth(L::FruitMouth.x * POSX(), L::FruitMouth.y * POSY() - float(I5_Height / 2),
-                 L::FruitMouthSide, L::FruitMouthSide);
+  piece->setPosition(touch_point.x, touch_point.y + atY(L::PieceLift));
+  pf::Rect mouth(lowered(at(L::FruitMouth), tall::Half), {L::FruitMouthSide, L::FruitMouthSide});
   if (piece->boundingBox().intersectsRect(mouth)) biteFruit(piece);
 }
 
@@ -212,7 +209,7 @@ void Eating_Milk_Fruite_View::biteFruit(pf::Sprite* piece) {
   Idle_After_Play();
   pf::sound().stopEffect(eating_sound_id);
   eating_sound_id = pf::sound().playEffect("Baby_Eating.mp3");
-  pf::Vec2 swallowed{L::Swallowed.x * POSX(), L::Swallowed.y * POSY() - 40};
+  pf::Vec2 swallowed = at(L::Swallowed) - pf::Vec2{0, 40};
   piece->run(pf::spawn(pf::moveTo(0.2f, swallowed), pf::scaleTo(0.2f, 0)));
   which_tool = NoTool;
   const L::Fruit& eaten = L::Fruits[which_fruite];
@@ -265,7 +262,7 @@ void Eating_Milk_Fruite_View::Fruite_TextureChange(float) {
     piece->setVisible(true);
     piece->run(pictureFrames(piece, {numbered("furite_inside_plate_%d.png", n)}, 0.01f));
     if (i > cut.pieces) continue;
-    piece->setPosition(design(row[i].at.x, row[i].at.y));
+    piece->setPosition(at(row[i].at));
     piece->setRotation(row[i].rotation);
     piece->setFlippedX(row[i].mirrored);
   }

@@ -1,30 +1,31 @@
 #pragma once
 // Where the feeding scene puts things and what each meal says, as tables.
-// Points are design points (x * POSX, y * POSY) unless called raw; tables of
+// Places are DesignPoints unless called raw (LayerPoints); tables of
 // fruits, layers and flakes are numbered from 1, as their picture names are.
 #include "platform/scene/particles.h"
 #include "platform/system/geometry.h"
+#include "toolkit/design_frame.h"
 #include "toolkit/opacity_states.h"
 
 namespace eating_layout {
 
 // --- the frame ----------------------------------------------------------------------------
 
-inline constexpr pf::Vec2 Chair{384, 420};
-inline constexpr pf::Vec2 Baby{387, 139};
-inline constexpr pf::Vec2 Shadow{387, 134};  // the black copy, 5 below the baby
+inline constexpr DesignPoint Chair{384, 420};
+inline constexpr DesignPoint Baby{387, 139};
+inline constexpr DesignPoint Shadow{387, 134};  // the black copy, 5 below the baby
 inline constexpr uint8_t ShadowOpacity = 150;
-inline constexpr pf::Vec2 Shelf{384, 140};
-inline constexpr pf::Vec2 TissueOffScreen{-186, 236};
-inline constexpr pf::Vec2 TissueBox{86, 236};
-inline constexpr pf::Vec2 BarBackOffScreen{-584, 960};
-inline constexpr pf::Vec2 BarBack{384, 960};
-inline constexpr pf::Vec2 LeftDecoration{54, 164};
-inline constexpr pf::Vec2 RightDecoration{728, 162};
+inline constexpr DesignPoint Shelf{384, 140};
+inline constexpr DesignPoint TissueOffScreen{-186, 236};
+inline constexpr DesignPoint TissueBox{86, 236};
+inline constexpr DesignPoint BarBackOffScreen{-584, 960};
+inline constexpr DesignPoint BarBack{384, 960};
+inline constexpr DesignPoint LeftDecoration{54, 164};
+inline constexpr DesignPoint RightDecoration{728, 162};
 inline constexpr float DecorationScale = 1.3f;
 inline constexpr int DecorationZ = 4;
 inline constexpr int SupportZ = 100;     // the praise and hint layers, the particles
-inline constexpr double HintDrop = 1.2;  // the hint layer sits this many I5_Height lower
+inline constexpr double HintDrop = 1.2;  // the hint layer sits 1.2 tall-screen corrections lower
 
 // What each meal says, by eating_select (entry 0 for any other value).
 struct MealVoices {
@@ -45,13 +46,13 @@ inline constexpr MealVoices Voices[] = {
 
 // --- the face wipe ---------------------------------------------------------------------------
 
-inline constexpr pf::Vec2 FaceHint{375, 390};
-inline constexpr pf::Vec2 FaceCorner{380, 450};  // the rub's rectangle, 30 by 30 layer units
+inline constexpr DesignPoint FaceHint{375, 390};
+inline constexpr DesignPoint FaceCorner{380, 450};  // the rub's rectangle, 30 by 30 layer units
 inline constexpr float FaceSide = 30;
 inline constexpr float TissueLift = 50;  // the tissue rides this far above the finger
 inline constexpr double RubStep = 0.01;  // smear taken off by one rub move
 inline constexpr float RubSoundEvery = 0.55f;
-inline constexpr pf::Vec2 CompletionBurst{382, 399};  // raw
+inline constexpr LayerPoint CompletionBurst{382, 399};  // raw
 
 // --- fruit -------------------------------------------------------------------------------------
 
@@ -77,7 +78,7 @@ inline constexpr Fruit Fruits[FruitCount + 1] = {
 
 // A piece on the plate; pieces past the fruit's count stay parked.
 struct PiecePlace {
-  pf::Vec2 at;
+  DesignPoint at;
   float rotation;
   bool mirrored;
 };
@@ -115,20 +116,20 @@ inline constexpr PlateRow Fanned = {{},
 inline constexpr const PlateRow* PlateLayout[FruitCount + 1] = {nullptr, &Fan, &Rows,   &Heap,
                                                                 &Rows,   &Fan, &Fanned, &Heap};
 
-inline constexpr pf::Vec2 PanelBackdrop{384, 68};
-inline constexpr pf::Vec2 FirstPageStart{170, 65};
-inline constexpr pf::Vec2 SecondPageStart{180, 65};
+inline constexpr DesignPoint PanelBackdrop{384, 68};
+inline constexpr DesignPoint FirstPageStart{170, 65};
+inline constexpr DesignPoint SecondPageStart{180, 65};
 inline constexpr float FirstPageStep = 140, SecondPageStep = 180;
 inline constexpr int FirstPageLast = 4;
-inline constexpr pf::Vec2 NextPage{715, 65};
-inline constexpr pf::Vec2 PreviousPage{50, 65};
-inline constexpr pf::Vec2 Preview{375, 250};
-inline constexpr pf::Vec2 Plate{365, 220};
+inline constexpr DesignPoint NextPage{715, 65};
+inline constexpr DesignPoint PreviousPage{50, 65};
+inline constexpr DesignPoint Preview{375, 250};
+inline constexpr DesignPoint Plate{365, 220};
 inline constexpr float PieceLift = 80;
-inline constexpr pf::Vec2 FruitMouth{362, 395};  // 30 by 30, less I5_Height / 2
+inline constexpr DesignPoint FruitMouth{362, 395};  // 30 by 30, lowered by tall::Half
 inline constexpr float FruitMouthSide = 30;
-inline constexpr pf::Vec2 Swallowed{378, 368};   // less 40 layer units
-inline constexpr pf::Vec2 BiteCrumbs{380, 400};  // less 1.2 I5_Height
+inline constexpr DesignPoint Swallowed{378, 368};   // less 40 layer units
+inline constexpr DesignPoint BiteCrumbs{380, 400};  // lowered by 1.2 of the tall-screen correction
 inline constexpr double SmearPerPiece = 0.15;
 
 // --- milk bottle --------------------------------------------------------------------------------
@@ -148,18 +149,18 @@ inline constexpr BottleLayer BottleLayers[MilkLayers + 1] = {
     {"Milk_Bottel_Uppart", 5},
     {"Milk_close", 5},
 };
-inline constexpr pf::Vec2 BottlePoint{252, 282};
-inline constexpr pf::Vec2 BottleGrip{252, 285};  // raw
-inline constexpr pf::Vec2 CapHome{406, 126};
-inline constexpr pf::Vec2 CapShadow{406, 285 + 10};  // less I5_Height
-inline constexpr pf::Vec2 ToolEntry{1050, 350};
-inline constexpr pf::Vec2 PowderHome{656, 275};
-inline constexpr pf::Vec2 JugHome{656, 257};
-inline constexpr pf::Vec2 JugPour{374, 483};
-inline constexpr pf::Vec2 WaterFlow{259, 377};
-inline constexpr pf::Vec2 BottleHint{253, 324};
-inline constexpr pf::Vec2 BottleMouth{240, 360};       // a 1 by 1 drop point
-inline constexpr pf::Rect CapPick{360, 160, 90, 100};  // origin scaled, size not
+inline constexpr DesignPoint BottlePoint{252, 282};
+inline constexpr LayerPoint BottleGrip{252, 285};  // raw
+inline constexpr DesignPoint CapHome{406, 126};
+inline constexpr DesignPoint CapShadow{406, 285 + 10};  // lowered by the tall-screen correction
+inline constexpr DesignPoint ToolEntry{1050, 350};
+inline constexpr DesignPoint PowderHome{656, 275};
+inline constexpr DesignPoint JugHome{656, 257};
+inline constexpr DesignPoint JugPour{374, 483};
+inline constexpr DesignPoint WaterFlow{259, 377};
+inline constexpr DesignPoint BottleHint{253, 324};
+inline constexpr DesignPoint BottleMouth{240, 360};  // a 1 by 1 drop point
+inline constexpr DesignRect CapPick{360, 160, 90, 100};
 inline constexpr float CapSnap = 20;
 inline constexpr float ShakeReach = 150;  // the layer must be farther than this from (0, 0)
 // The shake: the milk starts clear (opacity 0) and each counted move adds one
@@ -182,46 +183,46 @@ static_assert((FeedMove - 1) * ShakeShare < FeedFrom && FeedFrom <= FeedMove * S
               "the bar first reaches FeedFrom at FeedMove");
 static_assert(ClapMove < FeedMove && FeedMove <= ShakeCount,
               "the baby claps before it can drink, and can drink the milk once made");
-inline constexpr pf::Rect FeedWindow{110, -15, 30, 30};  // the layer's place, POSX and POSY
-inline constexpr pf::Vec2 PowderPour{380, 390};
-inline constexpr pf::Vec2 FlourAt{295, 400};  // plus I5_Height / 6
-inline constexpr pf::Vec2 JugTipped{373, 482};
-inline constexpr pf::Vec2 OffScreenLeft{-1250, 800};
-inline constexpr pf::Vec2 DrinkStand{350, 0};  // raw: the layer's place after the drink
-inline constexpr pf::Vec2 HintFrom{235, 250};
-inline constexpr pf::Vec2 ReadyHintTo{370, 405};
-inline constexpr pf::Vec2 ReleaseHintTo{379, 417};
-inline constexpr pf::Vec2 CapBurst{260, 364};
+inline constexpr pf::Rect FeedWindow{110, -15, 30, 30};  // the layer's place, corners of the frame
+inline constexpr DesignPoint PowderPour{380, 390};
+inline constexpr DesignPoint FlourAt{295, 400};  // right by tall::Sixth
+inline constexpr DesignPoint JugTipped{373, 482};
+inline constexpr DesignPoint OffScreenLeft{-1250, 800};
+inline constexpr LayerPoint DrinkStand{350, 0};  // raw: the layer's place after the drink
+inline constexpr DesignPoint HintFrom{235, 250};
+inline constexpr DesignPoint ReadyHintTo{370, 405};
+inline constexpr DesignPoint ReleaseHintTo{379, 417};
+inline constexpr DesignPoint CapBurst{260, 364};
 
 // --- cereal -------------------------------------------------------------------------------------
 
 inline constexpr int FlakeCount = 8;
-inline constexpr pf::Vec2 Bowl{384, 236};
-inline constexpr pf::Vec2 FlakePlaces[FlakeCount + 1] = {{},         {396, 269}, {335, 269},
-                                                         {365, 278}, {446, 271}, {325, 282},
-                                                         {348, 295}, {396, 287}, {438, 289}};
-inline constexpr pf::Vec2 SpoonHome{270, 156};
-inline constexpr pf::Vec2 PackHome{656, 285};
-inline constexpr pf::Vec2 CherryHome{640, 220};
-inline constexpr pf::Vec2 CherryLayerOffScreen{550, 700};  // raw
-inline constexpr pf::Vec2 BowlHint{387, 298};
-inline constexpr pf::Vec2 BowlDrop{380, 310};  // a 1 by 1 drop point
+inline constexpr DesignPoint Bowl{384, 236};
+inline constexpr DesignPoint FlakePlaces[FlakeCount + 1] = {{},         {396, 269}, {335, 269},
+                                                            {365, 278}, {446, 271}, {325, 282},
+                                                            {348, 295}, {396, 287}, {438, 289}};
+inline constexpr DesignPoint SpoonHome{270, 156};
+inline constexpr DesignPoint PackHome{656, 285};
+inline constexpr DesignPoint CherryHome{640, 220};
+inline constexpr LayerPoint CherryLayerOffScreen{550, 700};  // raw
+inline constexpr DesignPoint BowlHint{387, 298};
+inline constexpr DesignPoint BowlDrop{380, 310};  // a 1 by 1 drop point
 inline constexpr float PackLift = 65, CherryLift = 40;
 inline constexpr float SmearColour[3] = {1.0f, 241 / 255.0f, 182 / 255.0f};
 
 // A pour: where the container tips, how long it holds, where it flies off.
 struct Pour {
-  pf::Vec2 tip;
+  DesignPoint tip;
   float hold;
-  pf::Vec2 away;
+  DesignPoint away;
 };
 inline constexpr Pour BabyFoodPour{{480, 390}, 3.0f, {-1250, 800}};
 inline constexpr Pour FlakesPour{{480, 440}, 2.5f, {-500, 600}};
 inline constexpr Pour CherryPour{{460, 420}, 2.8f, {-500, 600}};
 inline constexpr float TipSeconds = 0.15f, TipTurn = -60;
-inline constexpr pf::Vec2 MilkFlowAt{400, 355};  // plus I5_Height / 2
-inline constexpr pf::Vec2 FlakeFlowAt{400, 400};
-inline constexpr pf::Vec2 CherryFlowAt{410, 422};
+inline constexpr DesignPoint MilkFlowAt{400, 355};  // right by half the tall-screen correction
+inline constexpr DesignPoint FlakeFlowAt{400, 400};
+inline constexpr DesignPoint CherryFlowAt{410, 422};
 inline constexpr float PourBurstAfter = 3.6f;
 
 // The spoon.
@@ -236,15 +237,16 @@ inline constexpr pf::Vec2 SpoonInkInHand{21.9f, 2.3f};
 inline constexpr uint8_t StirStep = 5;
 inline constexpr float StirShare = 1.95f;
 inline constexpr float StirSoundEvery = 2.02f;
-inline constexpr pf::Vec2 FeedingSpoon{-70, 20};  // from the finger
-inline constexpr pf::Vec2 FeedingScoop{-75, 20};
-inline constexpr pf::Vec2 CerealMouth{362, 380};  // less 1.3 I5_Height; 50 by 40
+inline constexpr DesignPoint FeedingSpoon{-70, 20};  // from the finger
+inline constexpr DesignPoint FeedingScoop{-75, 20};
+inline constexpr DesignPoint CerealMouth{
+    362, 380};  // lowered by 1.3 of the tall-screen correction; 50 by 40
 inline constexpr pf::Size CerealMouthSize{50, 40};
 inline constexpr int Spoonfuls = 8;
 inline constexpr int InnerFlakesFrom = 4;  // the scoop that opens flakes 1 to 4
 inline constexpr int InnerFlakesLast = 4;
 inline constexpr double SmearPerSpoonful = 0.125;
 inline constexpr pf::Color4F SpoonCrumbs{0.95f, 0.8f, 0.2f, 0.5f};
-inline constexpr pf::Vec2 MealOverBurst{384, 410};
+inline constexpr DesignPoint MealOverBurst{384, 410};
 
 }  // namespace eating_layout

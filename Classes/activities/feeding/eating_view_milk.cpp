@@ -10,7 +10,6 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
@@ -21,10 +20,6 @@
 namespace L = eating_layout;
 
 namespace {
-
-pf::Vec2 fitScale() { return {POSX(), POSY() * I5_scale_y}; }
-
-pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
 
 // A tool at rest runs its pulse and nothing else.
 bool resting(pf::Sprite* tool, pf::Vec2 touch) {
@@ -42,8 +37,7 @@ bool overBottleMouth(pf::Sprite* tool) {
 
 void Eating_Milk_Fruite_View::setUpMilk() {
   addDecorations();
-  milk.cap_shadow = createSprite(this, "MilkBottle_Sedow.png",
-                                 design(L::CapShadow.x, L::CapShadow.y - float(I5_Height)), 4);
+  milk.cap_shadow = createSprite(this, "MilkBottle_Sedow.png", lowered(at(L::CapShadow)), 4);
   pf::Handle<pf::Layer> layer = pf::Layer::create();
   layer->setPosition(0, 0);
   addChild(layer.get(), 5);
@@ -87,7 +81,7 @@ void Eating_Milk_Fruite_View::addMilkTools() {
   pf::Handle<pf::ProgressBar> level =
       pf::ProgressBar::create(pf::Sprite::create("Milk_water.png").get());
   level->setVertical(true);
-  level->setScale(POSX(), POSY() * I5_scale_y);
+  level->setScale(fitScale().x, fitScale().y);
   level->setPercentage(0);
   level->setPosition(at(L::BottlePoint));
   m.Milk_Layer->addChild(level.get(), 3);
@@ -129,7 +123,7 @@ bool Eating_Milk_Fruite_View::pickJug() {
 bool Eating_Milk_Fruite_View::pickCap() {
   MilkBottle& m = milk;
   pf::Sprite* cap = m.milk_layers[L::Cap];
-  pf::Rect spot(at(L::CapPick.origin), L::CapPick.size);
+  pf::Rect spot = at(L::CapPick);
   if (m.milk_drinking || !spot.containsPoint(touch_point) || !resting(cap, touch_point))
     return false;
   Eating_Hint->RoundHint(at(L::BottleHint), 0);
@@ -177,15 +171,15 @@ void Eating_Milk_Fruite_View::dragMilkTool() {
   pf::Vec2 p = touch_point;
   switch (which_tool) {
     case PowderBox:
-      m.milk_box->setPosition(p.x, p.y + 60 * POSY());
+      m.milk_box->setPosition(p.x, p.y + atY(60));
       if (overBottleMouth(m.milk_box)) pourPowder();
       break;
     case WaterJug:
-      m.water_jug->setPosition(p.x - 60 * POSX(), p.y - 20 * POSY());
+      m.water_jug->setPosition(p.x - atX(60), p.y - atY(20));
       if (overBottleMouth(m.water_jug)) pourWater();
       break;
     case CapTool:
-      m.milk_layers[L::Cap]->setPosition(p.x, p.y + 50 * POSY());
+      m.milk_layers[L::Cap]->setPosition(p.x, p.y + atY(50));
       if (m.milk_layers[L::Cap]->position().distance(m.milk_layers[L::BottleShadow]->position()) <
           L::CapSnap)
         closeCap();
@@ -230,9 +224,8 @@ void Eating_Milk_Fruite_View::pourPowder() {
 // part while it pours) and settles in the bottle.
 void Eating_Milk_Fruite_View::tipPowderBox() {
   MilkBottle& m = milk;
-  pf::ParticleSystem* flour =
-      addParticles(m.Milk_Layer, "FlourPartical2.plist",
-                   {L::FlourAt.x * POSX() + float(I5_Height / 6), L::FlourAt.y * POSY()}, 4);
+  pf::ParticleSystem* flour = addParticles(m.Milk_Layer, "FlourPartical2.plist",
+                                           shiftedRight(at(L::FlourAt), tall::Sixth), 4);
   flour->setScale(0);
   flour->run(pf::sequence(pf::delay(0.15f), pf::scaleTo(0.15f, fitScale().x, fitScale().y)));
   m.milk_box->run(pf::sequence(
@@ -280,8 +273,8 @@ void Eating_Milk_Fruite_View::tipJug() {
       pf::sequence(pf::delay(0.3f), SoundAction::create("Water pour in bottle.mp3", 1.85f, 0)));
   m.water_flow->run(
       pictureFrames(m.water_flow, {"jug_water_flow_1.png", "jug_water_flow_2.png"}, 0.1f, 40));
-  m.water_flow->run(pf::sequence(pf::delay(0.3f), pf::scaleTo(0, POSX(), POSY()), pf::delay(2.1f),
-                                 pf::scaleTo(0, POSX(), 0)));
+  m.water_flow->run(pf::sequence(pf::delay(0.3f), pf::scaleTo(0, designScale().x, designScale().y),
+                                 pf::delay(2.1f), pf::scaleTo(0, designScale().x, 0)));
 }
 
 // The cap snaps onto the bottle, the bar comes in and the bottle hops now
@@ -320,7 +313,7 @@ void Eating_Milk_Fruite_View::moveBottle() {
   MilkBottle& m = milk;
   pf::Vec2 cap = m.milk_layers[L::Cap]->position();
   m.Milk_Layer->setPosition(touch_point.x - cap.x - m.bottle_grab.x,
-                            touch_point.y * POSY() - cap.y - m.bottle_grab.y);
+                            touch_point.y - cap.y - m.bottle_grab.y);
   pf::log("Milk_Layer X=> %f", m.Milk_Layer->positionX());
   pf::log("Milk_Layer Y=> %f", m.Milk_Layer->positionY());
   bool farOut = m.Milk_Layer->position().length() > L::ShakeReach;
@@ -364,19 +357,19 @@ void Eating_Milk_Fruite_View::milkReady() {
   m.Milk_Layer->run(pf::moveTo(0.3f, {0, 0}));
   m.milk_layers[L::BottleShadow]->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, ReadyOpacity)));
   pf::sound().playEffect("Time to feed the baby.mp3");
-  pf::Vec2 offLeft{-500 * POSX(), progress_bar->positionY()};
+  pf::Vec2 offLeft{atX(-500), progress_bar->positionY()};
   progress_bar->run(pf::easeBackOut(pf::moveTo(0.5f, offLeft)));
   progress_back->run(pf::easeBackOut(pf::moveTo(0.5f, offLeft)));
-  Eating_Hint->OneWayHintAnimation(1.5f, L::HintFrom.x * POSX(), L::HintFrom.y * POSY(),
-                                   L::ReadyHintTo.x * POSX(), L::ReadyHintTo.y * POSY(), -1, 1);
+  LayerPoint from = at(L::HintFrom), to = at(L::ReadyHintTo);
+  Eating_Hint->OneWayHintAnimation(1.5f, from.x, from.y, to.x, to.y, -1, 1);
 }
 
 // At 95 % the bottle in the mouth window is drunk, made or not.
 void Eating_Milk_Fruite_View::feedBottle() {
   pf::Vec2 p = milk.Milk_Layer->position();
   const pf::Rect& w = L::FeedWindow;
-  bool inWindow = p.x >= w.minX() * POSX() && p.x <= w.maxX() * POSX() &&
-                  p.y >= w.minY() * POSY() && p.y <= w.maxY() * POSY();
+  LayerPoint low = at({w.minX(), w.minY()}), high = at({w.maxX(), w.maxY()});
+  bool inWindow = p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
   if (progress_bar->percentage() >= L::FeedFrom && inWindow) drinkMilk();
 }
 
@@ -427,7 +420,7 @@ void Eating_Milk_Fruite_View::releaseMilkTool() {
 }
 
 // The box or the jug, with its resting picture and its pulse back.
-void Eating_Milk_Fruite_View::sendToolHome(pf::Sprite* tool, pf::Vec2 home,
+void Eating_Milk_Fruite_View::sendToolHome(pf::Sprite* tool, DesignPoint home,
                                            const char* restPicture) {
   tool->stopAllActions();
   tool->run(pf::moveTo(0.3f, at(home)));
@@ -451,10 +444,10 @@ void Eating_Milk_Fruite_View::sendCapHome() {
 void Eating_Milk_Fruite_View::putBottleDown() {
   MilkBottle& m = milk;
   Eating_Hint->HideHint();
-  if (progress_bar->percentage() >= 100)
-    Eating_Hint->OneWayHintAnimation(0.3f, L::HintFrom.x * POSX(), L::HintFrom.y * POSY(),
-                                     L::ReleaseHintTo.x * POSX(), L::ReleaseHintTo.y * POSY(), -1,
-                                     1);
+  if (progress_bar->percentage() >= 100) {
+    LayerPoint from = at(L::HintFrom), to = at(L::ReleaseHintTo);
+    Eating_Hint->OneWayHintAnimation(0.3f, from.x, from.y, to.x, to.y, -1, 1);
+  }
   m.Milk_Layer->run(pf::moveTo(0.3f, {0, 0}));
   m.Milk_Layer->run(idleJump(false));
   m.milk_layers[L::BottleShadow]->run(pf::sequence(pf::delay(0.3f), pf::fadeTo(0, ReadyOpacity)));

@@ -6,7 +6,6 @@
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
@@ -17,8 +16,6 @@
 namespace L = eating_layout;
 
 namespace {
-
-pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
 
 uint8_t lower(uint8_t opacity, uint8_t by) { return opacity > by ? uint8_t(opacity - by) : 0; }
 uint8_t raise(uint8_t opacity, uint8_t by) {
@@ -70,7 +67,7 @@ void Eating_Milk_Fruite_View::dragSpoon() {
   CerealBowl& c = cereal;
   if (c.meal_over != 0) return;
   c.spoon->setLocalZOrder(Eating_Particle->localZOrder() + 1);
-  c.spoon->setPosition(touch_point.x, touch_point.y - L::StirHang * POSY());
+  c.spoon->setPosition(touch_point.x, touch_point.y - atY(L::StirHang));
   c.spoon->setRotation(L::StirTurn);
   if (which_tool == StirSpoon && c.Food_Trim_Parts[1]->opacity() != ReadyOpacity) {
     stirBowl();
@@ -108,7 +105,7 @@ void Eating_Milk_Fruite_View::finishStirring() {
                                     SoundAction::create("Baby_Laugh.mp3", 1.41f, 0)));
   Idle_After_Play();
   which_tool = FeedSpoon;
-  pf::Vec2 offLeft{-500 * POSX(), progress_bar->positionY()};
+  pf::Vec2 offLeft{atX(-500), progress_bar->positionY()};
   progress_bar->run(pf::easeBackOut(pf::moveTo(0.5f, offLeft)));
   progress_back->run(pf::easeBackOut(pf::moveTo(0.5f, offLeft)));
   Eating_Particle->ResetParticle(false, cereal.bowl_milk->position(), L::PourBurstAfter);
@@ -118,16 +115,12 @@ void Eating_Milk_Fruite_View::finishStirring() {
 // full one feeds at the mouth.
 void Eating_Milk_Fruite_View::feedMove() {
   CerealBowl& c = cereal;
-  c.spoon->setPosition(touch_point.x + L::FeedingSpoon.x * POSX(),
-                       touch_point.y + L::FeedingSpoon.y * POSY());
+  c.spoon->setPosition(touch_point + at(L::FeedingSpoon));
   c.spoon->setRotation(0);
-  c.spoon_scoop->setPosition(touch_point.x + L::FeedingScoop.x * POSX(),
-                             touch_point.y + L::FeedingScoop.y * POSY());
+  c.spoon_scoop->setPosition(touch_point + at(L::FeedingScoop));
   pf::Rect scoop = c.spoon_scoop->boundingBox();
   if (c.spoon_food->isVisible()) {
-    pf::Rect mouth({L::CerealMouth.x * POSX(),
-                    float(double(L::CerealMouth.y * POSY()) - 1.3 * double(I5_Height))},
-                   L::CerealMouthSize);
+    pf::Rect mouth(lowered(at(L::CerealMouth), 1.3), L::CerealMouthSize);
     if (scoop.intersectsRect(mouth)) biteSpoonful();
     return;
   }
@@ -171,7 +164,7 @@ void Eating_Milk_Fruite_View::finishCereal() {
   CerealBowl& c = cereal;
   c.meal_over = 1;
   c.spoon->stopAllActions();
-  c.spoon->setScale(POSX(), POSY() * I5_scale_y);
+  c.spoon->setScale(fitScale().x, fitScale().y);
   setSmearAlpha(1.0f);
   c.spoon->setOpacity(SpentOpacity);
   pf::Vec2 home = at(L::SpoonHome);

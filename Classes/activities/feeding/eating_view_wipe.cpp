@@ -3,7 +3,6 @@
 #include "activities/feeding/eating_view.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/hint_animation.h"
@@ -17,9 +16,8 @@ void Eating_Milk_Fruite_View::Tissue_Come(float) {
   EnableTouch();
   tissue_thumb->setVisible(true);
   const L::MealVoices& voices = L::Voices[mealNumber()];
-  tissue_thumb->run(
-      pf::sequence(pf::easeBackInOut(pf::moveTo(0.5f, design(L::TissueBox.x, L::TissueBox.y))),
-                   SoundAction::create(voices.wipe, voices.wipe_seconds, 0)));
+  tissue_thumb->run(pf::sequence(pf::easeBackInOut(pf::moveTo(0.5f, at(L::TissueBox))),
+                                 SoundAction::create(voices.wipe, voices.wipe_seconds, 0)));
   ScaleInOutEffect(tissue_thumb);
   background->run(
       pf::sequence(pf::delay(0.3f), SoundAction::create("Tool Entry & Exit.mp3", 0.3f, 0)));
@@ -30,12 +28,11 @@ bool Eating_Milk_Fruite_View::pickTissue() {
   if (!tissue_thumb->boundingBox().containsPoint(touch_point) ||
       tissue_in_hand->numberOfRunningActions() != 0)
     return false;
-  if (tissue_in_hand->opacity() == ReadyOpacity)
-    Eating_Hint->RoundHint(design(L::FaceHint.x, L::FaceHint.y), 0);
+  if (tissue_in_hand->opacity() == ReadyOpacity) Eating_Hint->RoundHint(at(L::FaceHint), 0);
   tissue_thumb->stopAllActions();
   tissue_thumb->setScale(1.0f);
   TapButtonSound();
-  tissue_in_hand->setScale(POSX(), POSY() * I5_scale_y);
+  tissue_in_hand->setScale(fitScale().x, fitScale().y);
   tissue_in_hand->setPosition(tissue_thumb->position());
   tissue_thumb->setPicture("Eating_tissue_box.png");
   which_tool = TissueTool;
@@ -43,9 +40,8 @@ bool Eating_Milk_Fruite_View::pickTissue() {
 }
 
 void Eating_Milk_Fruite_View::rubFace() {
-  tissue_in_hand->setPosition(touch_point.x, touch_point.y + L::TissueLift * POSY());
-  pf::Rect face(L::FaceCorner.x * POSX(), L::FaceCorner.y * POSY() - float(I5_Height / 2),
-                L::FaceSide, L::FaceSide);
+  tissue_in_hand->setPosition(touch_point.x, touch_point.y + atY(L::TissueLift));
+  pf::Rect face(lowered(at(L::FaceCorner), tall::Half), {L::FaceSide, L::FaceSide});
   if (tissue_in_hand->opacity() != ReadyOpacity ||
       !tissue_in_hand->boundingBox().intersectsRect(face))
     return;
@@ -115,9 +111,8 @@ void Eating_Milk_Fruite_View::releaseTissue() {
 
 // The tissue shrinks into the box, which shows its tissue again.
 void Eating_Milk_Fruite_View::sendTissueHome() {
-  tissue_in_hand->run(
-      pf::sequence(pf::spawn(pf::moveTo(0.3f, tissue_thumb->position()),
-                             pf::scaleTo(0.3f, 0.5f * POSX(), 0.5f * POSY() * I5_scale_y)),
-                   pf::place(ParkedPosition)));
+  tissue_in_hand->run(pf::sequence(pf::spawn(pf::moveTo(0.3f, tissue_thumb->position()),
+                                             pf::scaleTo(0.3f, fitScale(0.5f).x, fitScale(0.5f).y)),
+                                   pf::place(ParkedPosition)));
   tissue_thumb->run(ImageChange::create("Eating_tissue_thumb.png", 0.3f));
 }

@@ -8,7 +8,6 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
 #include "toolkit/builders.h"
 #include "toolkit/effects.h"
 #include "toolkit/opacity_states.h"
@@ -18,8 +17,6 @@ namespace B = board_layout;
 namespace {
 
 constexpr uint8_t InactiveButton = 160;
-
-pf::Vec2 at(pf::Vec2 designPoint) { return design(designPoint.x, designPoint.y); }
 
 std::string partPicture(int fruit, int part) {
   char name[40];
@@ -58,8 +55,8 @@ bool Fruite_View::init() {
 
 void Fruite_View::addPanel() {
   panel_backdrop = createSprite(this, "LF_Penal.png", at(B::PanelBackdrop), 0);
-  panel_backdrop->setScaleX(2 * POSX());
-  panel_backdrop->setScaleY(POSY());
+  panel_backdrop->setScaleX(designScale(2).x);
+  panel_backdrop->setScaleY(designScale().y);
   char name[40];
   for (int i = 1; i <= FruitCount; ++i) {
     std::snprintf(name, sizeof name, "furite_penal_thumb_%d.png", i);
@@ -90,10 +87,10 @@ void Fruite_View::addBoard() {
   }
   pf::Vec2 part1 = fruit_parts[1]->position();
   cut_line =
-      createSprite(this, "Fruite_CutLine.png", {part1.x, part1.y - B::GuideBelowPart * POSY()}, 2);
+      createSprite(this, "Fruite_CutLine.png", {part1.x, part1.y - atY(B::GuideBelowPart)}, 2);
   openingGuide();
   cut_marker = createSprite(this, "common_next.png", ParkedPosition, -50);
-  cut_marker->setScale((POSX() + POSY()) / 2 * B::MarkerScale);
+  cut_marker->setScale(designScaleAverage() * B::MarkerScale);
 }
 
 void Fruite_View::openingGuide() {
@@ -101,10 +98,9 @@ void Fruite_View::openingGuide() {
   setZones(banana ? B::BananaOpeningZones : B::OpeningZones);
   int fruit = which_fruite >= 1 && which_fruite <= FruitCount ? which_fruite : 1;
   const B::Guide& guide = B::OpeningGuides[fruit];
-  cut_line->setScaleY(POSY() * guide.scale);
+  cut_line->setScaleY(designScale(1, guide.scale).y);
   pf::Vec2 part1 = fruit_parts[1]->position();
-  cut_line->setPosition(banana ? belowBeginZone(1, B::BananaOpeningDrop)
-                               : part1 + pf::Vec2{guide.shift.x * POSX(), guide.shift.y * POSY()});
+  cut_line->setPosition(banana ? belowBeginZone(1, B::BananaOpeningDrop) : part1 + at(guide.shift));
 }
 
 // --- touches -------------------------------------------------------------------------------
@@ -123,8 +119,7 @@ bool Fruite_View::onTouchesBegan(const pf::Touch& touch) {
 void Fruite_View::onTouchesMoved(const pf::Touch& touch) {
   storeTouch(touch);
   if (cut_done || touch_point == pf::Node::Nowhere) return;
-  if (picked_fruit != 0)
-    drag_fruit->setPosition(touch_point.x, touch_point.y + B::FruitLift * POSY());
+  if (picked_fruit != 0) drag_fruit->setPosition(touch_point.x, touch_point.y + atY(B::FruitLift));
   strokeStep();
 }
 
@@ -168,7 +163,7 @@ void Fruite_View::chooseFruit() {
     drag_fruit->run(pictureFrames(drag_fruit, {whole}, 0.01f));
     fruit_parts[1]->run(pictureFrames(fruit_parts[1], {whole}, 0.01f));
     ScaleInOutEffectOnce(drag_fruit);
-    drag_fruit->setPosition(thumb->positionX(), thumb->positionY() + B::FruitLift * POSY());
+    drag_fruit->setPosition(thumb->positionX(), thumb->positionY() + atY(B::FruitLift));
     return;
   }
 }
@@ -195,10 +190,10 @@ void Fruite_View::dropFruit() {
 void Fruite_View::placeGuideAfterDrop() {
   int fruit = which_fruite >= 1 && which_fruite <= FruitCount ? which_fruite : 1;
   const B::Guide& guide = B::DroppedGuides[fruit];
-  cut_line->setScaleY(POSY() * guide.scale);
+  cut_line->setScaleY(designScale(1, guide.scale).y);
   if (fruit == B::Banana) return;
   pf::Vec2 part1 = fruit_parts[1]->position();
-  cut_line->setPosition(part1 + pf::Vec2{guide.shift.x * POSX(), guide.shift.y * POSY()});
+  cut_line->setPosition(part1 + at(guide.shift));
 }
 
 // --- leaving -----------------------------------------------------------------------------------

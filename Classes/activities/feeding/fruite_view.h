@@ -38,7 +38,7 @@ class Fruite_View : public ActivityView {
 
   pf::Sprite* drag_fruit = nullptr;  // the fruit on its way from the panel
   pf::Sprite* fruit_parts[10] = {};  // 1 to 3 the fruit; 4 the banana's fourth part
-  pf::Vec2 part_points[100];
+  LayerPoint part_points[100];
   pf::Sprite* cut_line = nullptr;      // the guide
   pf::Sprite* fruit_slices[100] = {};  // 1 to 4, the banana's
   pf::Sprite* cut_marker = nullptr;    // never seen: its box is the finger's

@@ -9,7 +9,6 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
 #include "platform/system/log.h"
-#include "shell/globals.h"
 #include "toolkit/timed_actions.h"
 
 namespace B = board_layout;
@@ -25,12 +24,9 @@ std::string partPicture(int fruit, int part) {
 }  // namespace
 
 void Fruite_View::setZones(const B::Zones& zones) {
-  auto placed = [](const pf::Rect& r) {
-    return pf::Rect(r.origin.x * POSX(), r.origin.y * POSY(), r.size.width, r.size.height);
-  };
   for (int k = 1; k <= Cuts; ++k) {
-    cut_begin_zones[k] = placed(zones[k].begin);
-    cut_end_zones[k] = placed(zones[k].end);
+    cut_begin_zones[k] = at(zones[k].begin);
+    cut_end_zones[k] = at(zones[k].end);
   }
 }
 
@@ -95,7 +91,7 @@ void Fruite_View::cutBanana(int k) {
     fruit_parts[k]->setVisible(false);
     fruit_parts[k + 1]->setPicture(k == 1 ? "fruite7_part_2_cut.png" : "fruite7_part_3_cut.png");
     fruit_slices[k]->setVisible(true);
-    cut_line->setPosition(belowBeginZone(k + 1, B::BananaCutDrops[k] * POSY()));
+    cut_line->setPosition(belowBeginZone(k + 1, atY(B::BananaCutDrops[k])));
     return;
   }
   fruit_parts[4]->setVisible(false);
@@ -108,12 +104,12 @@ void Fruite_View::cutBanana(int k) {
 // The first cut halves the fruit; the second and third slice each half.
 void Fruite_View::cutFruit(int k, int from) {
   int fruit = which_fruite;
-  pf::Vec2 shift{B::HalfShifts[fruit].x * POSX(), B::HalfShifts[fruit].y * POSY()};
+  pf::Vec2 shift = at(B::HalfShifts[fruit]);
   if (k == 1) {
     fruit_parts[1]->setVisible(false);
     fruit_parts[2]->setVisible(true);
     fruit_parts[3]->setVisible(true);
-    if (fruit == 4 && from == FromBegin) cut_line->setScaleY(POSY() * B::Fruit4HalfGuide);
+    if (fruit == 4 && from == FromBegin) cut_line->setScaleY(designScale(1, B::Fruit4HalfGuide).y);
     cut_line->setPosition(fruit_parts[2]->position() + shift);
   } else if (k == 2) {
     fruit_parts[2]->setPicture(partPicture(fruit, 22));
@@ -167,17 +163,16 @@ void Fruite_View::Reset() {
     fruit_parts[i]->run(pictureFrames(fruit_parts[i], {partPicture(which_fruite, i)}, 0.01f));
     fruit_parts[i]->setPosition(part_points[i]);
     // A half widened by the cuts of fruit 1 is drawn as any other again.
-    fruit_parts[i]->setScaleX(POSX());
+    fruit_parts[i]->setScaleX(designScale().x);
   }
   fruit_parts[4]->run(pictureFrames(fruit_parts[4], {"fruite7_part_4.png"}, 0.01f));
   fruit_parts[4]->setVisible(false);
   fruit_parts[4]->setOpacity(0);
   for (int i = 1; i <= 4; ++i)
-    fruit_parts[i]->setPosition(banana ? design(B::BananaStack.x, B::BananaStack.y)
-                                       : part_points[i]);
+    fruit_parts[i]->setPosition(banana ? at(B::BananaStack) : part_points[i]);
   for (int i = 1; i <= 4; ++i) fruit_slices[i]->setVisible(false);
   setZones(banana ? B::BananaChosenZones : B::ChosenZones);
   pf::Vec2 part1 = fruit_parts[1]->position();
-  cut_line->setPosition(banana ? belowBeginZone(1, B::BananaChosenDrop * POSY())
-                               : pf::Vec2{part1.x, part1.y - B::GuideBelowPart * POSY()});
+  cut_line->setPosition(banana ? belowBeginZone(1, atY(B::BananaChosenDrop))
+                               : pf::Vec2{part1.x, part1.y - atY(B::GuideBelowPart)});
 }
