@@ -44,3 +44,17 @@ void SkeletonSprite::update(float) {
   if (follow_rotation) setRotation(-b.rotation);
   setPosition(b.worldX + offset_x, b.worldY + offset_y);
 }
+
+void SkeletonSprite::visit(pf::DrawList& list, const pf::Affine& parentWorld) {
+  pf::Skeleton* sk = skeleton_node ? skeleton_node->skeleton() : nullptr;
+  if (bone < 0 || !sk || parent() != skeleton_node) {
+    Sprite::visit(list, parentWorld);
+    return;
+  }
+  const pf::Bone& posed = sk->bones()[size_t(bone)];
+  const pf::Bone& drawn = skeleton_node->drawnBone(size_t(bone));
+  pf::Affine shift;
+  shift.tx = drawn.worldX - posed.worldX;
+  shift.ty = drawn.worldY - posed.worldY;
+  Sprite::visit(list, parentWorld * shift);
+}
