@@ -244,6 +244,9 @@ inline constexpr float PourBurstAfter = 3.6f;
 inline constexpr pf::Rect StirZone{400, 364, 170, 71};  // raw, of the spoon's place, edges in
 inline constexpr float StirTurn = 268.27f;
 inline constexpr float StirHang = 40;  // the stirring spoon hangs this far below the finger
+// Points of finger travel over which the spoon is drawn turning upright to
+// stir, or lying down to feed: the long spoon's ends swing far.
+inline constexpr float SpoonTurnTravel = 120;
 // The middle of the spoon's ink, in pixels from its picture's middle (x
 // right, y up), by the bowl and in the hand (a longer view): on the pick and
 // on its last way home the spoon keeps that middle where it was.
