@@ -115,6 +115,10 @@ TEST_F(CerealTest, FiftyOneStirsInTheBowlBlendItAndFillTheBar) {
   EXPECT_NEAR(view->progress_bar->percentage(), 99.45f, 0.01f);
   EXPECT_TRUE(heard("sound Time to feed.mp3"));
   EXPECT_EQ(view->which_tool, Eating_Milk_Fruite_View::FeedSpoon) << "the same drag feeds on";
+  stir(1);
+  EXPECT_EQ(c->spoon->rotation(), 0) << "lying to feed at once";
+  EXPECT_NEAR(c->spoon->drawnTurn(), eating_layout::StirTurn - 360, 0.01)
+      << "and drawn lying down as the finger goes on";
 }
 
 // The stirring spoon stands upright in the bowl, turned at once for the
