@@ -1,5 +1,7 @@
 #include "toolkit/skeleton_sprite.h"
 
+#include <cmath>
+
 #include "platform/scene/platform.h"
 #include "shell/game_assert.h"
 
@@ -43,4 +45,25 @@ void SkeletonSprite::update(float) {
   if (follow_scale) setScale(b.worldScaleY(), b.worldScaleX());
   if (follow_rotation) setRotation(-b.rotation);
   setPosition(b.worldX + offset_x, b.worldY + offset_y);
+}
+
+void SkeletonSprite::visit(pf::DrawList& list, const pf::Affine& parentWorld) {
+  pf::Skeleton* sk = skeleton_node ? skeleton_node->skeleton() : nullptr;
+  if (bone < 0 || !sk || parent() != skeleton_node) {
+    Sprite::visit(list, parentWorld);
+    return;
+  }
+  const pf::Bone& posed = sk->bones()[size_t(bone)];
+  const pf::Bone& drawn = skeleton_node->drawnBone(size_t(bone));
+  pf::Affine shift;
+  shift.tx = drawn.worldX - posed.worldX;
+  shift.ty = drawn.worldY - posed.worldY;
+  float turn = follow_rotation ? (drawn.rotation - posed.rotation) * float(M_PI) / 180 : 0;
+  if (turn != 0) {  // turned with the drawn bone about its own place
+    pf::Vec2 at = position() + pf::Vec2{shift.tx, shift.ty};
+    float c = std::cos(turn), s = std::sin(turn);
+    pf::Affine about{c, s, -s, c, at.x - (c * at.x - s * at.y), at.y - (s * at.x + c * at.y)};
+    shift = about * shift;
+  }
+  Sprite::visit(list, parentWorld * shift);
 }

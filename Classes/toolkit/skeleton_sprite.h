@@ -17,6 +17,10 @@ class SkeletonSprite : public pf::Sprite {
   void CanUpdateRotation(bool on) { follow_rotation = on; }
 
   void update(float dt) override;
+  // Drawn where its bone is drawn (and turned with it, unless switched off),
+  // which may lag the posed bone for a moment after a change of animation;
+  // its place and box stay the posed bone's.
+  void visit(pf::DrawList& list, const pf::Affine& parentWorld) override;
 
  private:
   SkeletonAnimation* skeleton_node = nullptr;

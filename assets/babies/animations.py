@@ -924,13 +924,13 @@ def eating():
 
 def drink_milk():
     # Baby_Drink_Milk: three gulps at 0.17, 0.53, 0.89 over a content hum; 1.22 s. Both hands bring
-    # the bottle up to the mouth and hold it there, the right at its end, the left under its
-    # neck; on each gulp the jaw draws, the cheeks hollow, the hands squeeze and the head nods.
+    # the bottle up to the mouth and hold it there, the right under its body, the left under its
+    # collar; on each gulp the jaw draws, the cheeks hollow, the hands squeeze and the head nods.
     a = Animation("Drink_Milk", 1.25)
     gulps = (0.17, 0.53, 0.89)
     a.show("Bottle", (0.1, "Bottle"), (1.15, None))
     a.mouth((0.1, "Suck"), (1.15, "Smile"))
-    left, right = (52, 240), (116, 290)
+    left, right = (48, 232), (128, 238)
     a.reach("L", (0, -120, 155), (0.1, *left, SNAP), *[(t + d, left[0] + dx, left[1] + dy)
                                                        for t in gulps
                                                        for d, dx, dy in ((0, 2, -5), (0.16, 0, 0))],

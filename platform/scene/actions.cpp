@@ -235,6 +235,25 @@ class RotateBy final : public IntervalAction {
 
 // --- looks ------------------------------------------------------------------------
 
+// The drawn turn and its scale (Node::setDrawnTurn), about the pivot it has.
+class DrawnTurnTo final : public IntervalAction {
+ public:
+  DrawnTurnTo(float seconds, float degrees, float scale)
+      : IntervalAction(seconds), to_(degrees), toScale_(scale) {}
+  void start(Node* target) override {
+    IntervalAction::start(target);
+    from_ = target->drawnTurn();
+    fromScale_ = target->drawnTurnScale();
+  }
+  void update(float t) override {
+    target_->setDrawnTurn(lerp(from_, to_, t), lerp(fromScale_, toScale_, t),
+                          target_->drawnTurnPivot(), target_->drawnShift());
+  }
+
+ private:
+  float from_ = 0, to_, fromScale_ = 1, toScale_;
+};
+
 class FadeTo final : public IntervalAction {
  public:
   FadeTo(float seconds, uint8_t to) : IntervalAction(seconds), to_(to) {}
@@ -377,6 +396,9 @@ IntervalRef scaleBy(float seconds, float sx, float sy) {
 }
 IntervalRef rotateTo(float seconds, float degrees) { return make<RotateTo>(seconds, degrees); }
 IntervalRef rotateBy(float seconds, float degrees) { return make<RotateBy>(seconds, degrees); }
+IntervalRef drawnTurnTo(float seconds, float degrees, float scale) {
+  return make<DrawnTurnTo>(seconds, degrees, scale);
+}
 
 // --- looks ------------------------------------------------------------------------
 

@@ -62,6 +62,8 @@ IntervalRef scaleBy(float seconds, float scale);
 IntervalRef scaleBy(float seconds, float sx, float sy);
 IntervalRef rotateTo(float seconds, float degrees);
 IntervalRef rotateBy(float seconds, float degrees);
+// Node::setDrawnTurn over time, about the node's drawn-turn pivot: drawing only.
+IntervalRef drawnTurnTo(float seconds, float degrees, float scale);
 
 // Looks. Opacity and colour land on their end values exactly; blink gives
 // back the visibility the node had.

@@ -138,18 +138,34 @@ Affine Node::nodeToParentTransform() const {
 // through the screen's stretch (1, 1/k) the node is then turned rigidly, and
 // its own scale keeps to its own axes however it turns.
 Affine Node::drawToParentTransform() const {
-  Affine t = nodeToParentTransform();
-  if (rotation_ == 0) return t;
   constexpr float k = ScreenPointAspect;
-  Affine squashed = t;
-  squashed.b = t.b * k;
-  squashed.c = t.c / k;
-  Vec2 anchorPoints{anchor_.x * size_.width, anchor_.y * size_.height};
-  // Keep the anchor where nodeToParentTransform() puts it.
-  Vec2 pivot = t.apply(anchorPoints), moved = squashed.apply(anchorPoints);
-  squashed.tx += pivot.x - moved.x;
-  squashed.ty += pivot.y - moved.y;
-  return squashed;
+  Affine t = nodeToParentTransform();
+  if (rotation_ != 0) {
+    Affine squashed = t;
+    squashed.b = t.b * k;
+    squashed.c = t.c / k;
+    Vec2 anchorPoints{anchor_.x * size_.width, anchor_.y * size_.height};
+    // Keep the anchor where nodeToParentTransform() puts it.
+    Vec2 pivot = t.apply(anchorPoints), moved = squashed.apply(anchorPoints);
+    squashed.tx += pivot.x - moved.x;
+    squashed.ty += pivot.y - moved.y;
+    t = squashed;
+  }
+  if (drawnTurn_ == 0 && drawnTurnScale_ == 1 && drawnShift_ == Vec2{}) return t;
+  float r = drawnTurn_ * float(M_PI) / 180, c = std::cos(r) * drawnTurnScale_,
+        s = std::sin(r) * drawnTurnScale_;
+  Affine turn{c, -s * k, s / k, c, 0, 0};  // clockwise, true in shape on screen
+  Vec2 pivot = t.apply(drawnTurnPivot_), moved = turn.apply(pivot);
+  turn.tx = pivot.x - moved.x + drawnShift_.x;
+  turn.ty = pivot.y - moved.y + drawnShift_.y;
+  return turn * t;
+}
+
+void Node::setDrawnTurn(float degrees, float scale, Vec2 pivot, Vec2 shift) {
+  drawnTurn_ = degrees;
+  drawnTurnScale_ = scale;
+  drawnTurnPivot_ = pivot;
+  drawnShift_ = shift;
 }
 
 Affine Node::nodeToWorldTransform() const {

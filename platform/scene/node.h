@@ -113,6 +113,15 @@ class Node : public Ref {
   // frame's, so that a turned picture keeps on screen the shape it has upright.
   // Boxes and touches keep nodeToParentTransform().
   Affine drawToParentTransform() const;
+  // Drawing only: the node is drawn turned by degrees (clockwise) and scaled
+  // about a point of its content, in the screen's proportions, then shifted
+  // in its parent, while its transforms, box and touches stay as set. A tool
+  // taken up is so drawn coming into the hand where it would otherwise jump.
+  void setDrawnTurn(float degrees, float scale = 1, Vec2 pivot = {}, Vec2 shift = {});
+  float drawnTurn() const { return drawnTurn_; }
+  float drawnTurnScale() const { return drawnTurnScale_; }
+  Vec2 drawnTurnPivot() const { return drawnTurnPivot_; }
+  Vec2 drawnShift() const { return drawnShift_; }
   // The box of the content in the parent's space, visible or not.
   virtual Rect boundingBox() const;
   // World to node. A node that cannot be inverted (scale 0) maps every point
@@ -208,6 +217,8 @@ class Node : public Ref {
   Size size_;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0;
+  float drawnTurn_ = 0, drawnTurnScale_ = 1;
+  Vec2 drawnTurnPivot_, drawnShift_;
   bool visible_ = true;
   uint8_t opacity_ = 255;
   Color3B color_;

@@ -89,7 +89,7 @@ Quad Sprite::quad(const Affine& world, float u0, float u1, float v0, float v1) c
     q.v[i].y = p.y;
     q.v[i].u = us[i];
     q.v[i].v = vs[i];
-    premultiplied(color(), opacity(), q.v[i]);
+    premultiplied(color(), drawnOpacity(), q.v[i]);
   }
   return q;
 }
@@ -98,7 +98,7 @@ Quad Sprite::quad(const Affine& world, float u0, float u1, float v0, float v1) c
 // change. Bands meet along a row of the picture, which stays one line of the screen
 // only while the sprite is upright; turned or sheared, the sprite draws the bounds.
 void Sprite::draw(DrawList& list, const Affine& world) {
-  if (!picture_ || opacity() == 0) return;
+  if (!picture_ || drawnOpacity() == 0) return;
   const OpaqueParts& opaque = picture_->opaque();
   if (opaque.empty()) return;
   bool upright = world.b == 0 && world.c == 0;

@@ -70,6 +70,13 @@ class Sprite : public Node {
   bool isFlippedX() const { return flipX_; }
   bool isFlippedY() const { return flipY_; }
   void setBlend(Blend b) { blend_ = b; }
+  // How strongly the opacity is drawn. A sprite whose opacity counts
+  // something (a tool's state, a count) can be shown stronger or fainter than
+  // the count while the count itself stays as the scene set it: the look maps
+  // the opacity to the one drawn. None draws the opacity as it is.
+  using OpacityLook = uint8_t (*)(uint8_t opacity);
+  void setOpacityLook(OpacityLook look) { look_ = look; }
+  uint8_t drawnOpacity() const { return look_ ? look_(opacity()) : opacity(); }
 
   void draw(DrawList& list, const Affine& world) override;
   // The quad as drawn, in the given space; the part [u0, u1] x [v0, v1] of the
@@ -82,6 +89,7 @@ class Sprite : public Node {
   Handle<Picture> picture_;
   bool flipX_ = false, flipY_ = false;
   Blend blend_ = Blend::Normal;
+  OpacityLook look_ = nullptr;
 };
 
 // A bar that shows the part of a sprite's picture from its left edge up to

@@ -33,6 +33,7 @@ class AnimationState {
   void clearTracks();
   void clearTrack(int track);
   TrackEntry* current(int track) const;
+  size_t trackCount() const { return tracks_.size(); }
 
   void update(double dt);
   // Poses the skeleton; a finished last entry empties its track here.

@@ -73,8 +73,8 @@ void Skeleton::setSlotsToSetupPose() {
   }
 }
 
-void Skeleton::updateWorldTransform() {
-  for (Bone& b : bones_) {
+void Skeleton::updateWorldTransform(std::vector<Bone>& bones) {
+  for (Bone& b : bones) {
     float rx = (b.rotation + b.shearX) * Radians, ry = (b.rotation + 90 + b.shearY) * Radians;
     float la = std::cos(rx) * b.scaleX, lb = std::cos(ry) * b.scaleY;
     float lc = std::sin(rx) * b.scaleX, ld = std::sin(ry) * b.scaleY;
@@ -82,7 +82,7 @@ void Skeleton::updateWorldTransform() {
       b.a = la, b.b = lb, b.c = lc, b.d = ld, b.worldX = b.x, b.worldY = b.y;
       continue;
     }
-    const Bone& p = bones_[size_t(b.parent)];  // parents come first
+    const Bone& p = bones[size_t(b.parent)];  // parents come first
     b.worldX = p.a * b.x + p.b * b.y + p.worldX;
     b.worldY = p.c * b.x + p.d * b.y + p.worldY;
     b.a = p.a * la + p.b * lc;

@@ -31,7 +31,9 @@ class Skeleton {
   void setToSetupPose();
   void setBonesToSetupPose();
   void setSlotsToSetupPose();
-  void updateWorldTransform();
+  void updateWorldTransform() { updateWorldTransform(bones_); }
+  // The world transforms of bones posed in their local values, parents first.
+  static void updateWorldTransform(std::vector<Bone>& bones);
 
   Bone* findBone(const std::string& name);
   Slot* findSlot(const std::string& name);
@@ -42,6 +44,7 @@ class Skeleton {
 
   SkeletonData* data() const { return data_.get(); }
   std::vector<Bone>& bones() { return bones_; }
+  const std::vector<Bone>& bones() const { return bones_; }
   std::vector<Slot>& slots() { return slots_; }
   const std::vector<Slot>& slots() const { return slots_; }
   std::vector<int>& drawOrder() { return drawOrder_; }

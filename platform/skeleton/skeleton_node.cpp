@@ -1,6 +1,7 @@
 #include "platform/skeleton/skeleton_node.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/scene/draw_list.h"
 #include "platform/system/log.h"
@@ -60,18 +61,24 @@ void SkeletonNode::update(float dt) {
   state_.update(double(dt) * timeScale_);
   state_.apply(*skeleton_);
   skeleton_->updateWorldTransform();
+  fade_.step(state_, *skeleton_, float(double(dt) * timeScale_));
 }
 
-// Calls fn(slot, attachment, four world corners in the node's space).
+const Bone& SkeletonNode::drawnBone(size_t bone) const {
+  return fade_.drawn(std::as_const(*skeleton_).bones())[bone];
+}
+
+// Calls fn(slot, attachment, four world corners in the node's space) with
+// the bones given.
 template <class Fn>
-void SkeletonNode::eachAttachment(Fn fn) const {
+void SkeletonNode::eachAttachment(const std::vector<Bone>& bones, Fn fn) const {
   if (!skeleton_) return;
   const Skeleton& sk = *skeleton_;
   for (int index : sk.drawOrder()) {
     const Slot& slot = sk.slots()[size_t(index)];
     const RegionAttachment* r = slot.attachment;
     if (!r || !r->region) continue;
-    const Bone& b = const_cast<Skeleton&>(sk).bones()[size_t(slot.data->bone)];
+    const Bone& b = bones[size_t(slot.data->bone)];
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) {
       float x = r->corners[2 * i], y = r->corners[2 * i + 1];
@@ -84,38 +91,44 @@ void SkeletonNode::eachAttachment(Fn fn) const {
 void SkeletonNode::draw(DrawList& list, const Affine& world) {
   Color3B tint = color();
   float nodeAlpha = opacity() / 255.0f;
-  eachAttachment([&](const Slot& slot, const RegionAttachment& r, const Vec2* p) {
-    Picture* picture = r.picture();
-    float alpha = slot.colour.a * r.colour.a * nodeAlpha;
-    if (!picture || alpha <= 0) return;
-    auto channel = [alpha](float c, uint8_t t) { return uint8_t(std::lround(c * t * alpha)); };
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-      Vec2 q = world.apply(p[i]);
-      v[i] = {q.x,
-              q.y,
-              r.uvs[2 * i],
-              r.uvs[2 * i + 1],
-              channel(slot.colour.r * r.colour.r, tint.r),
-              channel(slot.colour.g * r.colour.g, tint.g),
-              channel(slot.colour.b * r.colour.b, tint.b),
-              uint8_t(std::lround(alpha * 255))};
-    }
-    static constexpr int corners[6] = {0, 1, 2, 2, 3, 0};
-    list.addTriangles(picture->id(), slot.data->blend, v, 4, corners, 6);
-  });
+  if (!skeleton_) return;
+  eachAttachment(fade_.drawn(std::as_const(*skeleton_).bones()),
+                 [&](const Slot& slot, const RegionAttachment& r, const Vec2* p) {
+                   Picture* picture = r.picture();
+                   float alpha = slot.colour.a * r.colour.a * nodeAlpha;
+                   if (!picture || alpha <= 0) return;
+                   auto channel = [alpha](float c, uint8_t t) {
+                     return uint8_t(std::lround(c * t * alpha));
+                   };
+                   Vertex v[4];
+                   for (int i = 0; i < 4; ++i) {
+                     Vec2 q = world.apply(p[i]);
+                     v[i] = {q.x,
+                             q.y,
+                             r.uvs[2 * i],
+                             r.uvs[2 * i + 1],
+                             channel(slot.colour.r * r.colour.r, tint.r),
+                             channel(slot.colour.g * r.colour.g, tint.g),
+                             channel(slot.colour.b * r.colour.b, tint.b),
+                             uint8_t(std::lround(alpha * 255))};
+                   }
+                   static constexpr int corners[6] = {0, 1, 2, 2, 3, 0};
+                   list.addTriangles(picture->id(), slot.data->blend, v, 4, corners, 6);
+                 });
 }
 
 Rect SkeletonNode::boundingBox() const {
   bool any = false;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  eachAttachment([&](const Slot&, const RegionAttachment&, const Vec2* p) {
-    for (int i = 0; i < 4; ++i) {
-      if (!any) x0 = x1 = p[i].x, y0 = y1 = p[i].y, any = true;
-      x0 = std::fmin(x0, p[i].x), x1 = std::fmax(x1, p[i].x);
-      y0 = std::fmin(y0, p[i].y), y1 = std::fmax(y1, p[i].y);
-    }
-  });
+  if (skeleton_)
+    eachAttachment(std::as_const(*skeleton_).bones(),
+                   [&](const Slot&, const RegionAttachment&, const Vec2* p) {
+                     for (int i = 0; i < 4; ++i) {
+                       if (!any) x0 = x1 = p[i].x, y0 = y1 = p[i].y, any = true;
+                       x0 = std::fmin(x0, p[i].x), x1 = std::fmax(x1, p[i].x);
+                       y0 = std::fmin(y0, p[i].y), y1 = std::fmax(y1, p[i].y);
+                     }
+                   });
   if (!any) return nodeToParentTransform().applyRect({});
   return nodeToParentTransform().applyRect({x0, y0, x1 - x0, y1 - y0});
 }

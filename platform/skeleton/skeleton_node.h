@@ -6,6 +6,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/skeleton/animation_state.h"
+#include "platform/skeleton/pose_fade.h"
 
 namespace pf {
 
@@ -31,6 +32,10 @@ class SkeletonNode : public Node {
   void draw(DrawList& list, const Affine& world) override;
   // The box of the attachments as posed, in the parent's space.
   Rect boundingBox() const override;
+  // A bone as it is drawn now: as posed, but while the drawing eases over a
+  // change of animation (PoseFade). What rides on a bone is placed by the
+  // posed bone and drawn shifted to the drawn one.
+  const Bone& drawnBone(size_t bone) const;
 
   void setTimeScale(float s) { timeScale_ = s; }
 
@@ -41,9 +46,10 @@ class SkeletonNode : public Node {
 
  private:
   template <class Fn>
-  void eachAttachment(Fn fn) const;
+  void eachAttachment(const std::vector<Bone>& bones, Fn fn) const;
   std::unique_ptr<Skeleton> skeleton_;
   AnimationState state_;
+  PoseFade fade_;
   float timeScale_ = 1;
 };
 

@@ -2,6 +2,7 @@
 // the diaper pages and the diaper, the teeth that come last, and the end.
 #include <string>
 
+#include "activities/bath_care/care_view_layout.h"
 #include "activities/care_test_fixture.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -171,6 +172,43 @@ TEST_F(CareTest, EachDiaperTapPutsItOnAndTheFirstCounts) {
   EXPECT_EQ(countOf("sound Select a Diaper.mp3"), 1);
   EXPECT_EQ(slotAlpha(care->copy_skeleton, "diaper"), copyDiaper);
   EXPECT_EQ(slotAlpha(care->copy_skeleton, "5_diaper"), 0);
+}
+
+// Taken from its mug, the brush in the hand is drawn at first where the
+// mug's brush stood, its head where that head was (the tips of the two
+// pictures' heads, from their middles), and lies in the hand once the
+// finger has travelled; put back, it is drawn back into the mug. Drawing
+// only: the brush's place and box are the scene's.
+TEST_F(CareTest, TheBrushTakenFromItsMugGrowsIntoTheHandWithoutAJump) {
+  openCare();
+  auto head = [](pf::Sprite* s, pf::Vec2 tip) {
+    pf::Size size = s->contentSize();
+    return s->drawToParentTransform().apply({size.width / 2 + tip.x, size.height / 2 + tip.y});
+  };
+  const pf::Vec2 MugTip{-26.8f, 55.2f}, HandTip{-114.0f, -0.9f};
+  ASSERT_EQ(care->brush_in_hand->parent(), care->brush_tool->parent());
+  pf::Vec2 inMug = head(care->brush_tool, MugTip);
+  pf::Vec2 pick = care->brush_tool->position();
+  down(pick);
+  ASSERT_EQ(care->tool_in_hand, Care_View::BrushTool);
+  EXPECT_LT(head(care->brush_in_hand, HandTip).distance(inMug), 10);
+  pf::Rect box = care->brush_in_hand->boundingBox();
+  pf::Size size = care->brush_in_hand->contentSize();
+  EXPECT_EQ(
+      box, care->brush_in_hand->nodeToParentTransform().applyRect({0, 0, size.width, size.height}));
+  pf::Vec2 last = head(care->brush_in_hand, HandTip);
+  for (int step = 1; step <= 10; ++step) {
+    move(pick + pf::Vec2{-8.0f * float(step), 0});
+    pf::Vec2 now = head(care->brush_in_hand, HandTip);
+    EXPECT_LT(now.distance(last), 35) << step;
+    last = now;
+  }
+  EXPECT_EQ(care->brush_in_hand->drawnTurn(), 0) << "lying in the hand";
+  EXPECT_EQ(care->brush_in_hand->drawnTurnScale(), 1);
+  up(pick + pf::Vec2{-80, 0});
+  seconds(0.28);  // of the 0.3 s back to the mug
+  EXPECT_GT(care->brush_in_hand->drawnTurn(), 0.85f * care_layout::BrushLeanInMug);
+  EXPECT_LT(care->brush_in_hand->drawnTurnScale(), 0.36f);
 }
 
 // The brush counts only once the nose, the spots and the diaper are done;

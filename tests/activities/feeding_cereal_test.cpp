@@ -115,6 +115,49 @@ TEST_F(CerealTest, FiftyOneStirsInTheBowlBlendItAndFillTheBar) {
   EXPECT_NEAR(view->progress_bar->percentage(), 99.45f, 0.01f);
   EXPECT_TRUE(heard("sound Time to feed.mp3"));
   EXPECT_EQ(view->which_tool, Eating_Milk_Fruite_View::FeedSpoon) << "the same drag feeds on";
+  stir(1);
+  EXPECT_EQ(c->spoon->rotation(), 0) << "lying to feed at once";
+  EXPECT_NEAR(c->spoon->drawnTurn(), eating_layout::StirTurn - 360, 0.01)
+      << "and drawn lying down as the finger goes on";
+}
+
+// The stirring spoon stands upright in the bowl, turned at once for the
+// stir; drawn, it turns there from how it lay in the hand as the finger
+// travels, and its first step to below the finger catches up the same way.
+// Let go, it is drawn lying down again on its way home.
+TEST_F(CerealTest, TheSpoonTurnsUprightAsTheFingerTravelsNotAtItsFirstStir) {
+  pourAll();
+  auto corners = [this] {
+    pf::Size size = c->spoon->contentSize();
+    pf::Affine t = c->spoon->drawToParentTransform();
+    return std::vector<pf::Vec2>{t.apply({0, 0}), t.apply({size.width, 0}),
+                                 t.apply({0, size.height}), t.apply({size.width, size.height})};
+  };
+  auto moved = [](const std::vector<pf::Vec2>& a, const std::vector<pf::Vec2>& b) {
+    float most = 0;
+    for (size_t i = 0; i < a.size(); ++i) most = std::max(most, a[i].distance(b[i]));
+    return most;
+  };
+  pf::Vec2 pick = on(c->spoon);
+  down(pick);
+  ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::StirSpoon);
+  std::vector<pf::Vec2> last = corners();
+  pf::Vec2 bowl = design(480, 440);
+  int steps = int(pick.distance(bowl) / 8) + 1;  // a drag's moves, 8 points apart
+  for (int step = 1; step <= steps; ++step) {
+    move(pick + (bowl - pick) * (float(step) / float(steps)));
+    EXPECT_FLOAT_EQ(c->spoon->rotation(), eating_layout::StirTurn) << "turned at once";
+    std::vector<pf::Vec2> now = corners();
+    EXPECT_LT(moved(last, now), 30) << step;
+    last = now;
+  }
+  ASSERT_GT(pick.distance(bowl), eating_layout::SpoonTurnTravel);
+  EXPECT_EQ(c->spoon->drawnTurn(), 0) << "upright in the bowl";
+  EXPECT_EQ(c->spoon->drawnShift(), pf::Vec2{});
+  up(bowl);
+  EXPECT_LT(moved(last, corners()), 1) << "no snap when let go";
+  seconds(0.35);
+  EXPECT_EQ(c->spoon->drawnTurn(), 0);
 }
 
 // The four dollops on top go first; the eighth bite ends the meal.

@@ -193,6 +193,33 @@ TEST_F(MilkTest, OnlyMovesFarFromItsPlaceMixTheMilk) {
   EXPECT_EQ(countOf("sound Baby_Clap & Clap_EB.mp3"), 1);
 }
 
+// The milk's opacity is the count, but the milk is drawn stronger: from the
+// first shakes the bottle holds milk, and it still thickens to the end.
+TEST_F(MilkTest, TheMilkShowsFromTheFirstShakesWhileItsOpacityKeepsTheCount) {
+  readyToShake();
+  down(grab);
+  struct Step {
+    int moves, count, drawnAtLeast, drawnBelow;
+  };
+  const Step steps[] = {
+      {1, 1, 1, 40}, {39, 40, 176, 230}, {88, 128, 200, 255}, {126, 254, 230, 255}};
+  int last = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.count);
+    shake(step.moves);
+    pf::Sprite* milk = layer(L::Milk);
+    ASSERT_EQ(milk->opacity(), step.count);
+    int drawn = milk->quad(pf::Affine{}).v[0].a;
+    EXPECT_GE(drawn, step.drawnAtLeast);
+    EXPECT_LT(drawn, step.drawnBelow);
+    EXPECT_GT(drawn, last) << "each stretch of the shake shows";
+    last = drawn;
+  }
+  shake(1);
+  EXPECT_EQ(layer(L::Milk)->quad(pf::Affine{}).v[0].a, 255);
+  EXPECT_TRUE(heard("sound Time to feed the baby.mp3"));
+}
+
 // 95 % comes at the 242nd counted move; the mouth window lies 110 to 140
 // to the right of the bottle's place.
 TEST_F(MilkTest, TheBottleIsDrunkFromNinetyFivePercentInTheMouthWindow) {

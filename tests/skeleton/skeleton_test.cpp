@@ -327,4 +327,69 @@ TEST_F(SkeletonTest, ASpriteRidesOnItsBone) {
   EXPECT_EQ(sprite->position(), before);
 }
 
+// Changes of animation that the scenes make where the two poses differ: a
+// follower queued behind a loop that has already played through takes over
+// at once, and a set cuts a running loop. The tracks and the posed bones
+// change at once, as always; the drawn pose eases over PoseFade::Seconds, so
+// no bone is drawn jumping in one frame.
+TEST_F(SkeletonTest, AChangeOfAnimationGlidesInTheDrawingOnly) {
+  pf::files().addSearchPath(std::string(QUENDREL_SOURCE_DIR) + "/Resources/");
+  struct Change {
+    const char* loop;
+    float played;  // seconds of the loop before the change
+    const char* next;
+    bool set;  // set over the loop, or queued behind it
+  };
+  const Change changes[] = {{"Shampoo", 2.4f, "Idle", false},
+                            {"Soap_Step_2", 1.8f, "Soap_Step_3", true},
+                            {"Soap_Step_2", 1.9f, "Sad", false},
+                            {"Brush_Cleaing_Step_2", 3.4f, "Sad", false},
+                            {"Idle", 2.3f, "Sad", false}};
+  for (const char* baby : {"Baby", "Baby_4"}) {
+    for (const Change& c : changes) {
+      SCOPED_TRACE(std::string(baby) + " " + c.loop + " -> " + c.next);
+      auto node = SkeletonAnimation::createWithFile((std::string(baby) + ".json").c_str(),
+                                                    (std::string(baby) + ".atlas").c_str(), 1.0f);
+      ASSERT_FALSE(node->isInert());
+      size_t bones = node->skeleton()->bones().size();
+      auto drawn = [&] {
+        std::vector<pf::Vec2> at;
+        for (size_t i = 0; i < bones; ++i)
+          at.push_back({node->drawnBone(i).worldX, node->drawnBone(i).worldY});
+        return at;
+      };
+      auto posed = [&] {
+        std::vector<pf::Vec2> at;
+        for (const pf::Bone& b : node->skeleton()->bones()) at.push_back({b.worldX, b.worldY});
+        return at;
+      };
+      auto largestJump = [](const std::vector<pf::Vec2>& a, const std::vector<pf::Vec2>& b) {
+        float most = 0;
+        for (size_t i = 0; i < a.size(); ++i) most = std::max(most, a[i].distance(b[i]));
+        return most;
+      };
+      node->setAnimation(BodyAnimationTrack, c.loop, true);
+      advance(*node, c.played);
+      std::vector<pf::Vec2> drawnBefore = drawn(), posedBefore = posed();
+      if (c.set) {
+        node->setAnimation(BodyAnimationTrack, c.next, true);
+      } else {
+        node->addAnimation(BodyAnimationTrack, c.next, true);
+      }
+      node->update(1.0f / 60);
+      EXPECT_EQ(playing(*node), c.next) << "the change comes at once";
+      float posedJump = largestJump(posedBefore, posed());
+      ASSERT_GT(posedJump, 12) << "the two poses differ";
+      float drawnJump = largestJump(drawnBefore, drawn());
+      for (int frame = 1; frame < 30; ++frame) {
+        std::vector<pf::Vec2> last = drawn();
+        node->update(1.0f / 60);
+        drawnJump = std::max(drawnJump, largestJump(last, drawn()));
+      }
+      EXPECT_LT(drawnJump, posedJump / 3) << "posed jump " << posedJump;
+      EXPECT_EQ(largestJump(drawn(), posed()), 0) << "the drawing has caught up";
+    }
+  }
+}
+
 }  // namespace

@@ -150,6 +150,7 @@ class Care_View : public BabyActivityView {
 
   // The teeth and the completion (care_view_teeth.cpp).
   bool pickBrush();
+  void leanBrush();
   pf::Vec2 brushAtMug() const;
   void moveBrush();
   void brushTeeth();

@@ -100,5 +100,13 @@ inline constexpr DesignPoint BrushHitBoxFromFinger{-130, 30};
 inline constexpr pf::Vec2 BrushHandleInMug{-14.7f, 22.7f};
 inline constexpr pf::Vec2 BrushHandleInHand{-0.3f, -5.1f};
 inline constexpr float BrushHitBoxScale = 0.3f;
+// The brush in the mug is smaller and leans: the 54 px of it above the rim
+// lie at 111.7 degrees, where the 227 px of the brush in the hand lie at
+// 178.1. Taken up, the brush in the hand is drawn at first at the mug's size
+// and lean, turned about the handle's middle, and grows and turns into the
+// hand as the finger travels (CarryCatchUp); put back, it turns back into
+// the mug.
+inline constexpr float BrushLeanInMug = 66.4f;  // degrees clockwise from lying
+inline constexpr float BrushSizeInMug = 0.25f;
 
 }  // namespace care_layout

@@ -61,14 +61,27 @@ bool Care_View::pickBrush() {
                        touch_point);
   brush_in_hand->setPosition(
       brush_catch_up.place(fromFinger(touch_point, care_layout::BrushFromFinger), touch_point));
+  leanBrush();
   tool_in_hand = BrushTool;
   return true;
+}
+
+// The brush in the hand is drawn as it stood in the mug while the catch-up
+// has all of its lag left, and lying in the hand once it has none.
+void Care_View::leanBrush() {
+  namespace L = care_layout;
+  float left = brush_catch_up.left;
+  pf::Size size = brush_in_hand->contentSize();
+  pf::Vec2 handle{size.width / 2 + L::BrushHandleInHand.x,
+                  size.height / 2 + L::BrushHandleInHand.y};
+  brush_in_hand->setDrawnTurn(L::BrushLeanInMug * left, 1 + (L::BrushSizeInMug - 1) * left, handle);
 }
 
 // The hit box rides under the bristles; only it has to meet the mouth.
 void Care_View::moveBrush() {
   brush_in_hand->setPosition(
       brush_catch_up.place(fromFinger(touch_point, care_layout::BrushFromFinger), touch_point));
+  leanBrush();
   brush_hit_box->setPosition(fromFinger(touch_point, care_layout::BrushHitBoxFromFinger));
   pf::Vec2 corner = lowered(at(care_layout::MouthArea), tall::Half);
   pf::Rect mouth(corner, {care_layout::MouthAreaSize, care_layout::MouthAreaSize});
@@ -150,7 +163,10 @@ void Care_View::releaseBrush() {
   pf::Sprite* mug = brush_tool;
   brush_tool->run(
       pf::sequence(pf::delay(0.3f), pf::call([mug] { mug->setPicture("CareView_Brush.png"); })));
-  brush_in_hand->run(pf::sequence(pf::moveTo(0.3f, brushAtMug()), pf::place(ParkedPosition)));
+  brush_in_hand->run(pf::sequence(
+      pf::spawn(pf::moveTo(0.3f, brushAtMug()),
+                pf::drawnTurnTo(0.3f, care_layout::BrushLeanInMug, care_layout::BrushSizeInMug)),
+      pf::place(ParkedPosition)));
   brush_bubbles->stopSystem();
   tool_in_hand = NoTool;
 }

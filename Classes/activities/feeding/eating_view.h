@@ -157,6 +157,17 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
     int inner_flakes_open = 0;
     int meal_over = 0;
     int stir_voice_done = 0;
+    // The spoon's turn in the hand (upright to stir, lying to feed) is drawn
+    // coming from the look it had, over the finger's first SpoonTurnTravel points
+    // from turn_from: turn_lag degrees are left to go, times turn_left. So is
+    // its first step from where it was picked to below the finger: place_lag,
+    // times place_left.
+    float turned_to = 0;
+    float turn_lag = 0, turn_left = 0;
+    pf::Vec2 turn_from;
+    bool moved_since_pick = false;
+    pf::Vec2 place_lag, picked_at;
+    float place_left = 0;
   } cereal;
 
  private:
@@ -268,6 +279,7 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
   static pf::Vec2 spoonInk(const pf::Sprite* spoon, pf::Vec2 pixels);
   void showSpoonInHand(pf::Vec2 ink);
   void dragSpoon();
+  void turnSpoonInHand(float drawnBefore);
   void stirBowl();
   void finishStirring();
   void feedMove();

@@ -172,6 +172,22 @@ inline constexpr int ShakeCount = ReadyOpacity;
 inline constexpr float ShakeShare = float((100'000 + ShakeCount - 1) / ShakeCount) / 1000;
 static_assert(ShakeShare * (ShakeCount - 1) < 100 && ShakeShare * ShakeCount >= 100,
               "the bar is full at the last counted move and not before");
+// How the milk is drawn at a count. Drawn as it is, a count of 40 would be a
+// sixth of the cream on a pale bottle, which looks empty until the milk is
+// nearly made. So the first shakes cloud the water quickly (about three
+// quarters at 40) and the rest of the shake thickens it to full cream at
+// ShakeCount; the count itself stays the milk's opacity.
+inline constexpr int MilkFirstShakes = 48, MilkCloud = 184;
+constexpr uint8_t milkLook(uint8_t count) {
+  int early = MilkFirstShakes - (count < MilkFirstShakes ? count : MilkFirstShakes);
+  int first = MilkFirstShakes * MilkFirstShakes;
+  return uint8_t(MilkCloud * (first - early * early) / first +
+                 (ReadyOpacity - MilkCloud) * count / ShakeCount);
+}
+static_assert(milkLook(0) == 0 && milkLook(ShakeCount) == ReadyOpacity,
+              "no milk before the shake, and the made milk drawn whole");
+static_assert(milkLook(40) >= 176 && milkLook(128) > milkLook(40) && milkLook(254) < ReadyOpacity,
+              "milk from the first shakes, still thickening to the end");
 inline constexpr int ClapMove = 180;         // the counted move at which the baby claps
 inline constexpr uint8_t ClapAt = ClapMove;  // the milk's opacity at that move
 static_assert(0 < ClapMove && ClapMove < ShakeCount, "the clap comes before the milk is made");
@@ -229,6 +245,9 @@ inline constexpr float PourBurstAfter = 3.6f;
 inline constexpr pf::Rect StirZone{400, 364, 170, 71};  // raw, of the spoon's place, edges in
 inline constexpr float StirTurn = 268.27f;
 inline constexpr float StirHang = 40;  // the stirring spoon hangs this far below the finger
+// Points of finger travel over which the spoon is drawn turning upright to
+// stir, or lying down to feed: the long spoon's ends swing far.
+inline constexpr float SpoonTurnTravel = 120;
 // The middle of the spoon's ink, in pixels from its picture's middle (x
 // right, y up), by the bowl and in the hand (a longer view): on the pick and
 // on its last way home the spoon keeps that middle where it was.

@@ -57,6 +57,7 @@ void Eating_Milk_Fruite_View::addBottle() {
         place(m.Milk_Layer, m.milk_layer_names[i] + ".png", L::BottlePoint, L::BottleLayers[i].z);
   }
   m.milk_layers[L::Milk]->setOpacity(0);
+  m.milk_layers[L::Milk]->setOpacityLook(&L::milkLook);
   m.milk_layers[L::Powder]->setOpacity(0);
   m.milk_layers[L::Water]->setScaleY(0);
   m.milk_layers[L::BottleShadow]->setOpacity(NotReadyOpacity);

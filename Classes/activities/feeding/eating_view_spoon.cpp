@@ -1,6 +1,9 @@
 // The cereal spoon: stirring blends the three layers into eight dollops and
 // fills the bar (51 moves in the bowl); then eight spoonfuls, one dollop at a
 // time, the four on top first, carried to the baby's mouth.
+#include <algorithm>
+#include <cmath>
+
 #include "activities/feeding/eating_view.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/platform.h"
@@ -44,6 +47,12 @@ bool Eating_Milk_Fruite_View::pickSpoon() {
       !c.spoon->boundingBox().containsPoint(touch_point) || c.spoon->numberOfRunningActions() != 1)
     return false;
   TapButtonSound();
+  c.turned_to = c.spoon->rotation();
+  c.turn_left = 0;
+  c.moved_since_pick = false;
+  c.place_left = 0;
+  c.picked_at = touch_point;
+  c.spoon->setDrawnTurn(0);
   if (c.bowl_flakes->opacity() != 0) {
     c.spoon->stopAllActions();
     pf::Vec2 ink = spoonInk(c.spoon, L::SpoonInkOnThumb);
@@ -66,6 +75,8 @@ bool Eating_Milk_Fruite_View::pickSpoon() {
 void Eating_Milk_Fruite_View::dragSpoon() {
   CerealBowl& c = cereal;
   if (c.meal_over != 0) return;
+  float drawnBefore = c.spoon->rotation() + c.spoon->drawnTurn();
+  pf::Vec2 placeBefore = c.spoon->position();
   c.spoon->setLocalZOrder(Eating_Particle->localZOrder() + 1);
   c.spoon->setPosition(touch_point.x, touch_point.y - atY(L::StirHang));
   c.spoon->setRotation(L::StirTurn);
@@ -74,6 +85,36 @@ void Eating_Milk_Fruite_View::dragSpoon() {
   } else if (which_tool == FeedSpoon) {
     feedMove();
   }
+  if (!c.moved_since_pick) {
+    c.moved_since_pick = true;
+    c.place_lag = placeBefore - c.spoon->position();
+    c.place_left = 1;
+  }
+  turnSpoonInHand(drawnBefore);
+}
+
+// Drawing only: where the spoon's turn changes, the spoon is drawn turning
+// from the look it had rather than snapping, and its first step to below the
+// finger is drawn catching up; its place, turn and box are the scene's as
+// before.
+void Eating_Milk_Fruite_View::turnSpoonInHand(float drawnBefore) {
+  CerealBowl& c = cereal;
+  pf::Sprite* spoon = c.spoon;
+  float fromPick = touch_point.distance(c.picked_at) / CarryCatchUp::Points;
+  c.place_left = std::min(c.place_left, std::max(0.0f, 1 - fromPick));
+  if (spoon->rotation() != c.turned_to) {
+    float lag = drawnBefore - spoon->rotation();
+    lag -= 360 * std::floor(lag / 360 + 0.5f);  // the short way round
+    c.turned_to = spoon->rotation();
+    c.turn_lag = lag;
+    c.turn_left = 1;
+    c.turn_from = touch_point;
+  }
+  float travelled = touch_point.distance(c.turn_from) / L::SpoonTurnTravel;
+  c.turn_left = std::min(c.turn_left, std::max(0.0f, 1 - travelled));
+  pf::Size size = spoon->contentSize();
+  spoon->setDrawnTurn(c.turn_lag * c.turn_left, 1, {size.width / 2, size.height / 2},
+                      c.place_lag * c.place_left);
 }
 
 // One step while the spoon is in the bowl; the sound at most every 2.02 s.
@@ -184,9 +225,14 @@ void Eating_Milk_Fruite_View::finishCereal() {
 void Eating_Milk_Fruite_View::releaseSpoon() {
   CerealBowl& c = cereal;
   c.spoon->stopAllActions();
+  // Drawn, it lies down again on its way home.
+  float lag = c.spoon->rotation() + c.spoon->drawnTurn();
+  lag -= 360 * std::floor(lag / 360 + 0.5f);
   c.spoon->setRotation(0);
+  pf::Size size = c.spoon->contentSize();
+  c.spoon->setDrawnTurn(lag, 1, {size.width / 2, size.height / 2});
   c.spoon->run(pf::sequence(pf::delay(0.3f), SoundAction::create("Put Sound.mp3", 0.2f, 0)));
-  c.spoon->run(pf::moveTo(0.3f, at(L::SpoonHome)));
+  c.spoon->run(pf::spawn(pf::moveTo(0.3f, at(L::SpoonHome)), pf::drawnTurnTo(0.3f, 0, 1)));
   c.spoon->run(ImageChange::create("food_spoon_on_thumb.png", 0));
   which_tool = NoTool;
   ScaleInOutEffect(c.spoon, 0.3f);
