@@ -142,7 +142,7 @@ TEST_F(CerealTest, TheSpoonTurnsUprightAsTheFingerTravelsNotAtItsFirstStir) {
   down(pick);
   ASSERT_EQ(view->which_tool, Eating_Milk_Fruite_View::StirSpoon);
   std::vector<pf::Vec2> last = corners();
-  pf::Vec2 bowl = design(480, 440);
+  pf::Vec2 bowl = at({480, 440});
   int steps = int(pick.distance(bowl) / 8) + 1;  // a drag's moves, 8 points apart
   for (int step = 1; step <= steps; ++step) {
     move(pick + (bowl - pick) * (float(step) / float(steps)));
