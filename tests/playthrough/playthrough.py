@@ -4,7 +4,7 @@ lands where `look` says a thing is drawn, never on a point copied from the
 code.
 
     playthrough.py REPLAY SCRIPT [--resources DIR] [--shots DIR] [--babies 1,2,3,4]
-                   [--transcript DIR] [--memory-unchecked] [--check-redraw]
+                   [--transcript DIR] [--memory-unchecked] [--check-redraw[=picture]]
 
 The script is replay commands plus the ones below; `$BABY` stands for the
 baby being played. It is played once for each baby, each time in a fresh
@@ -51,6 +51,8 @@ FX FY are fractions of its box (0 0 lower left, 1 1 upper right).
       ...                       the lines up to `end` again, at most N times,
     end                         until the last number after TEXT is reached
     repeat N ... end            the lines up to `end` N times
+    redraw-checked-here         under --check-redraw the play ends here (what
+                                follows repeats frames already checked)
     memory NAME                 note the game's resident memory now as NAME
     expect-memory A B KB        memory B is at most KB kilobytes above memory A
                                 (only noted with --memory-unchecked, as under a
@@ -62,8 +64,8 @@ the first baby), for scenes that are drawn at random; a line that begins
 
 At the end of each play no line may report a missing name, and input must
 be on. With --check-redraw the replay draws every frame as a window does,
-mending only what changed, and no frame may differ from the same frame drawn
-whole. Exit status 0 when every play passes.
+mending only what changed in the output itself (=picture: in a kept picture
+of the frame), and no frame may differ from the same frame drawn whole. Exit status 0 when every play passes.
 """
 import argparse
 import os
@@ -82,6 +84,10 @@ OWN_PATCH = 24  # pixels of the shot on each side
 
 class Failure(Exception):
     pass
+
+
+class CheckedEnough(Exception):
+    """The play under a redraw check goes no further."""
 
 
 class Item:
@@ -104,7 +110,7 @@ class Game:
         if resources:
             args += ["--resources", resources]
         if check_redraw:
-            args.append("--check-redraw")
+            args.append("--check-redraw" + ("=" + check_redraw if check_redraw != "in-place" else ""))
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      text=True, bufsize=1)
         self.output = []
@@ -332,7 +338,10 @@ def run_line(game, line, shots, baby):
     words = line.split()
     verb = words[0]
     rest = line.split(None, 1)[1] if len(words) > 1 else ""
-    if verb == "shot":
+    if verb == "redraw-checked-here":
+        if game.check_redraw:
+            raise CheckedEnough()
+    elif verb == "shot":
         if shots:
             game.send(f"shot {os.path.join(shots, f'{game.label}-{words[1]}')}")
     elif verb == "tap":
@@ -488,8 +497,12 @@ def play(args, script, baby, seed, label):
     game = Game(args.replay, args.resources, seed, args.check_redraw)
     game.label = label
     game.memory_checked = not args.memory_unchecked
+    game.check_redraw = args.check_redraw
     try:
-        run_block(game, lines_of(script, baby, seed), args.shots, baby)
+        try:
+            run_block(game, lines_of(script, baby, seed), args.shots, baby)
+        except CheckedEnough:
+            pass
         if not game.send("look")[-2].endswith("input on"):
             raise Failure("input is off at the end")
     finally:
@@ -516,7 +529,7 @@ def main():
     parser.add_argument("--babies", default="1,2,3,4")
     parser.add_argument("--transcript", help="folder for each play's whole output")
     parser.add_argument("--memory-unchecked", action="store_true")
-    parser.add_argument("--check-redraw", action="store_true")
+    parser.add_argument("--check-redraw", nargs="?", const="in-place", choices=["in-place", "picture"])
     args = parser.parse_args()
     with open(args.script) as f:
         script = f.readlines()

@@ -1,4 +1,4 @@
-// build/replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]
+// build/replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw[=picture]]
 // Plays the real game with no window and no sound device, from commands on
 // standard input, one frame of exactly 1/60 s at a time.
 #include <unistd.h>
@@ -20,7 +20,7 @@ struct Options {
   unsigned long seed = 1;
   std::string data;
   std::string resources;
-  bool checkRedraw = false;
+  replay::RedrawCheck checkRedraw = replay::RedrawCheck::None;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -34,11 +34,14 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (arg == "--resources" && hasValue) {
       o.resources = argv[++i];
     } else if (arg == "--check-redraw") {
-      o.checkRedraw = true;
+      o.checkRedraw = replay::RedrawCheck::InPlace;
+    } else if (arg == "--check-redraw=picture") {
+      o.checkRedraw = replay::RedrawCheck::Picture;
     } else {
       std::fprintf(stderr,
                    "replay: unknown option %s\n"
-                   "usage: replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]\n",
+                   "usage: replay [--seed N] [--data DIR] [--resources DIR] "
+                   "[--check-redraw[=picture]]\n",
                    arg.c_str());
       return false;
     }

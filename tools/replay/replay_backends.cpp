@@ -182,10 +182,11 @@ void checkRedrawnFrame() {
   }
 }
 
-void installBackends(const std::string& resources, const std::string& data, bool checkRedraw) {
+void installBackends(const std::string& resources, const std::string& data,
+                     RedrawCheck checkRedraw) {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);  // the tools end on signals themselves
   pf::Backends b;
-  if (checkRedraw) {
+  if (checkRedraw != RedrawCheck::None) {
     std::string why;
     auto drawing =
         pf::createHeadlessRenderer(CheckWidth, CheckHeight, pf::HeadlessKind::OpenGl, &why);
@@ -193,7 +194,10 @@ void installBackends(const std::string& resources, const std::string& data, bool
       std::fprintf(stderr, "replay: no OpenGL to check the redraw with: %s\n", why.c_str());
       std::exit(2);
     }
-    drawing->setKeepFrame(true);
+    if (checkRedraw == RedrawCheck::InPlace)
+      drawing->setKeepFrameInPlace();
+    else
+      drawing->setKeepFrame(true);
     checking = drawing.get();
     b.renderer = std::move(drawing);
   } else {
