@@ -105,6 +105,11 @@ void FrameDamage::damage(const Rect& box, Size frame) {
   float x1 = std::min(box.maxX(), frame.width), y1 = std::min(box.maxY(), frame.height);
   if (!(x0 <= x1 && y0 <= y1)) return;  // off the frame (or not a number)
   Rect r{x0, y0, std::max(x1 - x0, 0.01f), std::max(y1 - y0, 0.01f)};
+  // Most boxes of a busy frame (a shower's drops) fall in a region already.
+  for (const Rect& region : regions_)
+    if (region.minX() <= r.minX() && region.minY() <= r.minY() && r.maxX() <= region.maxX() &&
+        r.maxY() <= region.maxY())
+      return;
   for (Rect& region : regions_) {
     if (growth(region, r) <= JoinSlack) {
       region = united(region, r);

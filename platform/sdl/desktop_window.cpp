@@ -35,9 +35,6 @@ bool displayNamed() {
 bool openVideo(std::string* why) {
   if (!displayNamed()) return fail(why, "no display (DISPLAY and WAYLAND_DISPLAY are not set)");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
-  // EGL's surface can keep its back buffer across a swap, or tell how old it
-  // is, so that a frame is mended in the window itself (sdl_renderer.h).
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(why, SDL_GetError());
   if (!invisibleDriver(SDL_GetCurrentVideoDriver()) || wantedInvisible()) return true;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

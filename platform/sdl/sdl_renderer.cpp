@@ -3,6 +3,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +119,47 @@ struct SdlRenderer::Egl {
   }
 };
 
+// A GLX window's back buffer, which is never swapped: a present copies the
+// rectangles that changed to the window (GLX_MESA_copy_sub_buffer), so the
+// back buffer always holds the last frame drawn.
+struct SdlRenderer::Glx {
+  void* library = nullptr;
+  void* display = nullptr;
+  unsigned long drawable = 0;
+  void (*copySubBuffer)(void*, unsigned long, int, int, int, int) = nullptr;
+
+  ~Glx() {
+    if (library) SDL_UnloadObject(library);
+  }
+
+  static std::unique_ptr<Glx> current() {
+    auto glx = std::make_unique<Glx>();
+    glx->library = SDL_LoadObject("libGL.so.1");
+    if (!glx->library) return nullptr;
+    using Find = void* (*)(const unsigned char*);
+    auto find = reinterpret_cast<Find>(SDL_LoadFunction(glx->library, "glXGetProcAddressARB"));
+    auto context =
+        reinterpret_cast<void* (*)()>(SDL_LoadFunction(glx->library, "glXGetCurrentContext"));
+    auto display =
+        reinterpret_cast<void* (*)()>(SDL_LoadFunction(glx->library, "glXGetCurrentDisplay"));
+    auto drawable = reinterpret_cast<unsigned long (*)()>(
+        SDL_LoadFunction(glx->library, "glXGetCurrentDrawable"));
+    auto extensions = reinterpret_cast<const char* (*)(void*, int)>(
+        SDL_LoadFunction(glx->library, "glXQueryExtensionsString"));
+    auto screen =
+        reinterpret_cast<int (*)(void*)>(SDL_LoadFunction(glx->library, "glXGetCurrentScreen"));
+    if (!find || !context || !display || !drawable || !extensions || !context()) return nullptr;
+    glx->display = display();
+    glx->drawable = drawable();
+    const char* list =
+        glx->display ? extensions(glx->display, screen ? screen(glx->display) : 0) : nullptr;
+    if (!glx->drawable || !list || !Egl::hasWord(list, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    glx->copySubBuffer = reinterpret_cast<void (*)(void*, unsigned long, int, int, int, int)>(
+        find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    return glx->copySubBuffer ? std::move(glx) : nullptr;
+  }
+};
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Owned owned) : renderer_(renderer), owned_(owned) {
   SDL_BlendMode normal = premultipliedMode(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
   SDL_BlendMode additive = premultipliedMode(SDL_BLENDFACTOR_ONE);
@@ -228,6 +271,7 @@ void SdlRenderer::beginFrame() {
     frameValid_ = true;
     presentDue_ = true;
     presents_.drawnWhole();
+    changedCount_ = -1;  // the whole output, bars too
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   } else {
     useSurfaceViewport();
@@ -264,6 +308,13 @@ void SdlRenderer::endFrame() {
 void SdlRenderer::present() {
   presentedLast_ = false;
   if (owned_.window || owned_.surface) return;
+  if (keep_ && inPlace_ && frameValid_ && glx_) {
+    if (!presentDue_) return;
+    copyChanged();
+    presentDue_ = false;
+    presentedLast_ = true;
+    return;
+  }
   if (keep_ && inPlace_ && frameValid_) {
     if (!presentDue_ || (egl_ && !drawnSincePresent_)) return;
   } else if (keep_ && frame_ && frameValid_) {
@@ -283,6 +334,57 @@ void SdlRenderer::present() {
   presentedLast_ = true;
 }
 
+// What was drawn since the last present (the whole output after a whole frame
+// or when the window's own pixels were lost), from the back buffer to the
+// window, rows counted from the bottom.
+void SdlRenderer::copyChanged() {
+  SDL_RenderFlush(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (copyAll_ || changedCount_ < 0) {
+    glx_->copySubBuffer(glx_->display, glx_->drawable, 0, 0, w, h);
+  } else {
+    PixelRect r = surfaceRect();
+    for (int i = 0; i < changedCount_; ++i) {
+      const PixelRect& c = changed_[size_t(i)];
+      glx_->copySubBuffer(glx_->display, glx_->drawable, r.x + c.x, h - (r.y + c.y + c.height),
+                          c.width, c.height);
+    }
+  }
+  copyAll_ = false;
+  changedCount_ = 0;
+}
+
+// A region mended, in the surface's pixels; past the room kept, one box holds them all.
+void SdlRenderer::noteChanged(const PixelRect& c) {
+  if (changedCount_ < 0) return;
+  if (changedCount_ < int(changed_.size())) {
+    changed_[size_t(changedCount_++)] = c;
+    return;
+  }
+  PixelRect& all = changed_[0];
+  for (const PixelRect& o : changed_) {
+    int x1 = std::max(all.x + all.width, o.x + o.width),
+        y1 = std::max(all.y + all.height, o.y + o.height);
+    all.x = std::min(all.x, o.x);
+    all.y = std::min(all.y, o.y);
+    all.width = x1 - all.x;
+    all.height = y1 - all.y;
+  }
+  int x1 = std::max(all.x + all.width, c.x + c.width),
+      y1 = std::max(all.y + all.height, c.y + c.height);
+  all.x = std::min(all.x, c.x);
+  all.y = std::min(all.y, c.y);
+  all.width = x1 - all.x;
+  all.height = y1 - all.y;
+  changedCount_ = 1;
+}
+
+void SdlRenderer::showAgain() {
+  presentDue_ = true;
+  copyAll_ = true;
+}
+
 // --- the kept frame ----------------------------------------------------------------
 
 // SDL's software renderer draws a clipped picture from a source rectangle cut to match,
@@ -290,7 +392,7 @@ void SdlRenderer::present() {
 void SdlRenderer::setKeepFrame(bool keep) {
   keep_ = keep && !cutsQuads_;
   inPlace_ = keep_ && !owned_.window && !owned_.surface && keepInWindow();
-  if (!inPlace_) egl_.reset();
+  if (!inPlace_) egl_.reset(), glx_.reset();
   forgetFrame();
 }
 
@@ -298,6 +400,7 @@ void SdlRenderer::setKeepFrameInPlace() {
   keep_ = !cutsQuads_;
   inPlace_ = keep_;
   egl_.reset();
+  glx_.reset();
   forgetFrame();
 }
 
@@ -305,6 +408,11 @@ void SdlRenderer::setKeepFrameInPlace() {
 // across a swap, is mended in place; under GLX, or a surface that does
 // neither, its frame is kept in a picture.
 bool SdlRenderer::keepInWindow() {
+  glx_ = Glx::current();
+  if (glx_) {
+    logTagged(LogPriority::Info, Tag, "the window's frames are mended in place, shown by region");
+    return true;
+  }
   egl_ = Egl::current();
   if (!egl_) return false;
   if (egl_->tellsAge) {
@@ -338,6 +446,7 @@ void SdlRenderer::beginUnkeptFrame() {
 void SdlRenderer::forgetFrame() {
   frameValid_ = false;
   presentDue_ = true;
+  copyAll_ = true;
 }
 
 bool SdlRenderer::makeFrame(int width, int height) {
@@ -428,6 +537,7 @@ Rect SdlRenderer::redrawRegion(const Rect& region) {
   float top = DesignHeight - float(y0) / scaleY_, bottom = DesignHeight - float(y1) / scaleY_;
   Rect cleared{left, bottom, right - left, top - bottom};
   presents_.drawn(cleared);
+  noteChanged(clip_);
   return cleared;
 }
 
@@ -447,6 +557,50 @@ bool SdlRenderer::readFrame(Image& out) {
   useSurfaceViewport();
   if (!read) out = Image{};
   return read;
+}
+
+// The window's own pixels, from the X server (a software GL driver's front
+// buffer is not the window's): only where a present copies by region.
+bool SdlRenderer::readWindow(Image& out) {
+  if (!glx_ || inFrame_ || capturing_) return false;
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (!x11) return false;
+  using GetImage =
+      XImage* (*)(Display*, unsigned long, int, int, unsigned, unsigned, unsigned long, int);
+  auto getImage = reinterpret_cast<GetImage>(SDL_LoadFunction(x11, "XGetImage"));
+  auto sync = reinterpret_cast<int (*)(Display*, int)>(SDL_LoadFunction(x11, "XSync"));
+  PixelRect r = surfaceRect();
+  auto* display = static_cast<Display*>(glx_->display);
+  XImage* image = nullptr;
+  if (getImage && sync) {
+    sync(display, 0);
+    image = getImage(display, glx_->drawable, r.x, r.y, unsigned(r.width), unsigned(r.height), ~0ul,
+                     ZPixmap);
+  }
+  if (image) {
+    out.width = r.width;
+    out.height = r.height;
+    out.pixels.resize(size_t(r.width) * size_t(r.height) * 4);
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+      if (!mask) return uint8_t(0);
+      int shift = 0;
+      while (!(mask & 1)) mask >>= 1, ++shift;
+      return uint8_t(((pixel >> shift) & mask) * 255 / mask);
+    };
+    for (int y = 0; y < r.height; ++y) {
+      for (int x = 0; x < r.width; ++x) {
+        unsigned long pixel = XGetPixel(image, x, y);
+        uint8_t* o = out.pixels.data() + (size_t(y) * size_t(r.width) + size_t(x)) * 4;
+        o[0] = channel(pixel, image->red_mask);
+        o[1] = channel(pixel, image->green_mask);
+        o[2] = channel(pixel, image->blue_mask);
+        o[3] = 255;
+      }
+    }
+    XDestroyImage(image);
+  }
+  SDL_UnloadObject(x11);
+  return image != nullptr;
 }
 
 // --- drawing -----------------------------------------------------------------------

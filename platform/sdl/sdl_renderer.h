@@ -10,6 +10,7 @@
 // Design points (768 x 1024, y up) are stretched over the game's 3:5 surface
 // of the output (surface_fit.h), whose bars stay black, or over the whole
 // image while capturing. One drawTriangles call is one draw call.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,10 +79,18 @@ class SdlRenderer final : public Renderer {
   // The kept frame as it stands (the game's surface of the output when kept
   // in place), top row first, premultiplied as drawn; false without one.
   bool readFrame(Image& out);
+  // What a window shows of the game's surface (its front buffer), read as
+  // readFrame reads; false when it cannot be read.
+  bool readWindow(Image& out);
+  // The frame drawn since the last present is, pixel for pixel, the one the
+  // window shows: the next present copies only what changes after it.
+  void windowShowsFrame() { changedCount_ = 0, copyAll_ = false; }
+  // Whether a present copies only the regions that changed to the window.
+  bool presentsByRegion() const { return keep_ && inPlace_ && glx_ != nullptr; }
   // The window's pictures were lost (the driver's targets reset) or uncovered:
   // the next frame is drawn whole, or the next present shows the kept frame.
   void forgetFrame();
-  void showAgain() { presentDue_ = true; }
+  void showAgain();
   // The pixels filled by the last frame's triangles over the frame's own
   // (counted from their boxes, clipped to the regions): the fragments drawn,
   // in screens. The present's copy is not counted.
@@ -111,6 +120,8 @@ class SdlRenderer final : public Renderer {
   bool makeFrame(int width, int height);
   void drawIntoFrame();
   bool keepInWindow();
+  void copyChanged();
+  void noteChanged(const PixelRect& region);
   int bufferAge() const;
   void countFragments(const SDL_Vertex* vertices, const int* indices, int indexCount);
 
@@ -149,6 +160,11 @@ class SdlRenderer final : public Renderer {
   PresentDamage presents_;          // with an age: what each present changed
   struct Egl;
   std::unique_ptr<Egl> egl_;  // the window's surface, when it tells its buffers' age
+  struct Glx;
+  std::unique_ptr<Glx> glx_;            // the window's, when a present copies only what changed
+  bool copyAll_ = true;                 // the window's own pixels are not the last frame's
+  std::array<PixelRect, 8> changed_{};  // mended since the last present, in the surface
+  int changedCount_ = -1;               // -1: all of the output
 };
 
 enum class HeadlessKind { Any, OpenGl, Software };

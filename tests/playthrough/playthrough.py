@@ -4,7 +4,7 @@ lands where `look` says a thing is drawn, never on a point copied from the
 code.
 
     playthrough.py REPLAY SCRIPT [--resources DIR] [--shots DIR] [--babies 1,2,3,4]
-                   [--transcript DIR] [--memory-unchecked] [--check-redraw[=picture]]
+                   [--transcript DIR] [--memory-unchecked] [--check-redraw[=picture|window]]
 
 The script is replay commands plus the ones below; `$BABY` stands for the
 baby being played. It is played once for each baby, each time in a fresh
@@ -65,7 +65,8 @@ the first baby), for scenes that are drawn at random; a line that begins
 At the end of each play no line may report a missing name, and input must
 be on. With --check-redraw the replay draws every frame as a window does,
 mending only what changed in the output itself (=picture: in a kept picture
-of the frame), and no frame may differ from the same frame drawn whole. Exit status 0 when every play passes.
+of the frame; =window: in a window on the display, which must show the frame
+mended), and no frame may differ from the same frame drawn whole. Exit status 0 when every play passes.
 """
 import argparse
 import os
@@ -529,7 +530,7 @@ def main():
     parser.add_argument("--babies", default="1,2,3,4")
     parser.add_argument("--transcript", help="folder for each play's whole output")
     parser.add_argument("--memory-unchecked", action="store_true")
-    parser.add_argument("--check-redraw", nargs="?", const="in-place", choices=["in-place", "picture"])
+    parser.add_argument("--check-redraw", nargs="?", const="in-place", choices=["in-place", "picture", "window"])
     args = parser.parse_args()
     with open(args.script) as f:
         script = f.readlines()

@@ -1,4 +1,4 @@
-// build/replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw[=picture]]
+// build/replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw[=picture|window]]
 // Plays the real game with no window and no sound device, from commands on
 // standard input, one frame of exactly 1/60 s at a time.
 #include <unistd.h>
@@ -37,11 +37,13 @@ bool parse(int argc, char** argv, Options& o) {
       o.checkRedraw = replay::RedrawCheck::InPlace;
     } else if (arg == "--check-redraw=picture") {
       o.checkRedraw = replay::RedrawCheck::Picture;
+    } else if (arg == "--check-redraw=window") {
+      o.checkRedraw = replay::RedrawCheck::Window;
     } else {
       std::fprintf(stderr,
                    "replay: unknown option %s\n"
                    "usage: replay [--seed N] [--data DIR] [--resources DIR] "
-                   "[--check-redraw[=picture]]\n",
+                   "[--check-redraw[=picture|window]]\n",
                    arg.c_str());
       return false;
     }

@@ -22,8 +22,10 @@ void endIfSignalled();
 // only what changed (at CheckWidth x CheckHeight, a size that rounds design
 // points unevenly), in the output itself as a window whose swap keeps its
 // back buffer does, or in a kept picture of the frame as other windows do,
-// and checked against the same frame drawn whole.
-enum class RedrawCheck { None, InPlace, Picture };
+// and checked against the same frame drawn whole. Window mends in a window on
+// the display, shows each frame as a host does, copying only what changed,
+// and checks too that the window shows the frame mended.
+enum class RedrawCheck { None, InPlace, Picture, Window };
 void installBackends(const std::string& resources, const std::string& data,
                      RedrawCheck checkRedraw = RedrawCheck::None);
 constexpr int CheckWidth = 360, CheckHeight = 600;
