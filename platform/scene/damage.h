@@ -16,7 +16,7 @@ namespace pf {
 
 class FrameDamage {
  public:
-  static constexpr int MaxRegions = 4;
+  static constexpr int MaxRegions = 6;
   // Past this part of the frame, mending it is not worth the work of finding
   // what meets each region.
   static constexpr float WholeShare = 0.6f;
