@@ -19,8 +19,8 @@ void play(const std::string& sound) {
   if (!sound.empty()) pf::sound().playEffect(sound);
 }
 
-std::string eyePicture(const char* format) {
-  char name[64];
+// Written into the caller's room: the eyes follow a finger every frame.
+const char* eyePicture(const char* format, char (&name)[64]) {
   std::snprintf(name, sizeof name, format, WhichBaby);
   return name;
 }
@@ -121,9 +121,10 @@ pf::Vec2 BabyActivityView::boneAt(const char* bone) {
 
 void BabyActivityView::setEyes(pf::Vec2 left, pf::Vec2 right) {
   if (!baby_skeleton || baby_skeleton->isInert()) return;
-  baby_skeleton->EyeRotation_setTexture(eyePicture("Chara_%d_L_Eye_Ball.png").c_str(), "L_Eye_Ball",
+  char name[64];
+  baby_skeleton->EyeRotation_setTexture(eyePicture("Chara_%d_L_Eye_Ball.png", name), "L_Eye_Ball",
                                         left.x, left.y);
-  baby_skeleton->EyeRotation_setTexture(eyePicture("Chara_%d_R_Eye_Ball.png").c_str(), "R_Eye_ball",
+  baby_skeleton->EyeRotation_setTexture(eyePicture("Chara_%d_R_Eye_Ball.png", name), "R_Eye_ball",
                                         right.x, right.y);
 }
 

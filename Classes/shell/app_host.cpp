@@ -21,12 +21,11 @@ void classifyWindow() {
     if (s.width == wide.width && s.height == wide.height) I5_Width = 44;
 }
 
+// One write for the three: each goes to the disk before the first frame.
 void writeStartSettings() {
   pf::Settings& store = pf::settings();
   store.setFloat("AdScaleRatio", 1.0f);
-  store.flush();
   store.setFloat("Scale_Ratio", 1.0f);
-  store.flush();
   store.setBool("Ad_Gravity_Bottom", true);
   store.flush();
 }

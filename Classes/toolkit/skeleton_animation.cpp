@@ -69,6 +69,18 @@ pf::Handle<pf::RegionAttachment> SkeletonAnimation::EyeRotation_regionWithTextur
 
 bool SkeletonAnimation::EyeRotation_setTexture(const char* file, const char* slotName,
                                                float offsetX, float offsetY) {
+  // Already this picture at these whole pixels: an eye that follows a finger
+  // held still is not made again every frame.
+  pf::Slot* now = skeleton() && slotName && file ? skeleton()->findSlot(slotName) : nullptr;
+  auto kept = now ? picture_attachments.find(slotName) : picture_attachments.end();
+  if (kept != picture_attachments.end() && now->attachment == kept->second.get()) {
+    const pf::RegionAttachment& a = *kept->second;
+    const pf::Picture* shown =
+        a.atlas && !a.atlas->pages().empty() ? a.atlas->pages().front().picture.get() : nullptr;
+    if (shown && a.region && shown->name() == file && a.region->offsetX == eyeOffset(offsetX) &&
+        a.region->offsetY == eyeOffset(offsetY))
+      return true;
+  }
   pf::Handle<pf::RegionAttachment> a =
       EyeRotation_regionWithTexture2d(file, slotName, offsetX, offsetY);
   if (!a) return false;

@@ -32,25 +32,25 @@ pf::SkeletonData* cached(const std::string& atlasFile) {
   return mydata[n].data.get();
 }
 
+// The store is written once, when the record is complete: each write goes to
+// the disk, and a scene of four babies would wait on twenty of them.
 void record(const std::string& atlasFile, Entry entry) {
   pf::Settings& store = pf::settings();
   store.setBool(flagKey(atlasFile), true);
-  store.flush();
   int n = store.getInt("SpineIndex");
   if (n < 1 || n >= Entries) {
     pf::log("skeleton cache is full: %s is not kept", atlasFile.c_str());
+    store.flush();
     return;
   }
   mydata[n] = std::move(entry);
   store.setInt(indexKey(atlasFile), n);
-  store.flush();
   store.setInt("SpineIndex", n + 1);
-  store.flush();
   int r = store.getInt("SpineResetData");
-  if (r < FirstRecord || r >= EndOfRecords) return;  // kept, but not recorded for the reset
-  store.setString(std::to_string(r), atlasFile);
-  store.flush();
-  store.setInt("SpineResetData", r + 1);
+  if (r >= FirstRecord && r < EndOfRecords) {  // else kept, but not recorded for the reset
+    store.setString(std::to_string(r), atlasFile);
+    store.setInt("SpineResetData", r + 1);
+  }
   store.flush();
 }
 

@@ -51,9 +51,9 @@ float FrameDamage::wholeCost(const std::vector<DrawItem>& items, Size frame) {
   return sum / (frame.width * frame.height);
 }
 
-float FrameDamage::mendedCost(const std::vector<DrawItem>& items, Size frame) const {
+float FrameDamage::mendedCost(const std::vector<DrawItem>& items, Size frame, bool copied) const {
   if (regions_.empty()) return 0;
-  float sum = frame.width * frame.height;
+  float sum = copied ? frame.width * frame.height : 0;
   for (const Rect& region : regions_)
     for (const DrawItem& item : items) sum += overlap(item.bounds, region);
   return sum / (frame.width * frame.height);
@@ -105,6 +105,11 @@ void FrameDamage::damage(const Rect& box, Size frame) {
   float x1 = std::min(box.maxX(), frame.width), y1 = std::min(box.maxY(), frame.height);
   if (!(x0 <= x1 && y0 <= y1)) return;  // off the frame (or not a number)
   Rect r{x0, y0, std::max(x1 - x0, 0.01f), std::max(y1 - y0, 0.01f)};
+  // Most boxes of a busy frame (a shower's drops) fall in a region already.
+  for (const Rect& region : regions_)
+    if (region.minX() <= r.minX() && region.minY() <= r.minY() && r.maxX() <= region.maxX() &&
+        r.maxY() <= region.maxY())
+      return;
   for (Rect& region : regions_) {
     if (growth(region, r) <= JoinSlack) {
       region = united(region, r);
@@ -116,23 +121,62 @@ void FrameDamage::damage(const Rect& box, Size frame) {
   mergeRegions();
 }
 
-// Joins regions that have come to overlap, and the two that cost least to
-// join while there are too many.
-void FrameDamage::mergeRegions() {
+void FrameDamage::mergeRegions() { pf::mergeRegions(regions_); }
+
+void mergeRegions(std::vector<Rect>& regions) {
   for (;;) {
     size_t bestA = 0, bestB = 0;
     float best = 0;
     bool found = false;
-    for (size_t a = 0; a < regions_.size(); ++a) {
-      for (size_t b = a + 1; b < regions_.size(); ++b) {
-        float g = growth(regions_[a], regions_[b]);
+    for (size_t a = 0; a < regions.size(); ++a) {
+      for (size_t b = a + 1; b < regions.size(); ++b) {
+        float g = growth(regions[a], regions[b]);
         if (!found || g < best) best = g, bestA = a, bestB = b, found = true;
       }
     }
-    if (!found || (best > JoinSlack && int(regions_.size()) <= MaxRegions)) return;
-    regions_[bestA] = united(regions_[bestA], regions_[bestB]);
-    regions_.erase(regions_.begin() + long(bestB));
+    if (!found || (best > JoinSlack && int(regions.size()) <= FrameDamage::MaxRegions)) return;
+    regions[bestA] = united(regions[bestA], regions[bestB]);
+    regions.erase(regions.begin() + long(bestB));
   }
+}
+
+// --- what the presents changed ---------------------------------------------------
+
+void PresentDamage::drawnWhole() {
+  now_.whole = true;
+  now_.count = 0;
+}
+
+void PresentDamage::drawn(const Rect& region) {
+  if (now_.whole || region.empty()) return;
+  if (now_.count < PerPresent) {
+    now_.regions[now_.count++] = region;
+    return;
+  }
+  Rect& all = now_.regions[PerPresent - 1];
+  for (int i = 0; i < PerPresent - 1; ++i) all = united(all, now_.regions[i]);
+  all = united(all, region);
+  now_.regions[0] = all;
+  now_.count = 1;
+}
+
+void PresentDamage::presented() {
+  for (int i = Remembered - 1; i > 0; --i) shown_[i] = shown_[i - 1];
+  shown_[0] = now_;
+  shownCount_ = std::min(shownCount_ + 1, Remembered);
+  now_.whole = false;
+  now_.count = 0;
+}
+
+// The buffer shows the frame of `age` presents ago: the presents after it,
+// the age - 1 latest, changed what it lacks.
+bool PresentDamage::since(int age, std::vector<Rect>& out) const {
+  if (age <= 0 || age - 1 > shownCount_) return false;
+  for (int i = 0; i < age - 1; ++i)
+    if (shown_[i].whole) return false;
+  for (int i = 0; i < age - 1; ++i)
+    for (int k = 0; k < shown_[i].count; ++k) out.push_back(shown_[i].regions[k]);
+  return true;
 }
 
 }  // namespace pf

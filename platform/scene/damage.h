@@ -16,7 +16,7 @@ namespace pf {
 
 class FrameDamage {
  public:
-  static constexpr int MaxRegions = 4;
+  static constexpr int MaxRegions = 6;
   // Past this part of the frame, mending it is not worth the work of finding
   // what meets each region.
   static constexpr float WholeShare = 0.6f;
@@ -35,9 +35,10 @@ class FrameDamage {
   const std::vector<Rect>& regions() const { return regions_; }
   // The pixels, in frames, that drawing the items would fill: all of them
   // whole, and those that meet the regions within them, with the copy of the
-  // mended frame onto the screen (one frame) when anything changed.
+  // mended frame onto the screen (one frame) when anything changed and the
+  // present copies it.
   static float wholeCost(const std::vector<DrawItem>& items, Size frame);
-  float mendedCost(const std::vector<DrawItem>& items, Size frame) const;
+  float mendedCost(const std::vector<DrawItem>& items, Size frame, bool copied = true) const;
 
  private:
   struct Seen {
@@ -50,6 +51,40 @@ class FrameDamage {
   std::vector<Seen> last_, next_;
   std::vector<Rect> regions_;
   bool known_ = false;
+};
+
+// Joins regions that overlap or nearly touch, and the two that cost least to
+// join while there are more than FrameDamage::MaxRegions.
+void mergeRegions(std::vector<Rect>& regions);
+
+// What the last few presents changed, for an output whose back buffer holds
+// the frame shown some presents ago (its age): what must be drawn again, as
+// well as this frame's own damage, to bring that buffer up to date.
+class PresentDamage {
+ public:
+  static constexpr int Remembered = 4;  // presents
+  static constexpr int PerPresent = 8;  // regions; more are joined into one box
+
+  // The frame now drawn changed everything, or this region (design points).
+  void drawnWhole();
+  void drawn(const Rect& region);
+  // What was drawn since the last present is now on screen.
+  void presented();
+  // Appends the regions changed since the frame shown `age` presents ago, up
+  // to the last present (what was drawn since is in the buffer already);
+  // false when that is not known: drawn whole since, too long ago, or age 0
+  // (the buffer's contents are undefined).
+  bool since(int age, std::vector<Rect>& out) const;
+
+ private:
+  struct Present {
+    bool whole = true;
+    int count = 0;
+    Rect regions[PerPresent];
+  };
+  Present now_;                // drawn since the last present
+  Present shown_[Remembered];  // [0] the last present
+  int shownCount_ = 0;
 };
 
 }  // namespace pf

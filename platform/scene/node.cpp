@@ -110,9 +110,12 @@ void Node::setLocalZOrder(int z) {
   if (parent_) parent_->childrenSorted_ = false;
 }
 
+// Every node's arrival is its own, so the order is total and a plain sort
+// gives the stable one; it needs no buffer, so a frame that reorders
+// allocates nothing.
 void Node::sortChildren() {
   if (childrenSorted_) return;
-  std::stable_sort(children_.begin(), children_.end(),
+  std::sort(children_.begin(), children_.end(),
                    [](const Handle<Node>& a, const Handle<Node>& b) {
                      if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
                      return a->arrival_ < b->arrival_;

@@ -105,14 +105,18 @@ void SceneManager::draw() {
   } else if ((change = damage_.compare(drawList_.items(), DrawnFrame)) ==
                  FrameDamage::Change::Large ||
              (change == FrameDamage::Change::Small &&
-              damage_.mendedCost(drawList_.items(), DrawnFrame) >=
+              damage_.mendedCost(drawList_.items(), DrawnFrame, r.presentCopiesFrame()) >=
                   FrameDamage::wholeCost(drawList_.items(), DrawnFrame))) {
     // Drawing it all once fills fewer pixels than mending and copying.
     r.beginUnkeptFrame();
   } else if (change == FrameDamage::Change::Unknown || !r.keepsFrame() || !r.beginPartialFrame()) {
     r.beginFrame();
   } else {
-    for (const Rect& region : damage_.regions()) {
+    regions_ = damage_.regions();
+    if (!r.staleRegions(regions_))
+      regions_.assign(1, Rect{0, 0, DrawnFrame.width, DrawnFrame.height});
+    mergeRegions(regions_);
+    for (const Rect& region : regions_) {
       Rect cleared = r.redrawRegion(region);
       if (!cleared.empty()) drawList_.drawWithin(cleared);
     }

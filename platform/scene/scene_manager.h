@@ -77,6 +77,7 @@ class SceneManager {
   bool designSet_ = false;
   DrawList drawList_;  // kept, so that a steady frame allocates nothing
   FrameDamage damage_;
+  std::vector<Rect> regions_;  // what a partial frame redraws
   bool redrawAll_ = true;
 };
 

@@ -1,6 +1,10 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +53,112 @@ void unpremultiply(uint8_t* pixels, size_t count) {
 }
 
 }  // namespace
+
+// The current EGL surface's queries, from the EGL library that SDL loaded
+// (opened again here, which finds the same one; under GLX there is no
+// current EGL display).
+struct SdlRenderer::Egl {
+  void* library = nullptr;
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLSurface surface = EGL_NO_SURFACE;
+  EGLBoolean (*querySurface)(EGLDisplay, EGLSurface, EGLint, EGLint*) = nullptr;
+  EGLBoolean (*surfaceAttrib)(EGLDisplay, EGLSurface, EGLint, EGLint) = nullptr;
+  bool tellsAge = false;  // EGL_EXT_buffer_age, else a preserved swap
+
+  ~Egl() {
+    if (library) SDL_UnloadObject(library);
+  }
+
+  template <class F>
+  bool find(F& function, const char* name) {
+    function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return function != nullptr;
+  }
+
+  static std::unique_ptr<Egl> current() {
+    auto egl = std::make_unique<Egl>();
+    for (const char* name : {"libEGL.so.1", "libEGL.so"})
+      if (!egl->library) egl->library = SDL_LoadObject(name);
+    if (!egl->library) return nullptr;
+    EGLDisplay (*currentDisplay)() = nullptr;
+    EGLSurface (*currentSurface)(EGLint) = nullptr;
+    const char* (*queryString)(EGLDisplay, EGLint) = nullptr;
+    if (!egl->find(currentDisplay, "eglGetCurrentDisplay") ||
+        !egl->find(currentSurface, "eglGetCurrentSurface") ||
+        !egl->find(queryString, "eglQueryString") ||
+        !egl->find(egl->querySurface, "eglQuerySurface") ||
+        !egl->find(egl->surfaceAttrib, "eglSurfaceAttrib"))
+      return nullptr;
+    egl->display = currentDisplay();
+    egl->surface = currentSurface(EGL_DRAW);
+    if (egl->display == EGL_NO_DISPLAY || egl->surface == EGL_NO_SURFACE) return nullptr;
+    const char* extensions = queryString(egl->display, EGL_EXTENSIONS);
+    egl->tellsAge = extensions && hasWord(extensions, "EGL_EXT_buffer_age");
+    return egl;
+  }
+
+  static bool hasWord(const char* list, const char* word) {
+    size_t n = std::strlen(word);
+    for (const char* p = std::strstr(list, word); p; p = std::strstr(p + 1, word))
+      if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == 0)) return true;
+    return false;
+  }
+
+  // Asks the swap to keep the back buffer as it is.
+  bool preserve() {
+    EGLint behaviour = 0;
+    return surfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           querySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
+  }
+
+  // 0: undefined contents.
+  int age() const {
+    EGLint age = 0;
+    return querySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) ? int(age) : 0;
+  }
+};
+
+// A GLX window's back buffer, which is never swapped: a present copies the
+// rectangles that changed to the window (GLX_MESA_copy_sub_buffer), so the
+// back buffer always holds the last frame drawn.
+struct SdlRenderer::Glx {
+  void* library = nullptr;
+  void* display = nullptr;
+  unsigned long drawable = 0;
+  void (*copySubBuffer)(void*, unsigned long, int, int, int, int) = nullptr;
+
+  ~Glx() {
+    if (library) SDL_UnloadObject(library);
+  }
+
+  static std::unique_ptr<Glx> current() {
+    auto glx = std::make_unique<Glx>();
+    glx->library = SDL_LoadObject("libGL.so.1");
+    if (!glx->library) return nullptr;
+    using Find = void* (*)(const unsigned char*);
+    auto find = reinterpret_cast<Find>(SDL_LoadFunction(glx->library, "glXGetProcAddressARB"));
+    auto context =
+        reinterpret_cast<void* (*)()>(SDL_LoadFunction(glx->library, "glXGetCurrentContext"));
+    auto display =
+        reinterpret_cast<void* (*)()>(SDL_LoadFunction(glx->library, "glXGetCurrentDisplay"));
+    auto drawable = reinterpret_cast<unsigned long (*)()>(
+        SDL_LoadFunction(glx->library, "glXGetCurrentDrawable"));
+    auto extensions = reinterpret_cast<const char* (*)(void*, int)>(
+        SDL_LoadFunction(glx->library, "glXQueryExtensionsString"));
+    auto screen =
+        reinterpret_cast<int (*)(void*)>(SDL_LoadFunction(glx->library, "glXGetCurrentScreen"));
+    if (!find || !context || !display || !drawable || !extensions || !context()) return nullptr;
+    glx->display = display();
+    glx->drawable = drawable();
+    const char* list =
+        glx->display ? extensions(glx->display, screen ? screen(glx->display) : 0) : nullptr;
+    if (!glx->drawable || !list || !Egl::hasWord(list, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    glx->copySubBuffer = reinterpret_cast<void (*)(void*, unsigned long, int, int, int, int)>(
+        find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    return glx->copySubBuffer ? std::move(glx) : nullptr;
+  }
+};
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Owned owned) : renderer_(renderer), owned_(owned) {
   SDL_BlendMode normal = premultipliedMode(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
@@ -160,6 +270,8 @@ void SdlRenderer::beginFrame() {
   } else if (keep_ && (drawIntoFrame(), inFrame_)) {
     frameValid_ = true;
     presentDue_ = true;
+    presents_.drawnWhole();
+    changedCount_ = -1;  // the whole output, bars too
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   } else {
     useSurfaceViewport();
@@ -190,10 +302,22 @@ void SdlRenderer::endFrame() {
 // A window's frame shows at a present. The kept frame is copied onto the surface
 // as it is, pixel for pixel, and the bars are cleared around it; when nothing
 // changed since the last present the screen already shows it.
+// Kept in place, the output already holds the frame: the present only swaps,
+// unless its back buffer holds an older frame that nothing mended since the
+// last present.
 void SdlRenderer::present() {
   presentedLast_ = false;
   if (owned_.window || owned_.surface) return;
-  if (keep_ && frame_ && frameValid_) {
+  if (keep_ && inPlace_ && frameValid_ && glx_) {
+    if (!presentDue_) return;
+    copyChanged();
+    presentDue_ = false;
+    presentedLast_ = true;
+    return;
+  }
+  if (keep_ && inPlace_ && frameValid_) {
+    if (!presentDue_ || (egl_ && !drawnSincePresent_)) return;
+  } else if (keep_ && frame_ && frameValid_) {
     if (!presentDue_) return;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -204,8 +328,61 @@ void SdlRenderer::present() {
     useSurfaceViewport();
   }
   SDL_RenderPresent(renderer_);
+  presents_.presented();
+  drawnSincePresent_ = false;
   presentDue_ = false;
   presentedLast_ = true;
+}
+
+// What was drawn since the last present (the whole output after a whole frame
+// or when the window's own pixels were lost), from the back buffer to the
+// window, rows counted from the bottom.
+void SdlRenderer::copyChanged() {
+  SDL_RenderFlush(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (copyAll_ || changedCount_ < 0) {
+    glx_->copySubBuffer(glx_->display, glx_->drawable, 0, 0, w, h);
+  } else {
+    PixelRect r = surfaceRect();
+    for (int i = 0; i < changedCount_; ++i) {
+      const PixelRect& c = changed_[size_t(i)];
+      glx_->copySubBuffer(glx_->display, glx_->drawable, r.x + c.x, h - (r.y + c.y + c.height),
+                          c.width, c.height);
+    }
+  }
+  copyAll_ = false;
+  changedCount_ = 0;
+}
+
+// A region mended, in the surface's pixels; past the room kept, one box holds them all.
+void SdlRenderer::noteChanged(const PixelRect& c) {
+  if (changedCount_ < 0) return;
+  if (changedCount_ < int(changed_.size())) {
+    changed_[size_t(changedCount_++)] = c;
+    return;
+  }
+  PixelRect& all = changed_[0];
+  for (const PixelRect& o : changed_) {
+    int x1 = std::max(all.x + all.width, o.x + o.width),
+        y1 = std::max(all.y + all.height, o.y + o.height);
+    all.x = std::min(all.x, o.x);
+    all.y = std::min(all.y, o.y);
+    all.width = x1 - all.x;
+    all.height = y1 - all.y;
+  }
+  int x1 = std::max(all.x + all.width, c.x + c.width),
+      y1 = std::max(all.y + all.height, c.y + c.height);
+  all.x = std::min(all.x, c.x);
+  all.y = std::min(all.y, c.y);
+  all.width = x1 - all.x;
+  all.height = y1 - all.y;
+  changedCount_ = 1;
+}
+
+void SdlRenderer::showAgain() {
+  presentDue_ = true;
+  copyAll_ = true;
 }
 
 // --- the kept frame ----------------------------------------------------------------
@@ -214,11 +391,49 @@ void SdlRenderer::present() {
 // which moves its pixels (or loses a small picture altogether): it draws every frame whole.
 void SdlRenderer::setKeepFrame(bool keep) {
   keep_ = keep && !cutsQuads_;
-  if (!keep) forgetFrame();
+  inPlace_ = keep_ && !owned_.window && !owned_.surface && keepInWindow();
+  if (!inPlace_) egl_.reset(), glx_.reset();
+  forgetFrame();
 }
 
+void SdlRenderer::setKeepFrameInPlace() {
+  keep_ = !cutsQuads_;
+  inPlace_ = keep_;
+  egl_.reset();
+  glx_.reset();
+  forgetFrame();
+}
+
+// A window whose EGL surface tells the age of its back buffer, or keeps it
+// across a swap, is mended in place; under GLX, or a surface that does
+// neither, its frame is kept in a picture.
+bool SdlRenderer::keepInWindow() {
+  glx_ = Glx::current();
+  if (glx_) {
+    logTagged(LogPriority::Info, Tag, "the window's frames are mended in place, shown by region");
+    return true;
+  }
+  egl_ = Egl::current();
+  if (!egl_) return false;
+  if (egl_->tellsAge) {
+    logTagged(LogPriority::Info, Tag, "the window's frames are mended by their age");
+    return true;
+  }
+  bool preserved = egl_->preserve();
+  egl_.reset();  // a preserved back buffer is always the last frame
+  if (preserved) logTagged(LogPriority::Info, Tag, "the window's frames are mended in place");
+  return preserved;
+}
+
+int SdlRenderer::bufferAge() const { return egl_ ? egl_->age() : 1; }
+
 // Straight onto the output, as without a kept frame; the next frame kept is whole.
+// Kept in place, that is a whole frame kept.
 void SdlRenderer::beginUnkeptFrame() {
+  if (inPlace_) {
+    beginFrame();
+    return;
+  }
   frameValid_ = false;
   presentDue_ = true;
   drawCalls_ = 0;
@@ -231,6 +446,7 @@ void SdlRenderer::beginUnkeptFrame() {
 void SdlRenderer::forgetFrame() {
   frameValid_ = false;
   presentDue_ = true;
+  copyAll_ = true;
 }
 
 bool SdlRenderer::makeFrame(int width, int height) {
@@ -252,9 +468,17 @@ bool SdlRenderer::makeFrame(int width, int height) {
   return true;
 }
 
-// Points to the kept frame (made at the surface's size), its whole area the viewport.
+// Points to the kept frame (made at the surface's size), its whole area the viewport;
+// kept in place, to the game's surface of the output.
 void SdlRenderer::drawIntoFrame() {
   PixelRect r = surfaceRect();
+  if (inPlace_ && r.width > 0 && r.height > 0) {
+    useSurfaceViewport();
+    frameWidth_ = r.width;
+    frameHeight_ = r.height;
+    inFrame_ = drawnSincePresent_ = true;
+    return;
+  }
   if (r.width <= 0 || r.height <= 0 || !makeFrame(r.width, r.height)) return;
   if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
     logTagged(LogPriority::Error, Tag, "cannot draw into the kept frame: %s", SDL_GetError());
@@ -266,16 +490,27 @@ void SdlRenderer::drawIntoFrame() {
   inFrame_ = true;
 }
 
+// A back buffer of undefined contents (age 0) is drawn whole; so is one older
+// than the presents remembered, by staleRegions.
 bool SdlRenderer::keepsFrame() const {
-  if (!keep_ || !frame_ || !frameValid_ || capturing_) return false;
+  if (!keep_ || (!frame_ && !inPlace_) || !frameValid_ || capturing_) return false;
+  if (egl_ && !drawnSincePresent_ && bufferAge() <= 0) return false;
   PixelRect r = surfaceRect();
   return r.width == frameWidth_ && r.height == frameHeight_;
+}
+
+// The back buffer's age is asked once after each present: the frames drawn
+// after that went into the same buffer.
+bool SdlRenderer::staleRegions(std::vector<Rect>& out) {
+  if (!inFrame_ || !egl_ || !firstSincePresent_) return true;
+  return presents_.since(bufferAge(), out);
 }
 
 bool SdlRenderer::beginPartialFrame() {
   if (!keepsFrame()) return false;
   drawCalls_ = 0;
   screens_ = 0;
+  firstSincePresent_ = !drawnSincePresent_;
   drawIntoFrame();
   return inFrame_;
 }
@@ -300,12 +535,19 @@ Rect SdlRenderer::redrawRegion(const Rect& region) {
   presentDue_ = true;
   float left = float(x0) / scaleX_, right = float(x1) / scaleX_;
   float top = DesignHeight - float(y0) / scaleY_, bottom = DesignHeight - float(y1) / scaleY_;
-  return {left, bottom, right - left, top - bottom};
+  Rect cleared{left, bottom, right - left, top - bottom};
+  presents_.drawn(cleared);
+  noteChanged(clip_);
+  return cleared;
 }
 
 bool SdlRenderer::readFrame(Image& out) {
-  if (!frame_ || !frameValid_ || inFrame_ || capturing_) return false;
-  if (SDL_SetRenderTarget(renderer_, frame_) != 0) return false;
+  if ((!frame_ && !inPlace_) || !frameValid_ || inFrame_ || capturing_) return false;
+  if (inPlace_) {
+    useSurfaceViewport();  // what is read
+  } else if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    return false;
+  }
   out.width = frameWidth_;
   out.height = frameHeight_;
   out.pixels.resize(size_t(out.width) * size_t(out.height) * 4);
@@ -315,6 +557,50 @@ bool SdlRenderer::readFrame(Image& out) {
   useSurfaceViewport();
   if (!read) out = Image{};
   return read;
+}
+
+// The window's own pixels, from the X server (a software GL driver's front
+// buffer is not the window's): only where a present copies by region.
+bool SdlRenderer::readWindow(Image& out) {
+  if (!glx_ || inFrame_ || capturing_) return false;
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (!x11) return false;
+  using GetImage =
+      XImage* (*)(Display*, unsigned long, int, int, unsigned, unsigned, unsigned long, int);
+  auto getImage = reinterpret_cast<GetImage>(SDL_LoadFunction(x11, "XGetImage"));
+  auto sync = reinterpret_cast<int (*)(Display*, int)>(SDL_LoadFunction(x11, "XSync"));
+  PixelRect r = surfaceRect();
+  auto* display = static_cast<Display*>(glx_->display);
+  XImage* image = nullptr;
+  if (getImage && sync) {
+    sync(display, 0);
+    image = getImage(display, glx_->drawable, r.x, r.y, unsigned(r.width), unsigned(r.height), ~0ul,
+                     ZPixmap);
+  }
+  if (image) {
+    out.width = r.width;
+    out.height = r.height;
+    out.pixels.resize(size_t(r.width) * size_t(r.height) * 4);
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+      if (!mask) return uint8_t(0);
+      int shift = 0;
+      while (!(mask & 1)) mask >>= 1, ++shift;
+      return uint8_t(((pixel >> shift) & mask) * 255 / mask);
+    };
+    for (int y = 0; y < r.height; ++y) {
+      for (int x = 0; x < r.width; ++x) {
+        unsigned long pixel = XGetPixel(image, x, y);
+        uint8_t* o = out.pixels.data() + (size_t(y) * size_t(r.width) + size_t(x)) * 4;
+        o[0] = channel(pixel, image->red_mask);
+        o[1] = channel(pixel, image->green_mask);
+        o[2] = channel(pixel, image->blue_mask);
+        o[3] = 255;
+      }
+    }
+    XDestroyImage(image);
+  }
+  SDL_UnloadObject(x11);
+  return image != nullptr;
 }
 
 // --- drawing -----------------------------------------------------------------------

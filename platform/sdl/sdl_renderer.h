@@ -10,10 +10,12 @@
 // Design points (768 x 1024, y up) are stretched over the game's 3:5 surface
 // of the output (surface_fit.h), whose bars stay black, or over the whole
 // image while capturing. One drawTriangles call is one draw call.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/scene/damage.h"
 #include "platform/sdl/surface_fit.h"
 #include "platform/system/renderer.h"
 
@@ -55,11 +57,16 @@ class SdlRenderer final : public Renderer {
   int drawCallsLastFrame() const override { return lastDrawCalls_; }
 
   // With a kept frame (a window's renderer keeps one; a headless one when
-  // asked; SDL's software renderer never) every frame is drawn into a picture of the surface's size
-  // that lasts from frame to frame, and present shows it; a partial frame mends only its regions,
-  // and a present after frames that changed nothing shows nothing new. Without, every frame is
-  // drawn whole on the output.
+  // asked; SDL's software renderer never) a partial frame mends only its regions, and a present
+  // after frames that changed nothing shows nothing new. Without, every frame is drawn whole on
+  // the output. The frame is kept in the output itself when its EGL surface keeps its back
+  // buffer across a swap (a preserved swap) or tells how old that buffer's frame is (its
+  // age), else in a picture of the surface's size that a present copies onto the output.
   void setKeepFrame(bool keep);
+  // A headless renderer's output is never swapped: it keeps its frame in place when asked.
+  void setKeepFrameInPlace();
+  // Whether the frame is kept in the output itself.
+  bool keepsFrameInPlace() const { return keep_ && inPlace_; }
   bool keepsFrame() const override;
   bool beginPartialFrame() override;
   bool canKeepFrame() const override { return keep_ && !capturing_; }
@@ -67,13 +74,23 @@ class SdlRenderer final : public Renderer {
   // Whether the last frame was drawn into the kept frame (whole or mended).
   bool lastFrameKept() const { return lastKept_; }
   Rect redrawRegion(const Rect& region) override;
-  // The kept frame as it stands, top row first, premultiplied as drawn;
-  // false without one.
+  bool staleRegions(std::vector<Rect>& out) override;
+  bool presentCopiesFrame() const override { return !inPlace_; }
+  // The kept frame as it stands (the game's surface of the output when kept
+  // in place), top row first, premultiplied as drawn; false without one.
   bool readFrame(Image& out);
+  // What a window shows of the game's surface (its front buffer), read as
+  // readFrame reads; false when it cannot be read.
+  bool readWindow(Image& out);
+  // The frame drawn since the last present is, pixel for pixel, the one the
+  // window shows: the next present copies only what changes after it.
+  void windowShowsFrame() { changedCount_ = 0, copyAll_ = false; }
+  // Whether a present copies only the regions that changed to the window.
+  bool presentsByRegion() const { return keep_ && inPlace_ && glx_ != nullptr; }
   // The window's pictures were lost (the driver's targets reset) or uncovered:
   // the next frame is drawn whole, or the next present shows the kept frame.
   void forgetFrame();
-  void showAgain() { presentDue_ = true; }
+  void showAgain();
   // The pixels filled by the last frame's triangles over the frame's own
   // (counted from their boxes, clipped to the regions): the fragments drawn,
   // in screens. The present's copy is not counted.
@@ -102,6 +119,10 @@ class SdlRenderer final : public Renderer {
   bool makeTarget(int width, int height);
   bool makeFrame(int width, int height);
   void drawIntoFrame();
+  bool keepInWindow();
+  void copyChanged();
+  void noteChanged(const PixelRect& region);
+  int bufferAge() const;
   void countFragments(const SDL_Vertex* vertices, const int* indices, int indexCount);
 
   SDL_Renderer* renderer_;
@@ -131,6 +152,19 @@ class SdlRenderer final : public Renderer {
   bool clipped_ = false;
   double screens_ = 0, lastScreens_ = 0;
   void (*glFlush_)() = nullptr;  // a headless GL renderer's
+  // Kept in the output: in a window when its swap keeps the back buffer or
+  // tells its age; in a headless one, which is never swapped.
+  bool inPlace_ = false;
+  bool drawnSincePresent_ = false;
+  bool firstSincePresent_ = false;  // the partial frame now drawn
+  PresentDamage presents_;          // with an age: what each present changed
+  struct Egl;
+  std::unique_ptr<Egl> egl_;  // the window's surface, when it tells its buffers' age
+  struct Glx;
+  std::unique_ptr<Glx> glx_;            // the window's, when a present copies only what changed
+  bool copyAll_ = true;                 // the window's own pixels are not the last frame's
+  std::array<PixelRect, 8> changed_{};  // mended since the last present, in the surface
+  int changedCount_ = -1;               // -1: all of the output
 };
 
 enum class HeadlessKind { Any, OpenGl, Software };

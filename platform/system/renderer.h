@@ -4,6 +4,7 @@
 // the frame to its output.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/system/geometry.h"
 #include "platform/system/image.h"
@@ -63,6 +64,14 @@ class Renderer {
   virtual bool canKeepFrame() const { return false; }
   virtual void beginUnkeptFrame() { beginFrame(); }
   virtual Rect redrawRegion(const Rect& region) { return region; }
+  // After beginPartialFrame: appends what the frame being mended lacks besides
+  // what changed since the last frame (an output whose back buffer holds the
+  // frame of some presents ago lacks what the presents since changed); false
+  // when it must be drawn whole after all.
+  virtual bool staleRegions(std::vector<Rect>&) { return true; }
+  // Whether showing a mended frame copies all of it to the screen, a cost that
+  // drawing everything would not add.
+  virtual bool presentCopiesFrame() const { return true; }
 };
 
 // A renderer that draws nothing; for hosts and tests that never look.

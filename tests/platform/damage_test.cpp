@@ -131,4 +131,44 @@ TEST(FrameDamage, AFirstFrameIsWhole) {
   EXPECT_TRUE(damage.regions().empty());
 }
 
+// A back buffer that holds the frame of `age` presents ago lacks what the
+// presents after it changed; what was drawn since the last present is in it
+// already. Past a whole frame, or further back than remembered, it is unknown.
+TEST(PresentDamage, AnOlderBufferLacksWhatTheLaterPresentsChanged) {
+  pf::PresentDamage presents;
+  std::vector<pf::Rect> stale;
+  EXPECT_FALSE(presents.since(0, stale)) << "undefined contents";
+  presents.drawnWhole();
+  presents.presented();
+  pf::Rect a{10, 10, 20, 20}, b{500, 600, 30, 40}, c{100, 900, 5, 5};
+  presents.drawn(a);
+  presents.presented();
+  presents.drawn(b);
+  presents.drawn(c);
+  presents.presented();
+  presents.drawn({0, 0, 768, 1024});  // drawn since: not stale
+  struct {
+    int age;
+    bool known;
+    std::vector<pf::Rect> lacks;
+  } cases[] = {
+      {1, true, {}}, {2, true, {b, c}}, {3, true, {b, c, a}}, {4, false, {}}, {9, false, {}}};
+  for (const auto& k : cases) {
+    stale.clear();
+    EXPECT_EQ(presents.since(k.age, stale), k.known) << "age " << k.age;
+    if (!k.known) continue;
+    EXPECT_EQ(stale.size(), k.lacks.size()) << "age " << k.age;
+    for (const pf::Rect& r : k.lacks) EXPECT_TRUE(covers(stale, r)) << "age " << k.age;
+  }
+  // More regions in one present than it holds still come back, joined.
+  for (int i = 0; i < 3 * pf::PresentDamage::PerPresent; ++i)
+    presents.drawn({float(i) * 30, float(i) * 40, 10, 10});
+  presents.presented();
+  stale.clear();
+  ASSERT_TRUE(presents.since(2, stale));
+  EXPECT_LE(int(stale.size()), pf::PresentDamage::PerPresent);
+  for (int i = 0; i < 3 * pf::PresentDamage::PerPresent; ++i)
+    EXPECT_TRUE(covers(stale, {float(i) * 30, float(i) * 40, 10, 10})) << i;
+}
+
 }  // namespace

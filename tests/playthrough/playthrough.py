@@ -3,13 +3,18 @@
 time in a fresh replay, and says how each play ended.
 
     playthrough.py REPLAY SCRIPT [--resources DIR] [--shots DIR] [--babies 1,2,3,4]
-                   [--transcript DIR] [--memory-unchecked] [--check-redraw]
+                   [--transcript DIR] [--memory-unchecked]
+                   [--check-redraw[=picture|window]]
 
 The replay tool plays the script itself (`replay --baby N SCRIPT`; its
 commands are in tools/replay/README.md). A script with a line `seeds S1 S2 ...`
 is played once for each seed instead, with the first baby. --shots keeps the
 shots as DIR/baby1-FILE (or seed5-FILE); --transcript keeps each play's whole
-output. Exit status 0 when every play passes.
+output. With --check-redraw the replay draws every frame as a window does,
+mending only what changed in the output itself (=picture: in a kept picture
+of the frame; =window: in a window on the display, which must show the frame
+mended), and no frame may differ from the same frame drawn whole. Exit
+status 0 when every play passes.
 """
 import argparse
 import os
@@ -31,7 +36,8 @@ def play(args, baby, seed, label):
     if args.resources:
         command += ["--resources", args.resources]
     if args.check_redraw:
-        command.append("--check-redraw")
+        command.append("--check-redraw" + ("" if args.check_redraw == "in-place"
+                                           else "=" + args.check_redraw))
     if args.memory_unchecked:
         command.append("--memory-unchecked")
     command += ["--shots", os.path.join(args.shots, label + "-")] if args.shots else ["--no-shots"]
@@ -62,7 +68,8 @@ def main():
     parser.add_argument("--babies", default="1,2,3,4")
     parser.add_argument("--transcript", help="folder for each play's whole output")
     parser.add_argument("--memory-unchecked", action="store_true")
-    parser.add_argument("--check-redraw", action="store_true")
+    parser.add_argument("--check-redraw", nargs="?", const="in-place",
+                        choices=["in-place", "picture", "window"])
     args = parser.parse_args()
     with open(args.script) as f:
         seeds = seeds_of(f.readlines())

@@ -197,7 +197,7 @@ TEST_P(RendererTest, ATallPictureGoesUpWhole) {
 
 // A kept frame mended in one region: what was there is cleared and drawn
 // again from the items that meet it, everything else stays, and the result is
-// the frame drawn whole, byte for byte.
+// the frame drawn whole, byte for byte; kept in a picture or in the output.
 TEST_P(RendererTest, AMendedFrameIsTheWholeFrame) {
   pf::TextureId red = solid({255, 0, 0, 255}), blue = solid({0, 0, 255, 255});
   constexpr Rgba White{255, 255, 255, 255};
@@ -215,36 +215,44 @@ TEST_P(RendererTest, AMendedFrameIsTheWholeFrame) {
     renderer_->beginFrame();
     renderer_->endFrame();
     EXPECT_FALSE(renderer_->keepsFrame()) << "SDL's software renderer draws every frame whole";
+    renderer_->setKeepFrameInPlace();
+    EXPECT_FALSE(renderer_->keepsFrameInPlace());
     return;
   }
-  EXPECT_FALSE(renderer_->beginPartialFrame());
-  renderer_->beginFrame();
-  frame(list, true);
-  list.flush();
-  renderer_->endFrame();
-  ASSERT_TRUE(renderer_->keepsFrame());
+  for (bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "kept in place" : "kept in a picture");
+    if (inPlace) renderer_->setKeepFrameInPlace();
+    EXPECT_EQ(renderer_->keepsFrameInPlace(), inPlace);
+    EXPECT_FALSE(renderer_->beginPartialFrame());
+    renderer_->beginFrame();
+    frame(list, true);
+    list.flush();
+    renderer_->endFrame();
+    ASSERT_TRUE(renderer_->keepsFrame());
 
-  frame(list, false);  // the red square goes; its box is the damage
-  pf::Rect gone{2 * Points, 31 * Points, 7 * Points, 7 * Points};
-  ASSERT_TRUE(renderer_->beginPartialFrame());
-  pf::Rect cleared = renderer_->redrawRegion(gone);
-  EXPECT_LE(cleared.minX(), gone.minX());
-  EXPECT_GE(cleared.maxY(), gone.maxY());
-  list.drawWithin(cleared);
-  renderer_->endFrame();
-  EXPECT_EQ(renderer_->drawCallsLastFrame(), 2);  // the background and the blue one
-  pf::Image mended, whole;
-  ASSERT_TRUE(renderer_->readFrame(mended));
+    frame(list, false);  // the red square goes; its box is the damage
+    pf::Rect gone{2 * Points, 31 * Points, 7 * Points, 7 * Points};
+    ASSERT_TRUE(renderer_->beginPartialFrame());
+    pf::Rect cleared = renderer_->redrawRegion(gone);
+    EXPECT_LE(cleared.minX(), gone.minX());
+    EXPECT_GE(cleared.maxY(), gone.maxY());
+    list.drawWithin(cleared);
+    renderer_->endFrame();
+    EXPECT_EQ(renderer_->drawCallsLastFrame(), 2);  // the background and the blue one
+    pf::Image mended, whole;
+    ASSERT_TRUE(renderer_->readFrame(mended));
 
-  renderer_->beginFrame();
-  list.flush();
-  renderer_->endFrame();
-  ASSERT_TRUE(renderer_->readFrame(whole));
-  EXPECT_EQ(mended.width, 60);
-  EXPECT_EQ(mended.height, 100);
-  EXPECT_TRUE(mended.pixels == whole.pixels);
-  Rgba background = at(whole, 1, 1);
-  EXPECT_EQ(at(whole, 8, 8), background) << "where the red square was";
+    renderer_->beginFrame();
+    list.flush();
+    renderer_->endFrame();
+    ASSERT_TRUE(renderer_->readFrame(whole));
+    EXPECT_EQ(mended.width, 60);
+    EXPECT_EQ(mended.height, 100);
+    EXPECT_TRUE(mended.pixels == whole.pixels);
+    Rgba background = at(whole, 1, 1);
+    EXPECT_EQ(at(whole, 8, 8), background) << "where the red square was";
+    list.clear();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RendererTest,

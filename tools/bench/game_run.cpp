@@ -100,7 +100,8 @@ void WindowPlayer::frame(bool touched) {
   pf::SdlRenderer& drawing = renderer_.inner();
   ++spell_->frames;
   spell_->missed += late;
-  spell_->screens += drawing.screensLastFrame() + (drawing.presentedLast() ? 1 : 0);
+  bool copied = drawing.presentedLast() && drawing.presentCopiesFrame() && drawing.lastFrameKept();
+  spell_->screens += drawing.screensLastFrame() + (copied ? 1 : 0);
 }
 
 void WindowPlayer::note(double work, uint64_t allocated, bool quiet) {

@@ -27,6 +27,8 @@ class TimingRenderer final : public pf::Renderer {
   void beginUnkeptFrame() override;
   bool beginPartialFrame() override;
   pf::Rect redrawRegion(const pf::Rect& region) override;
+  bool staleRegions(std::vector<pf::Rect>& out) override { return inner_->staleRegions(out); }
+  bool presentCopiesFrame() const override { return inner_->presentCopiesFrame(); }
   pf::SdlRenderer& inner() { return *inner_; }
 
   // Processor seconds in beginFrame, drawTriangles and endFrame since the

@@ -302,6 +302,13 @@ Command needs(size_t words, const char* usage, bool (*run)(Script&, const Words&
   };
 }
 
+// Under a redraw check the play ends here: what follows draws the same
+// frames again (the home room's later trips).
+bool redrawCheckedHere(Script& s, const Words&, Why&) {
+  if (s.settings().redrawChecked) s.stopped = true;
+  return true;
+}
+
 }  // namespace
 
 const std::map<std::string, Command>& commandTable() {
@@ -339,6 +346,7 @@ const std::map<std::string, Command>& commandTable() {
       {"wait-for-next", needs(2, "TEXT [SECONDS]", waitFor)},
       {"memory", needs(2, "NAME", memory)},
       {"expect-memory", needs(4, "A B KB", expectMemory)},
+      {"redraw-checked-here", redrawCheckedHere},
   };
   return table;
 }

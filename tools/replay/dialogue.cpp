@@ -84,7 +84,7 @@ bool playFile(const std::string& file, const ScriptSettings& settings) {
   numbered.answerSteps = true;
   Script script(numbered);
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number)
+  for (int number = 1; !script.stopped && std::getline(in, line); ++number)
     if (!answer(script, line, number)) return false;
   return playedThrough(script);
 }

@@ -1,4 +1,4 @@
-// build/replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]
+// build/replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw[=picture|window]]
 //              [--baby N] [--shots PREFIX | --no-shots] [--memory-unchecked] [SCRIPT]
 // Plays the real game with no window and no sound device, from commands on
 // standard input (or a script file), one frame of exactly 1/60 s at a time.
@@ -22,12 +22,12 @@ struct Options {
   unsigned long seed = 1;
   std::string data;
   std::string resources;
-  bool checkRedraw = false;
+  replay::RedrawCheck checkRedraw = replay::RedrawCheck::None;
   replay::ScriptSettings play;
 };
 
 constexpr const char* Usage =
-    "usage: replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw]\n"
+    "usage: replay [--seed N] [--data DIR] [--resources DIR] [--check-redraw[=picture|window]]\n"
     "              [--baby N] [--shots PREFIX | --no-shots] [--memory-unchecked] [SCRIPT]\n";
 
 bool parse(int argc, char** argv, Options& o) {
@@ -41,13 +41,18 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (arg == "--resources" && hasValue) {
       o.resources = argv[++i];
     } else if (arg == "--check-redraw") {
-      o.checkRedraw = true;
+      o.checkRedraw = replay::RedrawCheck::InPlace;
+    } else if (arg == "--check-redraw=picture") {
+      o.checkRedraw = replay::RedrawCheck::Picture;
+    } else if (arg == "--check-redraw=window") {
+      o.checkRedraw = replay::RedrawCheck::Window;
     } else if (!replay::playOption(argc, argv, i, o.play)) {
       std::fprintf(stderr, "replay: unknown option %s\n%s", arg.c_str(), Usage);
       return false;
     }
   }
   o.play.seed = o.seed;
+  o.play.redrawChecked = o.checkRedraw != replay::RedrawCheck::None;
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/scene/platform.h"
+#include "platform/sdl/desktop_window.h"
 #include "platform/sdl/headless.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/system/silent_audio.h"
@@ -72,6 +73,22 @@ class ShotsOnlyRenderer final : public pf::Renderer {
 // The renderer that draws every frame under checkRedraw.
 pf::SdlRenderer* checking = nullptr;
 unsigned long differed = 0;
+// Under RedrawCheck::Window; it lasts as long as the process.
+std::unique_ptr<pf::DesktopWindow> window;
+
+// A window on the display, as the desktop host opens one, whose present copies
+// only what changed.
+std::unique_ptr<pf::SdlRenderer> windowRenderer(std::string& why) {
+  window = pf::DesktopWindow::open("replay", &why);
+  if (!window) return nullptr;
+  window->resize(CheckWidth, CheckHeight);
+  auto drawing = window->createRenderer(&why);
+  if (drawing && !drawing->presentsByRegion()) {
+    why = "this display's " + drawing->name() + " renderer does not show a window by region";
+    return nullptr;
+  }
+  return drawing;
+}
 
 bool isFolder(const fs::path& p) {
   std::error_code ec;
@@ -155,10 +172,51 @@ void endIfSignalled() {
 
 unsigned long redrawFaults() { return differed; }
 
+namespace {
+
+// The first pixel whose colour differs, and how many do (alpha left out: a
+// window's own pixels may have none).
+size_t differing(const pf::Image& a, const pf::Image& b, size_t& first) {
+  size_t count = 0;
+  for (size_t i = 0; i < a.pixels.size(); i += 4) {
+    if (std::memcmp(&a.pixels[i], &b.pixels[i], 3) == 0) continue;
+    if (count++ == 0) first = i / 4;
+  }
+  return count;
+}
+
+void reportDiffering(const char* what, size_t count, size_t first, const pf::Image& image) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s: %zu pixels differ, the first at %zu %zu of %d x %d", what,
+                count, first % size_t(image.width), first / size_t(image.width), image.width,
+                image.height);
+  out().line("redraw", text);
+  ++differed;
+}
+
+// Shown as a host shows it, the window must hold the frame that was mended:
+// what the present copied, and what it left, together.
+void checkWindow() {
+  checking->present();
+  pf::Image shown, drawn;
+  if (!checking->readWindow(shown) || !checking->readFrame(drawn) ||
+      shown.pixels.size() != drawn.pixels.size()) {
+    out().line("redraw", "the window cannot be read");
+    ++differed;
+    return;
+  }
+  size_t first = 0, count = differing(shown, drawn, first);
+  if (count) reportDiffering("the window", count, first, shown);
+}
+
+}  // namespace
+
 // A frame that changed too much to keep was drawn whole on the output: there is
 // nothing mended to check.
 void checkRedrawnFrame() {
-  if (!checking || !checking->lastFrameKept()) return;
+  if (!checking) return;
+  if (window) checkWindow();
+  if (!checking->lastFrameKept()) return;
   pf::Image mended, whole;
   bool read = checking->readFrame(mended);
   pf::sceneManager().redrawEverything();
@@ -180,12 +238,26 @@ void checkRedrawnFrame() {
     out().line("redraw", text);
     ++differed;
   }
+  // Drawn whole again, the frame is the same (or was reported): what the
+  // window shows is still the frame, and the next present copies only what
+  // the next frame changes.
+  if (window) checking->windowShowsFrame();
 }
 
-void installBackends(const std::string& resources, const std::string& data, bool checkRedraw) {
+void installBackends(const std::string& resources, const std::string& data,
+                     RedrawCheck checkRedraw) {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);  // the tools end on signals themselves
   pf::Backends b;
-  if (checkRedraw) {
+  if (checkRedraw == RedrawCheck::Window) {
+    std::string why;
+    auto drawing = windowRenderer(why);
+    if (!drawing) {
+      std::fprintf(stderr, "replay: no window to check the redraw in: %s\n", why.c_str());
+      std::exit(2);
+    }
+    checking = drawing.get();
+    b.renderer = std::move(drawing);
+  } else if (checkRedraw != RedrawCheck::None) {
     std::string why;
     auto drawing =
         pf::createHeadlessRenderer(CheckWidth, CheckHeight, pf::HeadlessKind::OpenGl, &why);
@@ -193,7 +265,10 @@ void installBackends(const std::string& resources, const std::string& data, bool
       std::fprintf(stderr, "replay: no OpenGL to check the redraw with: %s\n", why.c_str());
       std::exit(2);
     }
-    drawing->setKeepFrame(true);
+    if (checkRedraw == RedrawCheck::InPlace)
+      drawing->setKeepFrameInPlace();
+    else
+      drawing->setKeepFrame(true);
     checking = drawing.get();
     b.renderer = std::move(drawing);
   } else {

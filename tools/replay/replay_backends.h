@@ -18,12 +18,16 @@ void endOnSignals(const std::string& folder);
 void endIfSignalled();
 // No window, no sound device; every Java method is present and reports
 // its call.
-// With checkRedraw every frame is drawn as a window draws it, mending only
-// what changed in a kept frame (at CheckWidth x CheckHeight, a size that
-// rounds design points unevenly), and checked against the same frame drawn
-// whole.
+// Under a redraw check every frame is drawn as a window draws it, mending
+// only what changed (at CheckWidth x CheckHeight, a size that rounds design
+// points unevenly), in the output itself as a window whose swap keeps its
+// back buffer does, or in a kept picture of the frame as other windows do,
+// and checked against the same frame drawn whole. Window mends in a window on
+// the display, shows each frame as a host does, copying only what changed,
+// and checks too that the window shows the frame mended.
+enum class RedrawCheck { None, InPlace, Picture, Window };
 void installBackends(const std::string& resources, const std::string& data,
-                     bool checkRedraw = false);
+                     RedrawCheck checkRedraw = RedrawCheck::None);
 constexpr int CheckWidth = 360, CheckHeight = 600;
 // After a frame: under checkRedraw, compares the mended frame with a whole
 // redraw and reports a `redraw` line when a pixel differs. The frames that

@@ -124,7 +124,7 @@ Script::Taken Script::take(const std::string& raw, int number, std::string& why)
 bool Script::runBlock(const std::vector<Line>& lines, size_t from, size_t to, std::string& why) {
   std::vector<std::string> texts;
   for (const Line& l : lines) texts.push_back(l.text);
-  for (size_t i = from; i < to; ++i) {
+  for (size_t i = from; i < to && !stopped; ++i) {
     if (startsWith(lines[i].text, "repeat ")) {
       size_t end = endOf(texts, i, to);
       if (!repeat(lines[i], lines, i + 1, end, why)) return false;
@@ -166,6 +166,7 @@ bool Script::repeat(const Line& head, const std::vector<Line>& lines, size_t fro
 }
 
 bool Script::runLine(const Line& line, std::string& why) {
+  if (stopped) return true;
   std::string text = line.text;
   if (!pick.empty()) replaceAll(text, "$PICK", pick);
   Words w = wordsOf(text);

@@ -21,6 +21,7 @@ struct ScriptSettings {
   std::string shotPrefix;     // put before the file of each shot
   bool takeShots = true;      // false: `shot` saves nothing
   bool memoryChecked = true;  // false: `expect-memory` only notes its figures
+  bool redrawChecked = false; // true: `redraw-checked-here` ends the play
   bool numbered = false;      // an error names its line (a script file)
   // Each step (a touch, a look, a wait, ...) ends with its own ok line, not
   // each command: the output is that of the low-level commands it stood for.
@@ -109,6 +110,7 @@ class Script {
   std::optional<Point> finger;         // where the finger is down, if it is
   std::map<std::string, long> memory;  // kilobytes resident, by name
   std::string pick;                    // what $PICK stands for, once picked
+  bool stopped = false;                // no more lines are played
 
  private:
   struct Line {
