@@ -16,13 +16,13 @@
 namespace replay {
 
 struct ScriptSettings {
-  int baby = 1;               // $BABY, and @baby its skeleton
-  unsigned long seed = 1;     // a line "seed S: ..." is played with seed S only
-  std::string shotPrefix;     // put before the file of each shot
-  bool takeShots = true;      // false: `shot` saves nothing
-  bool memoryChecked = true;  // false: `expect-memory` only notes its figures
-  bool redrawChecked = false; // true: `redraw-checked-here` ends the play
-  bool numbered = false;      // an error names its line (a script file)
+  int baby = 1;                // $BABY, and @baby its skeleton
+  unsigned long seed = 1;      // a line "seed S: ..." is played with seed S only
+  std::string shotPrefix;      // put before the file of each shot
+  bool takeShots = true;       // false: `shot` saves nothing
+  bool memoryChecked = true;   // false: `expect-memory` only notes its figures
+  bool redrawChecked = false;  // true: `redraw-checked-here` ends the play
+  bool numbered = false;       // an error names its line (a script file)
   // Each step (a touch, a look, a wait, ...) ends with its own ok line, not
   // each command: the output is that of the low-level commands it stood for.
   bool answerSteps = false;
