@@ -262,8 +262,7 @@ def fruit_choosing(still, which):
     still.sprite("LF_Penal.png", layout.PANEL, z=panel_z, scale=(2, 1), parent=panel)
     decorations(still)
     for i, at in enumerate(layout.THUMBS[:4], start=1):
-        still.sprite(f"furite_penal_thumb_{i}.png", at, z=panel_z, scale=(1, 0.64),
-                     box="#3a7bd5")
+        still.sprite(f"furite_penal_thumb_{i}.png", at, z=panel_z, box="#3a7bd5")
     still.sprite("Eating_darkBluePlate.png", layout.PLATE)
     still.sprite("common_next.png", layout.SCENE.NextPage, z=panel_z + layout.SCENE.PanelButtonZ,
                  box="#3a7bd5")
