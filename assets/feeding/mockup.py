@@ -37,10 +37,10 @@ PARK = (100000, 100000)
 SPOON_Z = layout.SCENE.SupportZ + 1   # the spoon in use goes over the particles
 FIT = layout.FIT
 ONE = layout.ONE
-SMEAR = {1: (210, 60, 50), 2: (250, 150, 40), 3: (190, 212, 80), 4: (250, 214, 60),
-         5: (196, 230, 100), 6: (210, 60, 50), 7: (250, 214, 96)}
-CRUMBS = {1: (1.0, 0, 0), 2: (0.94, 0.76, 0), 3: (0.62, 0.39, 0.03), 4: (0.9, 0.84, 0),
-          5: (0.54, 0.82, 0), 6: (0.84, 0.25, 0.078), 7: (0.94, 0.72, 0)}
+# Each fruit's smear on the face (of 255) and its crumbs' tint, by fruit.
+SMEAR = {n: tuple(fruit.smear) for n, fruit in enumerate(layout.SCENE.Fruits) if n}
+CRUMBS = {n: tuple(fruit.crumbs[:3]) for n, fruit in enumerate(layout.SCENE.Fruits) if n}
+CEREAL_SMEAR = tuple(round(c * 255) for c in layout.SCENE.SmearColour)
 
 
 def to_screen() -> np.ndarray:
@@ -141,8 +141,9 @@ def baby(still: Still, which: int, animation="Idle", t=0.0, smear=None, smear_al
 
     def paint_copy(canvas):
         layer = Image.new("RGBA", canvas.size, (0, 0, 0, 0))
-        skeleton.draw(layer, (bx, bt + 5 * STRETCH), 1.0, outfit())
-        alpha = layer.getchannel("A").point(lambda a: round(a * 150 / 255))
+        below = layout.SCENE.Baby[1] - layout.SCENE.Shadow[1]   # the black copy stands lower
+        skeleton.draw(layer, (bx, bt + below * STRETCH), 1.0, outfit())
+        alpha = layer.getchannel("A").point(lambda a: round(a * layout.SCENE.ShadowOpacity / 255))
         black = Image.new("RGBA", canvas.size, (0, 0, 0, 0))
         black.putalpha(alpha)
         canvas.alpha_composite(black)
@@ -271,7 +272,8 @@ def fruit_choosing(still, which):
 
 
 def fruit_eating(still, which, n, bites=0, held=None):
-    frame(still, which, 1, SMEAR[n], min(1.0, 0.15 * bites), "Eat_Idle" if held else "Idle")
+    frame(still, which, 1, SMEAR[n], min(1.0, layout.SCENE.SmearPerPiece * bites),
+          "Eat_Idle" if held else "Idle")
     decorations(still)
     still.sprite("Eating_darkBluePlate.png", layout.PLATE)
     places = layout.PLATE_LAYOUT[n]
@@ -435,7 +437,7 @@ def _water_level(still, percent, parent):
 
 def cereal_scene(still, which, state, boxes=False):
     bites = 3 if state == "feed" else 0
-    frame(still, which, 3, (255, 241, 182), 0.125 * bites, "Idle",
+    frame(still, which, 3, CEREAL_SMEAR, layout.SCENE.SmearPerSpoonful * bites, "Idle",
           bar=99 if state == "stir" else (0 if state == "cherry" else None))
     decorations(still)
     milk = {"start": 0, "milk": 0.6, "flakes": 1, "cherry": 1, "stir": 0.5, "feed": 0}[state]
