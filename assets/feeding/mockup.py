@@ -320,7 +320,8 @@ def board(still, n, stage):
         for k, at in enumerate(layout.BANANA_SLICES, start=1):
             if (k == 1 and stage >= 1) or (k == 2 and stage >= 2) or (k >= 3 and stage >= 3):
                 still.sprite("fruite7_part_22.png", at)
-        guides = [(0.32, (560, 595))] + [(0.32, (400, 617)), (0.32, (240, 590))]
+        banana = layout.BOARD.OpeningGuides[7].scale
+        guides = [(banana, (560, 595)), (banana, (400, 617)), (banana, (240, 590))]
         zones = layout.BANANA_ZONES
     else:
         if stage == 0:
@@ -328,16 +329,19 @@ def board(still, n, stage):
         else:
             left = f"fruite{n}_part_{22 if stage >= 2 else 2}.png"
             right = f"fruite{n}_part_{22 if stage >= 3 else 3}.png"
-            sx_left = 1.15 if (n == 1 and stage >= 2) else 1.0
-            sx_right = 1.15 if (n == 1 and stage >= 3) else 1.0
-            rx = 550 + (25 if n == 1 and stage >= 3 else 0)
-            still.sprite(left, layout.HALVES[0], scale=(sx_left, 0.8))
-            still.sprite(right, (rx, 572), scale=(sx_right, 0.8))
+            wider = 1 + layout.BOARD.Fruit1Widening   # fruit 1's halves widen as they are cut
+            sx_left = wider if (n == 1 and stage >= 2) else 1.0
+            sx_right = wider if (n == 1 and stage >= 3) else 1.0
+            rx, ry = layout.HALVES[1]
+            rx += layout.BOARD.Fruit1Shift if n == 1 and stage >= 3 else 0
+            still.sprite(left, layout.HALVES[0], scale=(sx_left, FIT[1]))
+            still.sprite(right, (rx, ry), scale=(sx_right, FIT[1]))
         s, dx, dy = layout.GUIDE_OPENING[n]
         ox, oy = layout.GUIDE_HALF_OFFSET[n]
-        s_after = 0.6 if n == 4 else s
-        guides = [(s, (396 + dx, 572 + dy)), (s_after, (200 + ox, 572 + oy)),
-                  (s_after, (550 + ox, 572 + oy))]
+        s_after = layout.BOARD.Fruit4HalfGuide if n == 4 else s
+        (wx, wy), (lx, ly), (hx, hy) = layout.OPENING_WHOLE, *layout.HALVES
+        guides = [(s, (wx + dx, wy + dy)), (s_after, (lx + ox, ly + oy)),
+                  (s_after, (hx + ox, hy + oy))]
         zones = layout.OPENING_ZONES
     if stage < 3:
         scale, at = guides[stage]
