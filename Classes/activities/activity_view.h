@@ -121,7 +121,8 @@ class ActivityView : public pf::Layer {
   // `progress_back` "common_progress_back.png" fit-scaled at `back`, and
   // `progress_bar` over "common_progress_bar.png" at (384, 960), at the fit
   // scale, filling from the left, at 0 %.
-  void addProgressBar(int backZ = 0, int barZ = 3, DesignPoint back = frame_layout::BarAt);
+  void addProgressBar(int backZ = frame_layout::BarBackZ, int barZ = frame_layout::BarZ,
+                      DesignPoint back = frame_layout::BarAt);
   // `key_listener` (calls onKeyReleased), created off; EnableKeyBack once
   // after `keyBackAfter` seconds.
   void addKeyListener(float keyBackAfter = 1.0f);

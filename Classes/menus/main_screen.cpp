@@ -107,7 +107,7 @@ bool MainScreen::init() {
 }
 
 void MainScreen::addBackground() {
-  background = addPicture("MS_bg.png", 0);
+  background = addPicture("MS_bg.png", BackgroundZ);
   background->setPosition(at({384, 512}));  // the window centre, not shifted
   background->setScale(designScale(RoomZoomFrom, RoomZoomFrom).x,
                        designScale(RoomZoomFrom, RoomZoomFrom).y);
@@ -201,9 +201,9 @@ void MainScreen::LateRun() {
 
 void MainScreen::addProps() {
   for (int i = 1; i <= 7; ++i) {
-    full_boxes[i] = addPicture(numbered("FullBox_%d.png", i), 0);
+    full_boxes[i] = addPicture(numbered("FullBox_%d.png", i), PropZ);
     full_boxes[i]->setScale(0);
-    back_items[i] = addPicture(numbered("Ms_Back_item_%d.png", i), 0);
+    back_items[i] = addPicture(numbered("Ms_Back_item_%d.png", i), PropZ);
     back_items[i]->setScale(i >= 6 ? 0.0f : 1.0f);
   }
 }
@@ -212,7 +212,7 @@ void MainScreen::moveProps() {
   for (const Slide& s : BackItemSlides) {
     pf::Sprite* item = back_items[s.entry];
     item->setPosition(roomPoint(s.from));
-    if (s.z != 0) item->setLocalZOrder(s.z);
+    if (s.z != PropZ) item->setLocalZOrder(s.z);
     item->run(pf::sequence(pf::moveTo(s.seconds, roomPoint(s.to)), settle()));
   }
   for (const PopUp& p : BackItemPops) {

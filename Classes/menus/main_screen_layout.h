@@ -11,6 +11,10 @@
 namespace home_layout {
 
 inline constexpr int YShift = 127;
+// What the scene draws goes by z-order, then by when it was made: the
+// background, the babies, each full box with its prop, then the pieces.
+inline constexpr int BackgroundZ = 0;
+inline constexpr int PropZ = 0;  // the full boxes and the props, but for a slide's own z
 inline constexpr int BabyZ = 2;
 inline constexpr int CopyZ = 0;
 inline constexpr int ShadowZ = -1;

@@ -219,9 +219,13 @@ def scene(resources: Path, state: str, baby: int) -> Image.Image:
     still.sprite("Bath_shower.png", layout.SHOWER.at, z=layout.SHOWER.z)
     if state == "soap":
         still.sprite("Soap_Use.png", (470, 480), z=layout.SOAP_IN_HAND.z)
+        # The foam at the middle of the resting soap's picture, in the soap's space.
+        rest_w, rest_h = still.picture("Soap_thumb.png").size
+        foam_at = (470 - layout.SOAP_IN_HAND.canvas[0] / 2 + rest_w / 2,
+                   480 - (layout.SOAP_IN_HAND.canvas[1] / 2 - rest_h / 2) * layout.FIT[1])
+        foam_scale = (SCENE.FoamScale * layout.FIT[0], SCENE.FoamScale * layout.FIT[1])
         still.items.append((layout.SOAP_IN_HAND.z, len(still.items), particles(
-            still, "plateFoam.plist", (470 - layout.SOAP_IN_HAND.canvas[0] / 2 + 80, 480 - (layout.SOAP_IN_HAND.canvas[1] / 2 - 60) * 0.8), (0.5, 0.4),
-            seconds=1.5)))
+            still, "plateFoam.plist", foam_at, foam_scale, seconds=1.5)))
     else:
         still.sprite("Soap_thumb.png", layout.SOAP.at, z=layout.SOAP.z)
     still.sprite("shampoo_thumb.png", layout.SHAMPOO.at, z=layout.SHAMPOO.z)

@@ -26,19 +26,21 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 HERE = Path(__file__).resolve().parent
-sys.path[:0] = [str(HERE), str(HERE.parents[1] / "assets" / "babies")]
+sys.path[:0] = [str(HERE), str(HERE.parents[1] / "assets" / "babies"),
+                str(HERE.parents[1] / "tools" / "assets")]
 
 import layout  # noqa: E402
 from draw import STRETCH  # noqa: E402
 
 SKELETONS = ["Baby", "Baby_2", "Baby_3", "Baby_4"]
 PARK = (100000, 100000)
+SPOON_Z = layout.SCENE.SupportZ + 1   # the spoon in use goes over the particles
 FIT = layout.FIT
 ONE = layout.ONE
-SMEAR = {1: (210, 60, 50), 2: (250, 150, 40), 3: (190, 212, 80), 4: (250, 214, 60),
-         5: (196, 230, 100), 6: (210, 60, 50), 7: (250, 214, 96)}
-CRUMBS = {1: (1.0, 0, 0), 2: (0.94, 0.76, 0), 3: (0.62, 0.39, 0.03), 4: (0.9, 0.84, 0),
-          5: (0.54, 0.82, 0), 6: (0.84, 0.25, 0.078), 7: (0.94, 0.72, 0)}
+# Each fruit's smear on the face (of 255) and its crumbs' tint, by fruit.
+SMEAR = {n: tuple(fruit.smear) for n, fruit in enumerate(layout.SCENE.Fruits) if n}
+CRUMBS = {n: tuple(fruit.crumbs[:3]) for n, fruit in enumerate(layout.SCENE.Fruits) if n}
+CEREAL_SMEAR = tuple(round(c * 255) for c in layout.SCENE.SmearColour)
 
 
 def to_screen() -> np.ndarray:
@@ -139,8 +141,9 @@ def baby(still: Still, which: int, animation="Idle", t=0.0, smear=None, smear_al
 
     def paint_copy(canvas):
         layer = Image.new("RGBA", canvas.size, (0, 0, 0, 0))
-        skeleton.draw(layer, (bx, bt + 5 * STRETCH), 1.0, outfit())
-        alpha = layer.getchannel("A").point(lambda a: round(a * 150 / 255))
+        below = layout.SCENE.Baby[1] - layout.SCENE.Shadow[1]   # the black copy stands lower
+        skeleton.draw(layer, (bx, bt + below * STRETCH), 1.0, outfit())
+        alpha = layer.getchannel("A").point(lambda a: round(a * layout.SCENE.ShadowOpacity / 255))
         black = Image.new("RGBA", canvas.size, (0, 0, 0, 0))
         black.putalpha(alpha)
         canvas.alpha_composite(black)
@@ -233,7 +236,7 @@ def frame(still: Still, which: int, meal: int, smear=None, smear_alpha=0.0, anim
                 part = image.crop((0, 0, w, image.height)).resize((w, image.height))
                 x, t = layout.true_of(layout.PROGRESS)
                 canvas.alpha_composite(part, (round(x - image.width / 2), round(t - part.height / 2)))
-        still.add(3, paint)
+        still.add(layout.FRAME.BarZ, paint)
 
 
 def decorations(still: Still):
@@ -247,7 +250,7 @@ def tissue(still: Still, held=False):
     name = "Eating_tissue_box.png" if held else "Eating_tissue_thumb.png"
     still.sprite(name, layout.TISSUE_BOX, scale=(1, 1) if held else FIT, box="#d53a7b")
     if held:
-        still.sprite("Eating_tissue_use.png", (372, 420), z=10)
+        still.sprite("Eating_tissue_use.png", (372, 420), z=layout.SCENE.TissueInHandZ)
         still.rect_box("#d53a7b", layout.FACE_RECT)
 
 
@@ -256,17 +259,21 @@ def tissue(still: Still, held=False):
 def fruit_choosing(still, which):
     frame(still, which, 1)
     panel = np.eye(3)
-    still.sprite("LF_Penal.png", layout.PANEL, z=5, scale=(2, 1), parent=panel)
+    panel_z = layout.SCENE.FruitPanelZ   # what the panel holds counts within it
+    still.sprite("LF_Penal.png", layout.PANEL, z=panel_z, scale=(2, 1), parent=panel)
     decorations(still)
     for i, at in enumerate(layout.THUMBS[:4], start=1):
-        still.sprite(f"furite_penal_thumb_{i}.png", at, z=5, scale=(1, 0.64), box="#3a7bd5")
+        still.sprite(f"furite_penal_thumb_{i}.png", at, z=panel_z, box="#3a7bd5")
     still.sprite("Eating_darkBluePlate.png", layout.PLATE)
-    still.sprite("common_next.png", layout.SCENE.NextPage, z=6, box="#3a7bd5")
-    still.sprite("common_previouse.png", layout.SCENE.PreviousPage, z=6, opacity=160 / 255)
+    still.sprite("common_next.png", layout.SCENE.NextPage, z=panel_z + layout.SCENE.PanelButtonZ,
+                 box="#3a7bd5")
+    still.sprite("common_previouse.png", layout.SCENE.PreviousPage,
+                 z=panel_z + layout.SCENE.PanelButtonZ, opacity=layout.SCENE.InactiveButton / 255)
 
 
 def fruit_eating(still, which, n, bites=0, held=None):
-    frame(still, which, 1, SMEAR[n], min(1.0, 0.15 * bites), "Eat_Idle" if held else "Idle")
+    frame(still, which, 1, SMEAR[n], min(1.0, layout.SCENE.SmearPerPiece * bites),
+          "Eat_Idle" if held else "Idle")
     decorations(still)
     still.sprite("Eating_darkBluePlate.png", layout.PLATE)
     places = layout.PLATE_LAYOUT[n]
@@ -276,15 +283,15 @@ def fruit_eating(still, which, n, bites=0, held=None):
             continue
         x, y, turn, mirrored = place
         at = (x, y)
-        z = 10 - i
+        z = layout.SCENE.HeldPieceZ - i
         if held == i:
-            at, z = (380, 345 + 8), 10
+            at, z = (380, 345 + 8), layout.SCENE.HeldPieceZ
             turn = 0
         still.sprite(f"furite_inside_plate_{n}.png", at, z=z, turn=turn, flip=mirrored,
                      box="#3a7bd5" if held in (None, i) else None)
     still.rect_box("#e0302a", layout.FRUIT_MOUTH)
     if held:
-        particles(still, "Eating.plist", (380, 347.2), ONE, 0.3, 100,
+        particles(still, "Eating.plist", (380, 347.2), ONE, 0.3, layout.SCENE.SupportZ,
                   start_colour=[*CRUMBS[n], 0.5], end_colour=[*CRUMBS[n], 0.0])
 
 
@@ -302,8 +309,9 @@ def board(still, n, stage):
     still.sprite("LF_Penal.png", layout.BOARD.PanelBackdrop, scale=(2, 1))
     for i, at in enumerate(layout.THUMBS[:4], start=1):
         still.sprite(f"furite_penal_thumb_{i}.png", at, box="#3a7bd5")
-    still.sprite("common_next.png", layout.BOARD.NextPage, z=1)
-    still.sprite("common_previouse.png", layout.BOARD.PreviousPage, z=1, opacity=160 / 255)
+    still.sprite("common_next.png", layout.BOARD.NextPage, z=layout.BOARD.PageButtonZ)
+    still.sprite("common_previouse.png", layout.BOARD.PreviousPage, z=layout.BOARD.PageButtonZ,
+                 opacity=layout.BOARD.InactiveButton / 255)
     if n == 7:
         for k in (1, 2, 3, 4):
             hidden = (k == 1 and stage >= 1) or (k == 2 and stage >= 2) or (k in (3, 4) and stage >= 3)
@@ -312,7 +320,8 @@ def board(still, n, stage):
         for k, at in enumerate(layout.BANANA_SLICES, start=1):
             if (k == 1 and stage >= 1) or (k == 2 and stage >= 2) or (k >= 3 and stage >= 3):
                 still.sprite("fruite7_part_22.png", at)
-        guides = [(0.32, (560, 595))] + [(0.32, (400, 617)), (0.32, (240, 590))]
+        banana = layout.BOARD.OpeningGuides[7].scale
+        guides = [(banana, (560, 595)), (banana, (400, 617)), (banana, (240, 590))]
         zones = layout.BANANA_ZONES
     else:
         if stage == 0:
@@ -320,20 +329,23 @@ def board(still, n, stage):
         else:
             left = f"fruite{n}_part_{22 if stage >= 2 else 2}.png"
             right = f"fruite{n}_part_{22 if stage >= 3 else 3}.png"
-            sx_left = 1.15 if (n == 1 and stage >= 2) else 1.0
-            sx_right = 1.15 if (n == 1 and stage >= 3) else 1.0
-            rx = 550 + (25 if n == 1 and stage >= 3 else 0)
-            still.sprite(left, layout.HALVES[0], scale=(sx_left, 0.8))
-            still.sprite(right, (rx, 572), scale=(sx_right, 0.8))
+            wider = 1 + layout.BOARD.Fruit1Widening   # fruit 1's halves widen as they are cut
+            sx_left = wider if (n == 1 and stage >= 2) else 1.0
+            sx_right = wider if (n == 1 and stage >= 3) else 1.0
+            rx, ry = layout.HALVES[1]
+            rx += layout.BOARD.Fruit1Shift if n == 1 and stage >= 3 else 0
+            still.sprite(left, layout.HALVES[0], scale=(sx_left, FIT[1]))
+            still.sprite(right, (rx, ry), scale=(sx_right, FIT[1]))
         s, dx, dy = layout.GUIDE_OPENING[n]
         ox, oy = layout.GUIDE_HALF_OFFSET[n]
-        s_after = 0.6 if n == 4 else s
-        guides = [(s, (396 + dx, 572 + dy)), (s_after, (200 + ox, 572 + oy)),
-                  (s_after, (550 + ox, 572 + oy))]
+        s_after = layout.BOARD.Fruit4HalfGuide if n == 4 else s
+        (wx, wy), (lx, ly), (hx, hy) = layout.OPENING_WHOLE, *layout.HALVES
+        guides = [(s, (wx + dx, wy + dy)), (s_after, (lx + ox, ly + oy)),
+                  (s_after, (hx + ox, hy + oy))]
         zones = layout.OPENING_ZONES
     if stage < 3:
         scale, at = guides[stage]
-        still.sprite("Fruite_CutLine.png", at, z=2, scale=(1, scale), box="#2aa05a")
+        still.sprite("Fruite_CutLine.png", at, z=layout.BOARD.GuideZ, scale=(1, scale), box="#2aa05a")
         begin, end = zones[stage]
         still.rect_box("#e0302a", begin)
         still.rect_box("#e0302a", end)
@@ -346,7 +358,8 @@ def plates(still, n):
         place = layout.PLATE_LAYOUT[n][i - 1]
         if place:
             x, y, turn, mirrored = place
-            still.sprite(f"furite_inside_plate_{n}.png", (x, y), z=10 - i, turn=turn, flip=mirrored)
+            still.sprite(f"furite_inside_plate_{n}.png", (x, y), z=layout.SCENE.HeldPieceZ - i,
+                         turn=turn, flip=mirrored)
 
 
 # --- Milk -------------------------------------------------------------------------------------------
@@ -370,7 +383,7 @@ def milk_scene(still, which, state):
     capped = state in ("shake", "feed")
     cap_at = (252, 280) if capped else ((252, 285 - 5 + 30) if state == "cap" else layout.CAP_REST)
     if state not in ("cap", "shake", "feed", "drink"):
-        still.sprite("MilkBottle_Sedow.png", layout.CAP_SHADOW, z=4)
+        still.sprite("MilkBottle_Sedow.png", layout.CAP_SHADOW, z=layout.SCENE.CapShadowZ)
     ops = {"MilkBottle_Sedow": 1.0, "Milk_Bottel": 1.0, "Milk_milk": 0.0, "Milk_powder": 0.0,
            "Milk_water": 0.0, "Milk_Bottel_Uppart": 1.0, "Milk_close": 1.0}
     if state in ("water", "cap", "shake", "feed"):
@@ -384,7 +397,9 @@ def milk_scene(still, which, state):
     level = {"water": 45, "cap": 100, "shake": 100, "feed": 100}.get(state, 0)
     for i, name in enumerate(BOTTLE_NAMES, start=1):
         at = layout.BOTTLE_SHADOW if i == 1 else (cap_at if i == 7 else layout.BOTTLE)
-        z = 5 if i >= 6 else (4 if (i == 3 and state in ("shake", "feed")) else 3)
+        z = layout.SCENE.BottleLayers[i].z
+        if i == layout.SCENE.Milk and state in ("shake", "feed"):   # made: over the water
+            z = layout.SCENE.BottleLayers[layout.SCENE.Water].z + 1
         if i == 5 or ops[name] == 0:
             continue
         still.sprite(f"{name}.png", at, z=z, opacity=ops[name], parent=parent,
@@ -392,14 +407,16 @@ def milk_scene(still, which, state):
         if i == 4 and level:
             _water_level(still, level, parent)
     if state == "start":
-        still.sprite("MilkBox_thumb.png", layout.POWDER_HOME, z=7, box="#3a7bd5")
+        still.sprite("MilkBox_thumb.png", layout.POWDER_HOME, z=layout.SCENE.ToolZ, box="#3a7bd5")
     if state == "powder":
         x, y, turn = layout.POWDER_POUR
-        still.sprite("MilkBox_Use.png", (x, y), z=3, turn=turn, parent=parent)
-        particles(still, "FlourPartical2.plist", layout.FLOUR_AT, FIT, 1.6, 4, parent=parent)
+        still.sprite("MilkBox_Use.png", (x, y), z=layout.SCENE.PouringBoxZ, turn=turn, parent=parent)
+        particles(still, "FlourPartical2.plist", layout.FLOUR_AT, FIT, 1.6, layout.SCENE.FlourZ,
+                  parent=parent)
     if state == "water":
-        still.sprite("Jug_water_ani_4.png", layout.JUG_POUR, z=7, parent=parent)
-        still.sprite("jug_water_flow_1.png", layout.FLOW, z=8, scale=ONE, parent=parent)
+        still.sprite("Jug_water_ani_4.png", layout.JUG_POUR, z=layout.SCENE.ToolZ, parent=parent)
+        still.sprite("jug_water_flow_1.png", layout.FLOW, z=layout.SCENE.WaterFlowZ, scale=ONE,
+                     parent=parent)
     if state == "start":
         still.rect_box("#e0302a", (*layout.BOTTLE_MOUTH, 2, 2))
         still.rect_box("#2aa05a", layout.CAP_PICK)
@@ -417,14 +434,14 @@ def _water_level(still, percent, parent):
     part.paste(image.crop((0, h - keep, w, h)), (0, h - keep))
     name = f"_water_{percent}"
     still.cache[name] = part
-    still.sprite(name, layout.BOTTLE, z=3, parent=parent)
+    still.sprite(name, layout.BOTTLE, z=layout.SCENE.WaterLevelZ, parent=parent)
 
 
 # --- Cereal ---------------------------------------------------------------------------------------
 
 def cereal_scene(still, which, state, boxes=False):
     bites = 3 if state == "feed" else 0
-    frame(still, which, 3, (255, 241, 182), 0.125 * bites, "Idle",
+    frame(still, which, 3, CEREAL_SMEAR, layout.SCENE.SmearPerSpoonful * bites, "Idle",
           bar=99 if state == "stir" else (0 if state == "cherry" else None))
     decorations(still)
     milk = {"start": 0, "milk": 0.6, "flakes": 1, "cherry": 1, "stir": 0.5, "feed": 0}[state]
@@ -446,37 +463,39 @@ def cereal_scene(still, which, state, boxes=False):
                          box="#8a5ad5" if boxes and state == "feed" else None)
     still.sprite("food_Bowl_up.png", layout.BOWL)
     if state == "start":
-        still.sprite("food_Baby_Food_shadow_1.png", layout.PACK_HOME, z=7, box="#3a7bd5")
+        still.sprite("food_Baby_Food_shadow_1.png", layout.PACK_HOME, z=layout.SCENE.ToolZ,
+                     box="#3a7bd5")
         still.rect_box("#e0302a", (*layout.BOWL_DROP, 2, 2))
     if state == "milk":
         x, y, turn = layout.MILK_POUR
-        still.sprite("food_Baby_Food_1.png", (x, y), z=7, turn=turn)
-        particles(still, "MilkFlow_Particle.plist", layout.MILK_FLOW_AT, ONE, 1.5, 10)
+        still.sprite("food_Baby_Food_1.png", (x, y), z=layout.SCENE.ToolZ, turn=turn)
+        particles(still, "MilkFlow_Particle.plist", layout.MILK_FLOW_AT, ONE, 1.5,
+                  layout.SCENE.PourFlowZ)
     if state == "flakes":
         x, y, turn = layout.FLAKES_POUR
-        still.sprite("food_Baby_Food_2.png", (x, y), z=7, turn=turn)
-        particles(still, "Milk_Particle.plist", layout.FLAKES_FLOW_AT, FIT, 1.2, 10,
+        still.sprite("food_Baby_Food_2.png", (x, y), z=layout.SCENE.ToolZ, turn=turn)
+        particles(still, "Milk_Particle.plist", layout.FLAKES_FLOW_AT, FIT, 1.2, layout.SCENE.PourFlowZ,
                   texture="flake1.png", speed_less=80)
     if state == "cherry":
         x, y, turn = layout.CHERRY_POUR
         cherry = layer_matrix((0, 0))
         for name in ("Red_Fruite_Bowl.png", "Red_Fruite_Inside.png", "Red_Fruite_Bowl_Up.png"):
-            still.sprite(name, (x, y), z=10, turn=turn, parent=cherry,
+            still.sprite(name, (x, y), z=layout.SCENE.CherryLayerZ, turn=turn, parent=cherry,
                          opacity=0.5 if "Inside" in name else 1)
-        particles(still, "Milk_Particle.plist", layout.CHERRY_FLOW_AT, FIT, 1.2, 10,
+        particles(still, "Milk_Particle.plist", layout.CHERRY_FLOW_AT, FIT, 1.2, layout.SCENE.PourFlowZ,
                   texture="Red_Fruite_Texture.png", speed_less=100, count_less=30)
     spoon_ready = state in ("cherry", "stir", "feed", "start", "milk", "flakes")
     if state == "stir":
         x0, x1, y0, y1 = layout.SPOON_STIR
-        still.sprite("food_spoon_on_use.png", ((x0 + x1) / 2 - 40, (y0 + y1) / 2), z=101,
+        still.sprite("food_spoon_on_use.png", ((x0 + x1) / 2 - 40, (y0 + y1) / 2), z=SPOON_Z,
                      scale=ONE, turn=layout.SPOON_STIR_TURN)
         still.rect_box("#e0302a", (x0, y0, x1 - x0, y1 - y0))
     elif state == "feed":
         finger = (387 + 75 + 35, 343 - 20)
         spoon_at = (finger[0] - 70, finger[1] + 20)
-        still.sprite("food_spoon_on_use.png", spoon_at, z=101, scale=ONE)
+        still.sprite("food_spoon_on_use.png", spoon_at, z=SPOON_Z, scale=ONE)
         _spoon_food(still, spoon_at)
-        still.sprite("food_trim_part_3.png", (finger[0] - 75, finger[1] + 20), z=-10,
+        still.sprite("food_trim_part_3.png", (finger[0] - 75, finger[1] + 20), z=layout.SCENE.ScoopZ,
                      box="#e0302a")
         still.rect_box("#e0302a", layout.CEREAL_MOUTH)
     elif spoon_ready:
@@ -487,7 +506,7 @@ def _spoon_food(still, spoon_at):
     thumb = still.picture("food_spoon_on_thumb.png")
     use = still.picture("food_spoon_on_use.png")
     parent = node_matrix(spoon_at, ONE, 0, use.size)
-    still.sprite("Food_mix.png", (thumb.width / 2, thumb.height / 2), z=101, scale=ONE,
+    still.sprite("Food_mix.png", (thumb.width / 2, thumb.height / 2), z=SPOON_Z, scale=ONE,
                  parent=parent)
 
 

@@ -13,7 +13,7 @@ over that height and exported at 1024.
 
 Who owns what: the scene's C++ layout header (Classes/menus/main_screen_layout.h) owns every place,
 anchor, shift, scale and z-order; this module reads them from there. It owns what only the pictures
-know: how each is cut from the drawing, and the order the scene ends up drawing them in.
+know: how each is cut from the drawing.
 """
 
 from __future__ import annotations
@@ -88,14 +88,19 @@ SHADOW = "level_charcter_shadow.png"
 SHADOW_OFFSET = SCENE.ShadowOffset
 SHADOW_SCALE = SCENE.ShadowScale
 
-# The order in which the scene draws what it shows (z, then arrival).
-DRAW_ORDER = [
-    "MS_bg.png",
-    *[name for i in range(1, 8) for name in (f"FullBox_{i}.png", f"Ms_Back_item_{i}.png")
-      if name != "Ms_Back_item_4.png"],
-    "MS_sound-on.png", "MS_share.png", "MS_vocal-on.png", "Ms_back.png", "MS_my.png",
-    "MS_chair2.png", "MS_chair1.png",
-    "Ms_Back_item_4.png", "MS_title-bg.png",          # z 1
-    "Baby_3", "Baby_2",                                # z 2
-    "MS_play.png",                                     # z 12
-]
+
+
+def _drawing_order() -> list[str]:
+    """What the scene shows, in the order it draws it: by z-order, then by when it was made (the
+    background, the babies, each full box with its prop, then the pieces in their table's order)."""
+    slide_z = {slide.entry: slide.z for slide in SCENE.BackItemSlides}
+    made = [(SCENE.BackgroundZ, "MS_bg.png")]
+    made += [(baby.z, baby.name) for baby in SCENE.Babies if baby.z == SCENE.BabyZ]
+    for i in range(1, len(SCENE.FullBoxPlaces)):
+        made += [(SCENE.PropZ, f"FullBox_{i}.png"),
+                 (slide_z.get(i, SCENE.PropZ), f"Ms_Back_item_{i}.png")]
+    made += [(piece.z, piece.picture) for piece in SCENE.Pieces]
+    return [name for _, name in sorted(made, key=lambda m: m[0])]
+
+
+DRAW_ORDER = _drawing_order()

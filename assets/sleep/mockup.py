@@ -34,6 +34,7 @@ from layout import STRETCH, true_point  # noqa: E402
 
 SKELETONS = ["Baby", "Baby_2", "Baby_3", "Baby_4"]
 FIT = (1.0, 0.8)
+DIMMED = layout.SCENE.InactiveButtonOpacity / 255   # the page button of the page shown
 STATES = ["start", "dark", "covered", "asleep", "touch"]
 
 
@@ -151,8 +152,8 @@ def scene(resources: list[Path], state: str, baby: int, rock: float,
     shown = outfit(pacifier=pacifier)
     origin = on_bed(layout.BABY_ON_BED)
     copy = Image.new("RGBA", still.canvas.size, (0, 0, 0, 0))
-    skeleton.draw(copy, origin, 1.01, shown)
-    grey = 130 / 255
+    skeleton.draw(copy, origin, layout.SCENE.CopyScale, shown)
+    grey = layout.SCENE.CopyTint[0] / 255
     r, g, b, a = copy.split()
     copy = Image.merge("RGBA", [ch.point(lambda v: round(v * grey)) for ch in (r, g, b)] + [a])
     still.canvas.alpha_composite(copy)
@@ -173,8 +174,8 @@ def scene(resources: list[Path], state: str, baby: int, rock: float,
 
     # the panel and the frame's buttons
     still.sprite("LF_Penal.png", layout.PANEL_AT, scale=layout.PANEL_SCALE)
-    still.sprite("common_next.png", layout.PAGE_FORWARD_AT, opacity=160 / 255 if page == 2 else 1)
-    still.sprite("common_previouse.png", layout.PAGE_BACK_AT, opacity=1 if page else 160 / 255)
+    still.sprite("common_next.png", layout.PAGE_FORWARD_AT, opacity=DIMMED if page == 2 else 1)
+    still.sprite("common_previouse.png", layout.PAGE_BACK_AT, opacity=1 if page else DIMMED)
     still.sprite("LF_BabyButton.png", layout.HOME_AT)
     # as built the first page is squashed to 0.64; a page turn pops the thumbnails in to the fit
     thumb_scale = layout.THUMB_SCALE_AFTER_PAGING if page else layout.THUMB_SCALE_AT_BUILD

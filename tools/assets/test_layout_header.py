@@ -192,6 +192,28 @@ def written_points(path: Path) -> list[tuple[int, tuple]]:
     return out
 
 
+def written_z_orders(path: Path) -> list[tuple[int, str]]:
+    """(line, text) of each z-order written as a number other than 0: a `z=` argument, the first
+    argument of an `add(z, paint)`, or a number assigned to a name `z` or ending in `_z`/`Z`."""
+    def number(node):
+        if isinstance(node, ast.UnaryOp) and isinstance(node.op, ast.USub):
+            node = node.operand
+        return isinstance(node, ast.Constant) and type(node.value) in (int, float) and node.value != 0
+
+    out = []
+    for node in ast.walk(ast.parse(path.read_text())):
+        if isinstance(node, ast.Call):
+            named = [k.value for k in node.keywords if k.arg == "z"]
+            adds = isinstance(node.func, ast.Attribute) and node.func.attr in ("add", "_add")
+            if any(number(v) for v in named) or (adds and node.args and number(node.args[0])):
+                out.append((node.lineno, ast.unparse(node)[:60]))
+        elif isinstance(node, ast.Assign) and number(node.value):
+            for target in node.targets:
+                if isinstance(target, ast.Name) and (target.id == "z" or target.id.endswith(("_z", "_Z"))):
+                    out.append((node.lineno, ast.unparse(node)))
+    return out
+
+
 class OneOwner(unittest.TestCase):
     def test_no_layout_or_mockup_writes_a_point_its_scene_s_header_owns(self):
         for family, stems in FAMILIES.items():
@@ -204,6 +226,17 @@ class OneOwner(unittest.TestCase):
                     copies = [(line, value) for line, value in written_points(path)
                               if value in owned]
                     self.assertEqual(copies, [], "read these from the layout header")
+
+    def test_no_mockup_writes_a_z_order_of_its_own(self):
+        """Each z-order is the scene's: a mock-up stacks by names from the header, not by numbers
+        (0, the default of every builder, aside)."""
+        for family in FAMILIES:
+            for name in ("layout.py", "mockup.py", "look.py"):
+                path = REPO / "assets" / family / name
+                if not path.exists():
+                    continue
+                with self.subTest(f"{family}/{name}"):
+                    self.assertEqual(written_z_orders(path), [], "read these from the layout header")
 
 
 if __name__ == "__main__":

@@ -212,7 +212,7 @@ void Bath_View::addWaterDrops() {
 void Bath_View::addFoam() {
   pf::Size soap = rub_probe->contentSize();
   soap_foam_particle = addParticles(soap_tool, "plateFoam.plist", {soap.width / 2, soap.height / 2},
-                                    -1, 0.5f, false);
+                                    FoamZ, FoamScale, false);
   soap_foam_particle->setPositionType(pf::PositionType::Grouped);
 }
 

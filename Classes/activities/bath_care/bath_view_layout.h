@@ -38,6 +38,10 @@ inline constexpr Placed Shampoo{{673, 367}, 2};
 inline constexpr Placed Decoration{{377, 248}, 3};
 inline constexpr int ToolZ = 2;     // the soap and the bottle at rest
 inline constexpr int InHandZ = 30;  // and in the hand
+// The soap's foam rides on the soap, behind it, at the middle of the soap's
+// resting picture, at this scale of the soap's.
+inline constexpr int FoamZ = -1;
+inline constexpr float FoamScale = 0.5f;
 inline constexpr DesignPoint BabyAt{400, 140};
 inline constexpr int BarZ = 2;  // the progress bar and its back
 

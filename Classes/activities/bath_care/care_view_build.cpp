@@ -82,7 +82,7 @@ void Care_View::addDiaperBar() {
   diaper_page_next = place("common_next.png", care_layout::PageNextAt, 1);
   diaper_page_previous = place("common_previouse.png", care_layout::PagePreviousAt, 1);
   diaper_page_previous->setOpacity(care_layout::InactiveButtonOpacity);
-  addProgressBar(0, 3);
+  addProgressBar();
   char picture[32];
   for (int i = 1; i <= DiaperCount; ++i) {
     std::snprintf(picture, sizeof picture, "diaper_thumb_%d.png", i);

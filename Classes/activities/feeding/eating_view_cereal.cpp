@@ -87,7 +87,7 @@ void Eating_Milk_Fruite_View::addBowl() {
   for (int k = 1; k <= FlakeCount; ++k) c.Food_Trim_Parts[k]->setPosition(at(L::FlakePlaces[k]));
   c.bowl_rim = place(this, "food_Bowl_up.png", L::Bowl, 0);
   c.spoon = place(this, "food_spoon_on_thumb.png", L::SpoonHome, 0);
-  c.spoon_scoop = createSprite(this, "food_trim_part_3.png", ParkedPosition, -10);
+  c.spoon_scoop = createSprite(this, "food_trim_part_3.png", ParkedPosition, L::ScoopZ);
   pf::Size spoon = c.spoon->contentSize();
   c.spoon_food = createSprite(c.spoon, "Food_mix.png", {spoon.width / 2, spoon.height / 2}, 0);
   c.spoon_food->setVisible(false);
@@ -97,7 +97,7 @@ void Eating_Milk_Fruite_View::addBowl() {
 // The baby food comes first; the flakes and the cherries wait off screen.
 void Eating_Milk_Fruite_View::addContainers() {
   CerealBowl& c = cereal;
-  c.baby_food_pack = place(this, "food_Baby_Food_1.png", L::ToolEntry, 7);
+  c.baby_food_pack = place(this, "food_Baby_Food_1.png", L::ToolEntry, L::ToolZ);
   c.baby_food_pack->run(
       pf::sequence(pf::delay(1.0f), pf::moveTo(0.8f, at(L::PackHome)),
                    pf::spawn(ImageChange::create(Containers[BabyFoodPack].resting, 0),
@@ -105,9 +105,9 @@ void Eating_Milk_Fruite_View::addContainers() {
   background->run(
       pf::sequence(pf::delay(1.5f), SoundAction::create("Tool Entry & Exit.mp3", 0.3f, 0)));
   ScaleInOutEffect(c.baby_food_pack, 2.0f);
-  c.flakes_pack = place(this, "food_Baby_Food_2.png", L::ToolEntry, 7);
+  c.flakes_pack = place(this, "food_Baby_Food_2.png", L::ToolEntry, L::ToolZ);
   pf::Handle<pf::Layer> cherries = pf::Layer::create();
-  addChild(cherries.get(), 10);
+  addChild(cherries.get(), L::CherryLayerZ);
   c.cherry_layer = cherries.get();
   c.cherry_bowl = place(c.cherry_layer, "Red_Fruite_Bowl.png", L::CherryHome, 0);
   c.cherry_inside = place(c.cherry_layer, "Red_Fruite_Inside.png", L::CherryHome, 0);
@@ -230,8 +230,8 @@ void Eating_Milk_Fruite_View::reactToPour(const char* reaction, std::span<const 
 // The milk rises in the bowl; the flakes come.
 void Eating_Milk_Fruite_View::pourBabyFood() {
   CerealBowl& c = cereal;
-  pf::ParticleSystem* flow =
-      addParticles(this, "MilkFlow_Particle.plist", shiftedRight(at(L::MilkFlowAt), 0.5), 10);
+  pf::ParticleSystem* flow = addParticles(this, "MilkFlow_Particle.plist",
+                                          shiftedRight(at(L::MilkFlowAt), 0.5), L::PourFlowZ);
   flow->setVisible(false);
   flow->run(pf::sequence(pf::delay(0.15f), pf::show()));
   c.bowl_milk->run(pf::scaleTo(3.0f, fitScale().x, fitScale().y));
@@ -249,7 +249,8 @@ void Eating_Milk_Fruite_View::pourBabyFood() {
 // The flakes fall into the bowl; the cherries come.
 void Eating_Milk_Fruite_View::pourFlakes() {
   CerealBowl& c = cereal;
-  pf::ParticleSystem* flow = addParticles(this, "Milk_Particle.plist", at(L::FlakeFlowAt), 10);
+  pf::ParticleSystem* flow =
+      addParticles(this, "Milk_Particle.plist", at(L::FlakeFlowAt), L::PourFlowZ);
   flow->setDuration(2.0f);
   flow->setSpeed(flow->speed() - 80);
   if (pf::Handle<pf::Picture> flake = pf::pictures().get("flake1.png"))
@@ -268,7 +269,8 @@ void Eating_Milk_Fruite_View::pourFlakes() {
 // The cherries drop in; the bar slides in and the spoon wakes.
 void Eating_Milk_Fruite_View::pourCherries() {
   CerealBowl& c = cereal;
-  pf::ParticleSystem* flow = addParticles(this, "Milk_Particle.plist", at(L::CherryFlowAt), 10);
+  pf::ParticleSystem* flow =
+      addParticles(this, "Milk_Particle.plist", at(L::CherryFlowAt), L::PourFlowZ);
   flow->setTotalParticles(flow->totalParticles() - 30);
   flow->setDuration(2.5f);
   flow->setSpeed(flow->speed() - 100);

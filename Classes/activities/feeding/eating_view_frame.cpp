@@ -60,7 +60,7 @@ bool Eating_Milk_Fruite_View::init() {
   addRoom();
   addBabyAndShadow();
   addTissueAndButtons();
-  addProgressBar(0, 3, L::BarBackOffScreen);
+  addProgressBar(frame_layout::BarBackZ, frame_layout::BarZ, L::BarBackOffScreen);
   if (meal().set_up) (this->*meal().set_up)();
   startTimersAndListeners();
   PrintAllBones(baby_skeleton);
@@ -102,7 +102,7 @@ void Eating_Milk_Fruite_View::addTissueAndButtons() {
   shelf->setScaleY(designScale().y);
   tissue_thumb = place(this, "Eating_tissue_thumb.png", L::TissueOffScreen, 0);
   tissue_thumb->setVisible(false);
-  tissue_in_hand = createSprite(this, "Eating_tissue_use.png", ParkedPosition, 10);
+  tissue_in_hand = createSprite(this, "Eating_tissue_use.png", ParkedPosition, L::TissueInHandZ);
   addHomeAndNext();
 }
 

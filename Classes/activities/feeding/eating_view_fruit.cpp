@@ -17,15 +17,13 @@ namespace L = eating_layout;
 
 namespace {
 
-constexpr uint8_t InactiveButton = 160;
-
 std::string numbered(const char* format, int n) {
   char name[64];
   std::snprintf(name, sizeof name, format, n);
   return name;
 }
 
-int pieceZ(int i) { return 10 - i; }
+int pieceZ(int i) { return L::HeldPieceZ - i; }
 
 }  // namespace
 
@@ -34,16 +32,17 @@ int pieceZ(int i) { return 10 - i; }
 void Eating_Milk_Fruite_View::setUpFruit() {
   pf::Handle<pf::Layer> panel = pf::Layer::create();
   panel->setPosition(0, 0);
-  addChild(panel.get(), 5);
+  addChild(panel.get(), L::FruitPanelZ);
   fruit.fruit_panel = panel.get();
   addDecorations();
   addFruitPanel();
   addPlate();
   FruitMeal& f = fruit;
-  f.next_page_button = place(f.fruit_panel, "common_next.png", L::NextPage, 1);
-  f.previous_page_button = place(f.fruit_panel, "common_previouse.png", L::PreviousPage, 1);
-  f.previous_page_button->setOpacity(InactiveButton);
-  f.fruit_preview = place(f.fruit_panel, "furite_penal_thumb_1.png", L::Preview, 5);
+  f.next_page_button = place(f.fruit_panel, "common_next.png", L::NextPage, L::PanelButtonZ);
+  f.previous_page_button =
+      place(f.fruit_panel, "common_previouse.png", L::PreviousPage, L::PanelButtonZ);
+  f.previous_page_button->setOpacity(L::InactiveButton);
+  f.fruit_preview = place(f.fruit_panel, "furite_penal_thumb_1.png", L::Preview, L::PreviewZ);
   f.fruit_preview->setScale(0);
 }
 
@@ -111,7 +110,7 @@ bool Eating_Milk_Fruite_View::tapPageButton(pf::Sprite* tapped, pf::Sprite* othe
   background->run(pf::delay(1.0f));
   ScaleInOutEffectOnce(tapped);
   other->setOpacity(ReadyOpacity);
-  tapped->setOpacity(InactiveButton);
+  tapped->setOpacity(L::InactiveButton);
   background->run(
       pf::sequence(pf::delay(0.1f), SoundAction::create("Tool Entry & Exit.mp3", 0.3f, 0)));
   for (int i = 1; i <= FruitCount; ++i) fruit.fruit_thumbs[i]->setScale(0);
@@ -172,7 +171,7 @@ bool Eating_Milk_Fruite_View::pickPiece() {
       continue;
     TapButtonSound();
     fruit.pick_origin = piece->position();
-    piece->setLocalZOrder(10);
+    piece->setLocalZOrder(L::HeldPieceZ);
     which_tool = i;
     cancelSadMode();
     stopCrySound();

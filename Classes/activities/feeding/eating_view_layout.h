@@ -24,6 +24,7 @@ inline constexpr DesignPoint LeftDecoration{54, 164};
 inline constexpr DesignPoint RightDecoration{728, 162};
 inline constexpr float DecorationScale = 1.3f;
 inline constexpr int DecorationZ = 4;
+inline constexpr int TissueInHandZ = 10;
 inline constexpr int SupportZ = 100;     // the praise and hint layers, the particles
 inline constexpr double HintDrop = 1.2;  // the hint layer sits 1.2 tall-screen corrections lower
 
@@ -59,6 +60,13 @@ inline constexpr LayerPoint CompletionBurst{382, 399};  // raw
 inline constexpr int FruitCount = 7;
 inline constexpr int FruitPopupTag = 2000;
 inline constexpr int PopupZ = 100;
+// The fruit panel is a layer over the scene: the z-orders of what it holds
+// (the backdrop and thumbs at 0, the page buttons, the preview) count within it.
+inline constexpr int FruitPanelZ = 5;
+inline constexpr int PanelButtonZ = 1;
+inline constexpr uint8_t InactiveButton = 160;  // the dimmed page button's opacity
+inline constexpr int PreviewZ = 5;
+inline constexpr int HeldPieceZ = 10;  // piece i lies on the plate at HeldPieceZ - i
 
 struct Fruit {
   int pieces;
@@ -149,6 +157,15 @@ inline constexpr BottleLayer BottleLayers[MilkLayers + 1] = {
     {"Milk_Bottel_Uppart", 5},
     {"Milk_close", 5},
 };
+// The bottle's layer is over the scene: the z-orders of what it holds (the
+// bottle's layers above, the water level, the tools) count within it.
+inline constexpr int MilkLayerZ = 5;
+inline constexpr int WaterLevelZ = 3;
+inline constexpr int CapShadowZ = 4;   // in the scene, under the layer
+inline constexpr int ToolZ = 7;        // the powder box and the jug; the cereal packs too
+inline constexpr int PouringBoxZ = 3;  // the powder box while it pours, behind the bottle's top
+inline constexpr int FlourZ = 4;
+inline constexpr int WaterFlowZ = 8;
 inline constexpr DesignPoint BottlePoint{252, 282};
 inline constexpr LayerPoint BottleGrip{252, 285};  // raw
 inline constexpr DesignPoint CapHome{406, 126};
@@ -217,6 +234,9 @@ inline constexpr DesignPoint Bowl{384, 236};
 inline constexpr DesignPoint FlakePlaces[FlakeCount + 1] = {{},         {396, 269}, {335, 269},
                                                             {365, 278}, {446, 271}, {325, 282},
                                                             {348, 295}, {396, 287}, {438, 289}};
+inline constexpr int CherryLayerZ = 10;  // the cherry bowl's layer, over the scene
+inline constexpr int PourFlowZ = 10;     // the milk's, the flakes' and the cherries' flows
+inline constexpr int ScoopZ = -10;       // the spoonful, under the spoon
 inline constexpr DesignPoint SpoonHome{270, 156};
 inline constexpr DesignPoint PackHome{656, 285};
 inline constexpr DesignPoint CherryHome{640, 220};

@@ -37,10 +37,11 @@ bool overBottleMouth(pf::Sprite* tool) {
 
 void Eating_Milk_Fruite_View::setUpMilk() {
   addDecorations();
-  milk.cap_shadow = createSprite(this, "MilkBottle_Sedow.png", lowered(at(L::CapShadow)), 4);
+  milk.cap_shadow =
+      createSprite(this, "MilkBottle_Sedow.png", lowered(at(L::CapShadow)), L::CapShadowZ);
   pf::Handle<pf::Layer> layer = pf::Layer::create();
   layer->setPosition(0, 0);
-  addChild(layer.get(), 5);
+  addChild(layer.get(), L::MilkLayerZ);
   milk.Milk_Layer = layer.get();
   addBottle();
   addMilkTools();
@@ -68,16 +69,16 @@ void Eating_Milk_Fruite_View::addBottle() {
 
 void Eating_Milk_Fruite_View::addMilkTools() {
   MilkBottle& m = milk;
-  m.milk_box = place(m.Milk_Layer, "MilkBox_Use.png", L::ToolEntry, 7);
+  m.milk_box = place(m.Milk_Layer, "MilkBox_Use.png", L::ToolEntry, L::ToolZ);
   m.milk_box->run(pf::sequence(pf::delay(1.0f), pf::moveTo(0.8f, at(L::PowderHome)),
                                ImageChange::create("MilkBox_thumb.png", 0)));
   background->run(pf::sequence(
       pf::delay(5.0f), SoundAction::create("Add some milk powder to the bottle.mp3", 3.13f, 0)));
   run(pf::sequence(pf::delay(1.2f), SoundAction::create("Tool Entry & Exit.mp3", 0.3f, 0)));
-  m.water_jug = place(m.Milk_Layer, "Jug_jug.png", L::ToolEntry, 7);
-  m.jug_pour = place(m.Milk_Layer, "Jug_water_ani_1.png", L::JugPour, 7);
+  m.water_jug = place(m.Milk_Layer, "Jug_jug.png", L::ToolEntry, L::ToolZ);
+  m.jug_pour = place(m.Milk_Layer, "Jug_water_ani_1.png", L::JugPour, L::ToolZ);
   m.jug_pour->setOpacity(0);
-  m.water_flow = place(m.Milk_Layer, "jug_water_flow_1.png", L::WaterFlow, 8);
+  m.water_flow = place(m.Milk_Layer, "jug_water_flow_1.png", L::WaterFlow, L::WaterFlowZ);
   m.water_flow->setScaleY(0);
   pf::Handle<pf::ProgressBar> level =
       pf::ProgressBar::create(pf::Sprite::create("Milk_water.png").get());
@@ -85,7 +86,7 @@ void Eating_Milk_Fruite_View::addMilkTools() {
   level->setScale(fitScale().x, fitScale().y);
   level->setPercentage(0);
   level->setPosition(at(L::BottlePoint));
-  m.Milk_Layer->addChild(level.get(), 3);
+  m.Milk_Layer->addChild(level.get(), L::WaterLevelZ);
   m.water_level = level.get();
 }
 
@@ -226,14 +227,15 @@ void Eating_Milk_Fruite_View::pourPowder() {
 void Eating_Milk_Fruite_View::tipPowderBox() {
   MilkBottle& m = milk;
   pf::ParticleSystem* flour = addParticles(m.Milk_Layer, "FlourPartical2.plist",
-                                           shiftedRight(at(L::FlourAt), tall::Sixth), 4);
+                                           shiftedRight(at(L::FlourAt), tall::Sixth), L::FlourZ);
   flour->setScale(0);
   flour->run(pf::sequence(pf::delay(0.15f), pf::scaleTo(0.15f, fitScale().x, fitScale().y)));
   m.milk_box->run(pf::sequence(
       pf::spawn(pf::moveTo(0.15f, at(L::PowderPour)), pf::rotateTo(0.15f, -60)),
-      ZorderLocal::create(3),
+      ZorderLocal::create(L::PouringBoxZ),
       pf::spawn(pf::delay(3.0f), SoundAction::create("Powder Pour in Bottle.mp3", 2.87f, 1)),
-      ZorderLocal::create(7), pf::rotateTo(0.15f, 0), pf::moveTo(1.0f, at(L::OffScreenLeft))));
+      ZorderLocal::create(L::ToolZ), pf::rotateTo(0.15f, 0),
+      pf::moveTo(1.0f, at(L::OffScreenLeft))));
   m.milk_layers[L::Powder]->run(pf::sequence(
       pf::delay(0.5f), pf::spawn(pf::fadeIn(2.5f), pf::scaleTo(2.5f, fitScale().x, fitScale().y))));
 }

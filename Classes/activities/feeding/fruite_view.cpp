@@ -16,8 +16,6 @@ namespace B = board_layout;
 
 namespace {
 
-constexpr uint8_t InactiveButton = 160;
-
 std::string partPicture(int fruit, int part) {
   char name[40];
   std::snprintf(name, sizeof name, "fruite%d_part_%d.png", fruit, part);
@@ -65,14 +63,15 @@ void Fruite_View::addPanel() {
     if (i > B::FirstPageLast) fruit_thumbs[i]->setScale(0);
   }
   for (int i = 1; i <= 4; ++i) part_points[i] = at(B::PartPoints[i]);
-  next_page_button = createSprite(this, "common_next.png", at(B::NextPage), 1);
-  previous_page_button = createSprite(this, "common_previouse.png", at(B::PreviousPage), 1);
-  previous_page_button->setOpacity(InactiveButton);
+  next_page_button = createSprite(this, "common_next.png", at(B::NextPage), B::PageButtonZ);
+  previous_page_button =
+      createSprite(this, "common_previouse.png", at(B::PreviousPage), B::PageButtonZ);
+  previous_page_button->setOpacity(B::InactiveButton);
 }
 
 // The fruit whole on the board (the banana in its four stacked parts).
 void Fruite_View::addBoard() {
-  drag_fruit = createSprite(this, "fruite7_part_0.png", ParkedPosition, 10);
+  drag_fruit = createSprite(this, "fruite7_part_0.png", ParkedPosition, B::DraggedFruitZ);
   bool banana = which_fruite == B::Banana;
   for (int i = 1; i <= 3; ++i) {
     fruit_parts[i] = createSprite(this, partPicture(which_fruite, i), part_points[i], 0);
@@ -86,10 +85,10 @@ void Fruite_View::addBoard() {
     fruit_slices[i]->setVisible(false);
   }
   pf::Vec2 part1 = fruit_parts[1]->position();
-  cut_line =
-      createSprite(this, "Fruite_CutLine.png", {part1.x, part1.y - atY(B::GuideBelowPart)}, 2);
+  cut_line = createSprite(this, "Fruite_CutLine.png", {part1.x, part1.y - atY(B::GuideBelowPart)},
+                          B::GuideZ);
   openingGuide();
-  cut_marker = createSprite(this, "common_next.png", ParkedPosition, -50);
+  cut_marker = createSprite(this, "common_next.png", ParkedPosition, B::MarkerZ);
   cut_marker->setScale(designScaleAverage() * B::MarkerScale);
 }
 
@@ -145,7 +144,7 @@ bool Fruite_View::tapPageButton(pf::Sprite* tapped, pf::Sprite* other, int first
   background->run(pf::delay(B::PageCoolDown));
   ScaleInOutEffectOnce(tapped);
   other->setOpacity(ReadyOpacity);
-  tapped->setOpacity(InactiveButton);
+  tapped->setOpacity(B::InactiveButton);
   for (int i = 1; i <= FruitCount; ++i) fruit_thumbs[i]->setScale(0);
   for (int i = first; i <= last; ++i) ScaleInOutEffectOnce(fruit_thumbs[i]);
   return true;

@@ -2,6 +2,8 @@
 // The cutting board's places and the zones of its three cuts. Zones are
 // design rectangles (their corner placed by at(), their size taken as
 // written).
+#include <cstdint>
+
 #include "toolkit/design_frame.h"
 
 namespace board_layout {
@@ -17,6 +19,11 @@ inline constexpr int FirstPageLast = 4;
 inline constexpr DesignPoint NextPage{715, 65};
 inline constexpr DesignPoint PreviousPage{50, 65};
 inline constexpr float PageCoolDown = 0.7f;
+inline constexpr uint8_t InactiveButton = 160;  // the dimmed page button's opacity
+inline constexpr int PageButtonZ = 1;  // over the backdrop, the thumbs and the fruit (at 0)
+inline constexpr int GuideZ = 2;       // the cut line
+inline constexpr int DraggedFruitZ = 10;
+inline constexpr int MarkerZ = -50;     // the cut's marker, under the board
 inline constexpr float FruitLift = 80;  // the dragged fruit rides above the finger
 
 inline constexpr DesignPoint PartPoints[5] = {{}, {396, 572}, {200, 572}, {550, 572}, {384, 572}};
