@@ -321,7 +321,10 @@ def board(still, n, stage):
             if (k == 1 and stage >= 1) or (k == 2 and stage >= 2) or (k >= 3 and stage >= 3):
                 still.sprite("fruite7_part_22.png", at)
         banana = layout.BOARD.OpeningGuides[7].scale
-        guides = [(banana, (560, 595)), (banana, (400, 617)), (banana, (240, 590))]
+        # Below the middle of each begin zone, by the drop the scene gives each cut.
+        drops = [layout.BOARD.BananaOpeningDrop, *layout.BOARD.BananaCutDrops[1:3]]
+        guides = [(banana, (x + w / 2, y + h / 2 - drop))
+                  for ((x, y, w, h), _), drop in zip(layout.BANANA_ZONES, drops)]
         zones = layout.BANANA_ZONES
     else:
         if stage == 0:
