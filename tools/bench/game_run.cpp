@@ -50,8 +50,9 @@ class NoInput final : public pf::WindowListener {
 
 class WindowPlayer final : public Player {
  public:
-  WindowPlayer(pf::DesktopWindow& window, TimingRenderer& renderer, TimingCodec& codec)
-      : window_(window), renderer_(renderer), codec_(codec), next_(now()) {}
+  WindowPlayer(pf::DesktopWindow& window, TimingRenderer& renderer, TimingCodec& codec,
+               GameClockAudio& audio)
+      : window_(window), renderer_(renderer), codec_(codec), audio_(audio), next_(now()) {}
   void frame(bool touched) override;
   void measure(SceneRecord* record) override { record_ = record; }
   void count(Spell* spell) override { spell_ = spell; }
@@ -59,8 +60,12 @@ class WindowPlayer final : public Player {
   double pictureSeconds() const override {
     return codec_.decodeSeconds() + renderer_.uploadSeconds();
   }
-  // Frames without waiting, drawn now and then, for the hour.
-  void setFast(bool fast) { fast_ = fast; }
+  // Frames without waiting, drawn now and then, for the hour; effects end by
+  // the game's clock meanwhile.
+  void setFast(bool fast) {
+    fast_ = fast;
+    audio_.setGameClock(fast);
+  }
 
  private:
   void note(double work, uint64_t allocations, bool quiet);
@@ -69,6 +74,7 @@ class WindowPlayer final : public Player {
   pf::DesktopWindow& window_;
   TimingRenderer& renderer_;
   TimingCodec& codec_;
+  GameClockAudio& audio_;
   SceneRecord* record_ = nullptr;
   Spell* spell_ = nullptr;
   double next_;
@@ -83,11 +89,13 @@ void WindowPlayer::frame(bool touched) {
   if (fast_ && ++count_ % FastDrawEvery != 0) {
     pf::touchInput().deliver(pf::events(), pf::sceneManager().gameTime());
     pf::sceneManager().frame();
+    audio_.step(pf::sceneManager().gameTime());
     return;
   }
   uint64_t fired = pf::callbacksFired + soundsStarted, allocated = allocations();
   renderer_.resetSubmit();
   double start = threadSeconds(), wall = now();
+  if (fast_) audio_.step(pf::sceneManager().gameTime());
   pf::runFrame();
   last_ = now() - wall;
   double work = threadSeconds() - start - renderer_.submitSeconds();
@@ -130,6 +138,7 @@ struct Game {
   std::unique_ptr<pf::DesktopWindow> window;
   TimingRenderer* renderer = nullptr;
   TimingCodec* codec = nullptr;
+  GameClockAudio* audio = nullptr;
   std::string data;
 };
 
@@ -139,12 +148,14 @@ bool installBackends(Game& game) {
   if (!window) return false;
   auto renderer = std::make_unique<TimingRenderer>(std::move(window));
   auto codec = std::make_unique<TimingCodec>(std::make_unique<pf::SdlImageCodec>());
+  auto audio = std::make_unique<GameClockAudio>(pf::openAudio());
   game.renderer = renderer.get();
   game.codec = codec.get();
+  game.audio = audio.get();
   pf::Backends backends;
   backends.renderer = std::move(renderer);
   backends.images = std::move(codec);
-  backends.audio = pf::openAudio();
+  backends.audio = std::move(audio);
   backends.java = std::make_unique<pf::NoJava>();
   pf::installPlatform(std::move(backends));
   return true;
@@ -228,7 +239,7 @@ int runGame(bool firstFrameOnly, const std::string& resources, const std::string
   pf::sound().setObserver([](pf::SoundPlayer::Event e, const std::string&) {
     if (e != pf::SoundPlayer::Event::Stop) ++soundsStarted;
   });
-  WindowPlayer player(*game.window, *game.renderer, *game.codec);
+  WindowPlayer player(*game.window, *game.renderer, *game.codec, *game.audio);
   player.frame(false);
   std::printf("first-frame %.6f\n", now());
   std::fflush(stdout);

@@ -1,6 +1,11 @@
 #include "timing_backends.h"
 
+#include <algorithm>
+
 #include "bench.h"
+#include "platform/scene/platform.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/system/files.h"
 
 namespace bench {
 
@@ -64,6 +69,36 @@ void TimingRenderer::endFrame() {
 bool TimingCodec::decode(const std::string& bytes, pf::Image& out, std::string* error) {
   Wall watch(decode_);
   return inner_->decode(bytes, out, error);
+}
+
+void GameClockAudio::setGameClock(bool on) {
+  on_ = on;
+  timed_.clear();
+  now_ = pf::sceneManager().gameTime();
+}
+
+void GameClockAudio::step(double gameTime) {
+  now_ = gameTime;
+  std::erase_if(timed_, [this](const Timed& t) {
+    if (t.ends > now_) return false;
+    inner_->stopEffect(t.id);
+    return true;
+  });
+}
+
+pf::SoundId GameClockAudio::playEffect(const std::string& path, const std::string& name,
+                                       bool loop) {
+  pf::SoundId id = inner_->playEffect(path, name, loop);
+  if (on_ && !loop && id >= 0) timed_.push_back({id, now_ + seconds(path)});
+  return id;
+}
+
+double GameClockAudio::seconds(const std::string& path) {
+  auto found = seconds_.find(path);
+  if (found != seconds_.end()) return found->second;
+  std::optional<std::string> bytes = pf::Files::readFile(path, pf::LargestEffectBytes);
+  double length = bytes ? pf::soundFileSeconds(*bytes) : 0;
+  return seconds_[path] = std::max(length, 0.0);
 }
 
 }  // namespace bench

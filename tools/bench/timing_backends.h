@@ -2,9 +2,13 @@
 // The window's renderer and the picture codec with a stopwatch around them:
 // the time spent handing triangles to the driver is not the game's own work,
 // and decoding and uploading is what a scene's build is weighed against.
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/system/audio.h"
 #include "platform/system/image.h"
 
 namespace bench {
@@ -54,6 +58,59 @@ class TimingCodec final : public pf::ImageCodec {
  private:
   std::unique_ptr<pf::ImageCodec> inner_;
   double decode_ = 0;
+};
+
+// The mixer with each effect's life counted in game time while the game is
+// stepped faster than it plays: an effect that does not loop is stopped once
+// the game has gone on for its length after it was asked for, as it would have
+// ended by then at the game's own speed. Without that, an hour stepped in a few
+// minutes hears every effect of the last several scenes at once (all the
+// mixer's channels), each still held decoded, and its first scene built then
+// weighs them too. At the game's own speed the mixer ends effects itself.
+class GameClockAudio final : public pf::AudioBackend {
+ public:
+  explicit GameClockAudio(std::unique_ptr<pf::AudioBackend> inner) : inner_(std::move(inner)) {}
+
+  // On: effects end by the game's clock, stepped with `step`.
+  void setGameClock(bool on);
+  // Stops the effects whose length of game time has passed.
+  void step(double gameTime);
+
+  pf::SoundId playEffect(const std::string& path, const std::string& name, bool loop) override;
+  void stopEffect(pf::SoundId id) override { inner_->stopEffect(id); }
+  void stopAllEffects() override {
+    timed_.clear();
+    inner_->stopAllEffects();
+  }
+  void pauseAllEffects() override { inner_->pauseAllEffects(); }
+  void resumeAllEffects() override { inner_->resumeAllEffects(); }
+  bool isPlaying(pf::SoundId id) const override { return inner_->isPlaying(id); }
+  void playMusic(const std::string& path, const std::string& name, bool loop) override {
+    inner_->playMusic(path, name, loop);
+  }
+  void stopMusic() override { inner_->stopMusic(); }
+  void pauseMusic() override { inner_->pauseMusic(); }
+  void resumeMusic() override { inner_->resumeMusic(); }
+  void setEffectsVolume(float volume) override { inner_->setEffectsVolume(volume); }
+  void setMusicVolume(float volume) override { inner_->setMusicVolume(volume); }
+  float effectsVolume() const override { return inner_->effectsVolume(); }
+  float musicVolume() const override { return inner_->musicVolume(); }
+  void releaseUnused() override { inner_->releaseUnused(); }
+  int effectsLoaded() const override { return inner_->effectsLoaded(); }
+  void update() override { inner_->update(); }
+
+ private:
+  double seconds(const std::string& path);
+
+  struct Timed {
+    pf::SoundId id;
+    double ends;  // game time
+  };
+  std::unique_ptr<pf::AudioBackend> inner_;
+  bool on_ = false;
+  double now_ = 0;
+  std::vector<Timed> timed_;
+  std::map<std::string, double> seconds_;  // each file's length, read once
 };
 
 }  // namespace bench
