@@ -17,6 +17,7 @@ HERE = Path(__file__).resolve().parent
 REPO = HERE.parents[1]
 sys.path[:0] = [str(HERE), str(REPO / "tools" / "assets")]
 
+import ink  # noqa: E402
 import layout  # noqa: E402
 import on_baby  # noqa: E402
 from draw import STRETCH, true_point  # noqa: E402
@@ -178,10 +179,7 @@ class InTheHand(unittest.TestCase):
                           ("bath_TowlUse.png", "TowelInkInHand")):
             with self.subTest(name):
                 ink_x, ink_up = layout.SCENE[key]
-                a = picture(name)[:, :, 3].astype(float)
-                rows, cols = np.mgrid[0:a.shape[0], 0:a.shape[1]]
-                x = (cols * a).sum() / a.sum() + 0.5 - a.shape[1] / 2
-                up = a.shape[0] / 2 - (rows * a).sum() / a.sum() - 0.5
+                x, up = ink.middle(picture(name)[:, :, 3])
                 self.assertAlmostEqual(x, ink_x, delta=1)
                 self.assertAlmostEqual(up, ink_up, delta=1)
 

@@ -14,6 +14,7 @@ HERE = Path(__file__).resolve().parent
 REPO = HERE.parents[1]
 sys.path[:0] = [str(HERE), str(HERE.parent / "babies"), str(REPO / "tools" / "assets")]
 
+import ink  # noqa: E402
 import mockup  # noqa: E402
 import pictures  # noqa: E402
 import preview  # noqa: E402
@@ -73,10 +74,7 @@ class Tools(unittest.TestCase):
                 handle_x, handle_up = mockup.SCENE[key]
                 px = np.asarray(picture(name), dtype=float)
                 r, g, b, a = (px[:, :, i] for i in range(4))
-                blue = ((b > r + 40) & (b > g) & (a > 200)).astype(float)
-                rows, cols = np.mgrid[0:blue.shape[0], 0:blue.shape[1]]
-                x = (cols * blue).sum() / blue.sum() + 0.5 - blue.shape[1] / 2
-                up = blue.shape[0] / 2 - (rows * blue).sum() / blue.sum() - 0.5
+                x, up = ink.middle((b > r + 40) & (b > g) & (a > 200))
                 self.assertAlmostEqual(x, handle_x, delta=1)
                 self.assertAlmostEqual(up, handle_up, delta=1)
 

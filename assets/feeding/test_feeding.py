@@ -19,6 +19,7 @@ HERE = Path(__file__).resolve().parent
 REPO = HERE.parents[1]
 sys.path[:0] = [str(HERE), str(REPO / "tools" / "assets")]
 
+from ink import middle as ink_middle  # noqa: E402
 import cereal  # noqa: E402
 import layout  # noqa: E402
 from draw import STRETCH  # noqa: E402
@@ -211,10 +212,7 @@ class Spoon(unittest.TestCase):
                           ("food_spoon_on_use.png", "SpoonInkInHand")):
             with self.subTest(name):
                 found = re.search(key + r"\{([-0-9.]+)f, ([-0-9.]+)f\}", header)
-                a = alpha(name).astype(float)
-                rows, cols = np.mgrid[0:a.shape[0], 0:a.shape[1]]
-                x = (cols * a).sum() / a.sum() + 0.5 - a.shape[1] / 2
-                up = a.shape[0] / 2 - (rows * a).sum() / a.sum() - 0.5
+                x, up = ink_middle(alpha(name))
                 self.assertAlmostEqual(x, float(found.group(1)), delta=1)
                 self.assertAlmostEqual(up, float(found.group(2)), delta=1)
 

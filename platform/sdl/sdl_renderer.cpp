@@ -355,6 +355,20 @@ void SdlRenderer::copyChanged() {
   changedCount_ = 0;
 }
 
+namespace {
+
+// all grows to hold r as well.
+void extend(PixelRect& all, const PixelRect& r) {
+  int x1 = std::max(all.x + all.width, r.x + r.width),
+      y1 = std::max(all.y + all.height, r.y + r.height);
+  all.x = std::min(all.x, r.x);
+  all.y = std::min(all.y, r.y);
+  all.width = x1 - all.x;
+  all.height = y1 - all.y;
+}
+
+}  // namespace
+
 // A region mended, in the surface's pixels; past the room kept, one box holds them all.
 void SdlRenderer::noteChanged(const PixelRect& c) {
   if (changedCount_ < 0) return;
@@ -363,20 +377,8 @@ void SdlRenderer::noteChanged(const PixelRect& c) {
     return;
   }
   PixelRect& all = changed_[0];
-  for (const PixelRect& o : changed_) {
-    int x1 = std::max(all.x + all.width, o.x + o.width),
-        y1 = std::max(all.y + all.height, o.y + o.height);
-    all.x = std::min(all.x, o.x);
-    all.y = std::min(all.y, o.y);
-    all.width = x1 - all.x;
-    all.height = y1 - all.y;
-  }
-  int x1 = std::max(all.x + all.width, c.x + c.width),
-      y1 = std::max(all.y + all.height, c.y + c.height);
-  all.x = std::min(all.x, c.x);
-  all.y = std::min(all.y, c.y);
-  all.width = x1 - all.x;
-  all.height = y1 - all.y;
+  for (const PixelRect& o : changed_) extend(all, o);
+  extend(all, c);
   changedCount_ = 1;
 }
 
