@@ -276,6 +276,7 @@ class Eating_Milk_Fruite_View : public BabyActivityView {
 
   // The spoon (eating_view_spoon.cpp).
   bool pickSpoon();
+  void startSpoonCarry();
   static pf::Vec2 spoonInk(const pf::Sprite* spoon, pf::Vec2 pixels);
   void showSpoonInHand(pf::Vec2 ink);
   void dragSpoon();

@@ -41,18 +41,24 @@ void Eating_Milk_Fruite_View::showSpoonInHand(pf::Vec2 ink) {
   spoon->setPosition(spoon->position() + ink - spoonInk(spoon, L::SpoonInkInHand));
 }
 
-bool Eating_Milk_Fruite_View::pickSpoon() {
+// Picked up, the spoon is drawn as it lay until the finger has travelled.
+void Eating_Milk_Fruite_View::startSpoonCarry() {
   CerealBowl& c = cereal;
-  if (c.meal_over != 0 || c.spoon->opacity() != ReadyOpacity ||
-      !c.spoon->boundingBox().containsPoint(touch_point) || c.spoon->numberOfRunningActions() != 1)
-    return false;
-  TapButtonSound();
   c.turned_to = c.spoon->rotation();
   c.turn_left = 0;
   c.moved_since_pick = false;
   c.place_left = 0;
   c.picked_at = touch_point;
   c.spoon->setDrawnTurn(0);
+}
+
+bool Eating_Milk_Fruite_View::pickSpoon() {
+  CerealBowl& c = cereal;
+  if (c.meal_over != 0 || c.spoon->opacity() != ReadyOpacity ||
+      !c.spoon->boundingBox().containsPoint(touch_point) || c.spoon->numberOfRunningActions() != 1)
+    return false;
+  TapButtonSound();
+  startSpoonCarry();
   if (c.bowl_flakes->opacity() != 0) {
     c.spoon->stopAllActions();
     pf::Vec2 ink = spoonInk(c.spoon, L::SpoonInkOnThumb);
