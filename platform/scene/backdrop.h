@@ -2,10 +2,10 @@
 // Which of a frame's bottom items the renderer's backdrop holds. A scene's
 // room and furniture stay put while a baby breathes over them, yet every
 // mended region draws them again, each sampled and blended: the bottom items
-// that have stayed the same for a while are drawn once into a picture of the
-// frame's size, and a region copies that, pixel for pixel, then draws the
-// items above it. The copy gives the very pixels the items would, for every
-// pixel of the picture has been blended by the same items in the same order.
+// that have stayed the same for a while are held in a picture of the frame's
+// size, read back from a whole frame drawn after them, and a region copies
+// that, pixel for pixel, then draws the items above it: the very pixels the
+// items would give, blended by the same items in the same order.
 #include <cstdint>
 #include <vector>
 

@@ -143,11 +143,11 @@ void SceneManager::mendFrame(Renderer& r) {
   if (!r.staleRegions(regions_))
     regions_.assign(1, Rect{0, 0, DrawnFrame.width, DrawnFrame.height});
   mergeRegions(regions_);
-  int from = 0;
-  if (backdrop_.held() > 0 && r.fillFromBackdrop(true))
-    from = backdrop_.held();
-  else
+  int from = backdrop_.held();
+  if (from > 0 && !r.fillFromBackdrop(true)) {
     backdrop_.forget();
+    from = 0;
+  }
   for (const Rect& region : regions_) {
     Rect cleared = r.redrawRegion(region);
     if (!cleared.empty()) drawList_.drawWithin(cleared, from);
