@@ -117,14 +117,21 @@ void DrawList::flush() {
 }
 
 // An item's box counts its edges: a sliver of no width still meets.
-void DrawList::drawWithin(const Rect& region) {
-  for (const DrawItem& item : items_) {
+void DrawList::drawWithin(const Rect& region, int from) {
+  for (size_t i = size_t(std::max(from, 0)); i < items_.size(); ++i) {
+    const DrawItem& item = items_[i];
     const Rect& b = item.bounds;
     if (b.maxX() < region.minX() || region.maxX() < b.minX() || b.maxY() < region.minY() ||
         region.maxY() < b.minY())
       continue;
     append(item);
   }
+  send();
+}
+
+void DrawList::drawRange(int from, int to) {
+  size_t end = std::min(size_t(std::max(to, 0)), items_.size());
+  for (size_t i = size_t(std::max(from, 0)); i < end; ++i) append(items_[i]);
   send();
 }
 

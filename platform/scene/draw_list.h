@@ -35,9 +35,11 @@ class DrawList {
                     const int* indices, int indexCount);
   // Sends everything to the renderer and empties the list.
   void flush();
-  // Sends the items that meet the rectangle (design points), in order; the
-  // list is kept.
-  void drawWithin(const Rect& region);
+  // Sends the items from `from` on that meet the rectangle (design points),
+  // in order; the list is kept.
+  void drawWithin(const Rect& region, int from = 0);
+  // Sends the items [from, to), in order; the list is kept.
+  void drawRange(int from, int to);
   int batches() const { return batches_; }
   const std::vector<DrawItem>& items() const { return items_; }
 

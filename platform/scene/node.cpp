@@ -115,11 +115,10 @@ void Node::setLocalZOrder(int z) {
 // allocates nothing.
 void Node::sortChildren() {
   if (childrenSorted_) return;
-  std::sort(children_.begin(), children_.end(),
-                   [](const Handle<Node>& a, const Handle<Node>& b) {
-                     if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-                     return a->arrival_ < b->arrival_;
-                   });
+  std::sort(children_.begin(), children_.end(), [](const Handle<Node>& a, const Handle<Node>& b) {
+    if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+    return a->arrival_ < b->arrival_;
+  });
   childrenSorted_ = true;
 }
 

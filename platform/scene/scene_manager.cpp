@@ -91,7 +91,6 @@ void SceneManager::draw() {
   Renderer& r = renderer();
   drawList_.clear();
   if (running_) running_->visit(drawList_, Affine{});
-  auto change = FrameDamage::Change::Unknown;
   if (!r.canKeepFrame()) {
     r.beginFrame();
     drawList_.flush();
@@ -101,32 +100,58 @@ void SceneManager::draw() {
   }
   if (redrawAll_) {
     damage_.remember(drawList_.items());
+    redrawAll_ = false;
     r.beginFrame();
-  } else if ((change = damage_.compare(drawList_.items(), DrawnFrame)) ==
-                 FrameDamage::Change::Large ||
-             (change == FrameDamage::Change::Small &&
-              damage_.mendedCost(drawList_.items(), DrawnFrame, r.presentCopiesFrame()) >=
-                  FrameDamage::wholeCost(drawList_.items(), DrawnFrame))) {
-    // Drawing it all once fills fewer pixels than mending and copying.
-    r.beginUnkeptFrame();
-  } else if (change == FrameDamage::Change::Unknown || !r.keepsFrame() || !r.beginPartialFrame()) {
-    r.beginFrame();
-  } else {
-    regions_ = damage_.regions();
-    if (!r.staleRegions(regions_))
-      regions_.assign(1, Rect{0, 0, DrawnFrame.width, DrawnFrame.height});
-    mergeRegions(regions_);
-    for (const Rect& region : regions_) {
-      Rect cleared = r.redrawRegion(region);
-      if (!cleared.empty()) drawList_.drawWithin(cleared);
-    }
-    drawList_.clear();
+    drawList_.flush();
     r.endFrame();
     return;
   }
-  redrawAll_ = false;
-  drawList_.flush();
+  auto change = damage_.compare(drawList_.items(), DrawnFrame);
+  // Drawing it all once may fill fewer pixels than mending and copying.
+  bool cheaper = change == FrameDamage::Change::Small &&
+                 damage_.mendedCost(drawList_.items(), DrawnFrame, r.presentCopiesFrame()) <
+                     FrameDamage::wholeCost(drawList_.items(), DrawnFrame);
+  bool mend = cheaper && r.keepsFrame();
+  if (backdrop_.shouldHold(drawList_.items(), mend ? damage_.regions() : noRegions_, DrawnFrame)) {
+    holdBackdrop(r);
+  } else if (mend && r.beginPartialFrame()) {
+    mendFrame(r);
+  } else {
+    if (change == FrameDamage::Change::Large || (change == FrameDamage::Change::Small && !cheaper))
+      r.beginUnkeptFrame();
+    else
+      r.beginFrame();
+    bool copied = backdrop_.worthWhole(drawList_.items(), DrawnFrame) && r.drawBackdrop();
+    drawList_.drawRange(copied ? backdrop_.held() : 0, int(drawList_.items().size()));
+  }
+  drawList_.clear();
   r.endFrame();
+}
+
+// The frame is drawn whole, its bottom items first, which become the backdrop.
+void SceneManager::holdBackdrop(Renderer& r) {
+  r.beginFrame();
+  drawList_.drawRange(0, backdrop_.wanted());
+  backdrop_.drawn(r.holdBackdrop());
+  drawList_.drawRange(backdrop_.wanted(), int(drawList_.items().size()));
+}
+
+// The regions are filled from the backdrop, if there is one, and drawn over
+// with the items above it; one that the renderer lost is forgotten.
+void SceneManager::mendFrame(Renderer& r) {
+  regions_ = damage_.regions();
+  if (!r.staleRegions(regions_))
+    regions_.assign(1, Rect{0, 0, DrawnFrame.width, DrawnFrame.height});
+  mergeRegions(regions_);
+  int from = backdrop_.held();
+  if (from > 0 && !r.fillFromBackdrop(true)) {
+    backdrop_.forget();
+    from = 0;
+  }
+  for (const Rect& region : regions_) {
+    Rect cleared = r.redrawRegion(region);
+    if (!cleared.empty()) drawList_.drawWithin(cleared, from);
+  }
 }
 
 bool SceneManager::capture(Node* root, int width, int height, Image& out) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/scene/backdrop.h"
 #include "platform/scene/damage.h"
 #include "platform/scene/draw_list.h"
 #include "platform/scene/sprite.h"
@@ -64,6 +65,8 @@ class SceneManager {
  private:
   void switchScene();
   void releaseUnused();
+  void holdBackdrop(Renderer& r);
+  void mendFrame(Renderer& r);
 
   Handle<Scene> running_;
   Handle<Scene> next_;
@@ -78,6 +81,8 @@ class SceneManager {
   DrawList drawList_;  // kept, so that a steady frame allocates nothing
   FrameDamage damage_;
   std::vector<Rect> regions_;  // what a partial frame redraws
+  const std::vector<Rect> noRegions_;
+  Backdrop backdrop_;
   bool redrawAll_ = true;
 };
 

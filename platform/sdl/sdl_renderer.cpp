@@ -182,6 +182,7 @@ SdlRenderer::~SdlRenderer() {
   }
   if (target_) SDL_DestroyTexture(target_);
   if (frame_) SDL_DestroyTexture(frame_);
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
   SDL_DestroyRenderer(renderer_);
   if (owned_.window) SDL_DestroyWindow(owned_.window);
   if (owned_.surface) SDL_FreeSurface(owned_.surface);
@@ -287,6 +288,7 @@ void SdlRenderer::endFrame() {
   lastDrawCalls_ = drawCalls_;
   lastScreens_ = screens_;
   lastKept_ = inFrame_;
+  fillFromBackdrop_ = false;
   if (inFrame_) {
     inFrame_ = false;
     clipped_ = regionEmpty_ = false;
@@ -447,6 +449,7 @@ void SdlRenderer::beginUnkeptFrame() {
 
 void SdlRenderer::forgetFrame() {
   frameValid_ = false;
+  backdropValid_ = false;
   presentDue_ = true;
   copyAll_ = true;
 }
@@ -531,9 +534,15 @@ Rect SdlRenderer::redrawRegion(const Rect& region) {
   clipped_ = true;
   SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &clip);
+  if (fillFromBackdrop_) {
+    SDL_Rect all{0, 0, frameWidth_, frameHeight_};
+    SDL_RenderCopy(renderer_, backdrop_, nullptr, &all);
+    screens_ += double(clip.w) * double(clip.h) / (double(frameWidth_) * double(frameHeight_));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
   presentDue_ = true;
   float left = float(x0) / scaleX_, right = float(x1) / scaleX_;
   float top = DesignHeight - float(y0) / scaleY_, bottom = DesignHeight - float(y1) / scaleY_;
@@ -603,6 +612,57 @@ bool SdlRenderer::readWindow(Image& out) {
   }
   SDL_UnloadObject(x11);
   return image != nullptr;
+}
+
+// --- the backdrop ------------------------------------------------------------------
+
+// The kept frame drawn so far is read back a band at a time into the backdrop:
+// the very pixels drawn, whether kept in a picture or in the output.
+bool SdlRenderer::holdBackdrop() {
+  backdropValid_ = false;
+  if (!inFrame_ || clipped_ || frameWidth_ <= 0 || frameHeight_ <= 0) return false;
+  if (!backdrop_ || backdropWidth_ != frameWidth_ || backdropHeight_ != frameHeight_) {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  frameWidth_, frameHeight_);
+    backdropWidth_ = backdrop_ ? frameWidth_ : 0;
+    backdropHeight_ = backdrop_ ? frameHeight_ : 0;
+    if (!backdrop_) return false;
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
+  }
+  int pitch = frameWidth_ * 4;
+  for (int y = 0; y < frameHeight_; y += UploadBandRows) {
+    SDL_Rect band{0, y, frameWidth_, std::min(UploadBandRows, frameHeight_ - y)};
+    upload_.resize(size_t(pitch) * size_t(band.h));
+    if (SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_RGBA32, upload_.data(), pitch) !=
+            0 ||
+        SDL_UpdateTexture(backdrop_, &band, upload_.data(), pitch) != 0)
+      return false;
+  }
+  backdropValid_ = true;
+  return true;
+}
+
+bool SdlRenderer::backdropUsable() const {
+  PixelRect r = surfaceRect();
+  return backdrop_ && backdropValid_ && !capturing_ && r.width == backdropWidth_ &&
+         r.height == backdropHeight_;
+}
+
+bool SdlRenderer::fillFromBackdrop(bool fill) {
+  bool usable = backdropUsable();
+  fillFromBackdrop_ = fill && usable && inFrame_;
+  return usable;
+}
+
+// Nearest, pixel for pixel: the very pixels it was drawn with.
+bool SdlRenderer::drawBackdrop() {
+  if (!backdropUsable()) return false;
+  SDL_Rect all{0, 0, backdropWidth_, backdropHeight_};
+  SDL_RenderCopy(renderer_, backdrop_, nullptr, &all);
+  screens_ += 1;
+  return true;
 }
 
 // --- drawing -----------------------------------------------------------------------

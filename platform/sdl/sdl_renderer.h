@@ -76,6 +76,11 @@ class SdlRenderer final : public Renderer {
   Rect redrawRegion(const Rect& region) override;
   bool staleRegions(std::vector<Rect>& out) override;
   bool presentCopiesFrame() const override { return !inPlace_; }
+  // The backdrop is a picture of the surface's size; a region filled from it
+  // is copied pixel for pixel.
+  bool holdBackdrop() override;
+  bool fillFromBackdrop(bool fill) override;
+  bool drawBackdrop() override;
   // The kept frame as it stands (the game's surface of the output when kept
   // in place), top row first, premultiplied as drawn; false without one.
   bool readFrame(Image& out);
@@ -124,6 +129,7 @@ class SdlRenderer final : public Renderer {
   void noteChanged(const PixelRect& region);
   int bufferAge() const;
   void countFragments(const SDL_Vertex* vertices, const int* indices, int indexCount);
+  bool backdropUsable() const;
 
   SDL_Renderer* renderer_;
   Owned owned_;
@@ -165,6 +171,11 @@ class SdlRenderer final : public Renderer {
   bool copyAll_ = true;                 // the window's own pixels are not the last frame's
   std::array<PixelRect, 8> changed_{};  // mended since the last present, in the surface
   int changedCount_ = -1;               // -1: all of the output
+  // The backdrop.
+  SDL_Texture* backdrop_ = nullptr;
+  int backdropWidth_ = 0, backdropHeight_ = 0;
+  bool backdropValid_ = false;     // drawn, and not lost since
+  bool fillFromBackdrop_ = false;  // the regions of the frame now mended
 };
 
 enum class HeadlessKind { Any, OpenGl, Software };

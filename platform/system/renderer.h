@@ -72,6 +72,21 @@ class Renderer {
   // Whether showing a mended frame copies all of it to the screen, a cost that
   // drawing everything would not add.
   virtual bool presentCopiesFrame() const { return true; }
+
+  // A renderer that keeps frames may keep a backdrop as well: a picture of the
+  // frame's size holding a frame's bottom items (backdrop.h). During a whole
+  // kept frame, holdBackdrop makes what has been drawn so far the backdrop,
+  // pixel for pixel; false when it cannot.
+  virtual bool holdBackdrop() { return false; }
+  // Whether the backdrop is there, drawn at the frame's present size; if so
+  // and `fill` is true, the regions of the partial frame now begun are filled
+  // from it instead of cleared.
+  virtual bool fillFromBackdrop(bool fill) {
+    (void)fill;
+    return false;
+  }
+  // Draws the backdrop over the whole frame now begun; false without one.
+  virtual bool drawBackdrop() { return false; }
 };
 
 // A renderer that draws nothing; for hosts and tests that never look.

@@ -255,6 +255,67 @@ TEST_P(RendererTest, AMendedFrameIsTheWholeFrame) {
   }
 }
 
+// The backdrop holds a frame's bottom items, read back as drawn: a region
+// filled from it and drawn over with the items above, or a whole frame drawn
+// that way, is the frame drawn whole, byte for byte. The shaded picture's top
+// edge falls on a row of pixel centres, where drawing into a picture and into
+// the output may round apart.
+TEST_P(RendererTest, AFrameDrawnFromTheBackdropIsTheWholeFrame) {
+  if (GetParam() == HeadlessKind::Software) {
+    renderer_->beginFrame();
+    EXPECT_FALSE(renderer_->holdBackdrop()) << "it keeps no frame, so no backdrop either";
+    renderer_->endFrame();
+    return;
+  }
+  // Two by two pixels stretched, half see-through: filtered and blended.
+  pf::TextureId shaded = renderer_->createTexture(
+      pf::Image{2, 2, {255, 0, 0, 128, 0, 255, 0, 200, 0, 0, 255, 90, 250, 250, 0, 160}});
+  pf::TextureId blue = solid({0, 0, 255, 255});
+  auto frame = [&](pf::DrawList& list, int blueAt) {
+    list.clear();
+    list.addQuad(0, Blend::Normal, quadOver({0, 0, 30, 40}, {40, 60, 80, 255}));
+    list.addQuad(shaded, Blend::Normal, quadOver({3, 5, 27, 33}, {255, 255, 255, 255}));
+    list.addQuad(blue, Blend::Normal, quadOver({blueAt, 10, blueAt + 6, 16}, {128, 128, 128, 128}));
+  };
+  pf::DrawList list(*renderer_);
+  renderer_->setKeepFrame(true);
+  for (bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "kept in place" : "kept in a picture");
+    if (inPlace) renderer_->setKeepFrameInPlace();
+    EXPECT_FALSE(renderer_->fillFromBackdrop(false)) << "none held, or lost with the kept frame";
+    frame(list, 4);
+    renderer_->beginFrame();
+    list.drawRange(0, 2);
+    ASSERT_TRUE(renderer_->holdBackdrop());
+    list.drawRange(2, 3);
+    renderer_->endFrame();
+
+    frame(list, 14);  // the blue square moves over the shaded picture
+    ASSERT_TRUE(renderer_->beginPartialFrame());
+    ASSERT_TRUE(renderer_->fillFromBackdrop(true));
+    pf::Rect moved{4 * Points, 24 * Points, 16 * Points, 6 * Points};
+    list.drawWithin(renderer_->redrawRegion(moved), 2);
+    renderer_->endFrame();
+    pf::Image mended, whole, fromBackdrop;
+    ASSERT_TRUE(renderer_->readFrame(mended));
+
+    renderer_->beginFrame();
+    ASSERT_TRUE(renderer_->drawBackdrop());
+    list.drawRange(2, 3);
+    renderer_->endFrame();
+    ASSERT_TRUE(renderer_->readFrame(fromBackdrop));
+
+    renderer_->beginFrame();
+    list.flush();
+    renderer_->endFrame();
+    ASSERT_TRUE(renderer_->readFrame(whole));
+    EXPECT_TRUE(mended.pixels == whole.pixels);
+    EXPECT_TRUE(fromBackdrop.pixels == whole.pixels);
+    EXPECT_NE(at(whole, 14, 32), at(whole, 34, 32)) << "the square left the one for the other";
+    list.clear();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RendererTest,
                          ::testing::Values(HeadlessKind::OpenGl, HeadlessKind::Software),
                          [](const auto& info) {

@@ -66,6 +66,16 @@ void TimingRenderer::endFrame() {
   inner_->endFrame();
 }
 
+bool TimingRenderer::holdBackdrop() {
+  Busy watch(submit_);
+  return inner_->holdBackdrop();
+}
+
+bool TimingRenderer::drawBackdrop() {
+  Busy watch(submit_);
+  return inner_->drawBackdrop();
+}
+
 bool TimingCodec::decode(const std::string& bytes, pf::Image& out, std::string* error) {
   Wall watch(decode_);
   return inner_->decode(bytes, out, error);

@@ -33,10 +33,13 @@ class TimingRenderer final : public pf::Renderer {
   pf::Rect redrawRegion(const pf::Rect& region) override;
   bool staleRegions(std::vector<pf::Rect>& out) override { return inner_->staleRegions(out); }
   bool presentCopiesFrame() const override { return inner_->presentCopiesFrame(); }
+  bool holdBackdrop() override;
+  bool fillFromBackdrop(bool fill) override { return inner_->fillFromBackdrop(fill); }
+  bool drawBackdrop() override;
   pf::SdlRenderer& inner() { return *inner_; }
 
-  // Processor seconds in beginFrame, drawTriangles and endFrame since the
-  // last reset.
+  // Processor seconds in the renderer's calls that draw (beginFrame,
+  // drawTriangles, endFrame, the backdrop's) since the last reset.
   double submitSeconds() const { return submit_; }
   void resetSubmit() { submit_ = 0; }
   double uploadSeconds() const { return upload_; }
