@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/scene/damage.h"
+
 namespace pf {
-
-namespace {
-
-float overlap(const Rect& a, const Rect& b) {
-  float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
-  float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
-  return w > 0 && h > 0 ? w * h : 0;
-}
-
-}  // namespace
 
 // Room for a busy frame from the start, as the draw list has.
 Backdrop::Backdrop() {
@@ -42,7 +34,7 @@ bool Backdrop::stillHeld(const std::vector<DrawItem>& items) const {
 // How many times over the items [0, count) fill the region.
 float Backdrop::layers(const std::vector<DrawItem>& items, int count, const Rect& region) {
   float filled = 0;
-  for (int i = 0; i < count; ++i) filled += overlap(items[size_t(i)].bounds, region);
+  for (int i = 0; i < count; ++i) filled += overlapArea(items[size_t(i)].bounds, region);
   return filled / (region.size.width * region.size.height);
 }
 

@@ -26,15 +26,11 @@ constexpr float JoinSlack = 48 * 48;
 
 }  // namespace
 
-namespace {
-
-float overlap(const Rect& a, const Rect& b) {
+float overlapArea(const Rect& a, const Rect& b) {
   float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
   float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
   return w > 0 && h > 0 ? w * h : 0;
 }
-
-}  // namespace
 
 // Room for a busy frame from the start, as the draw list has: a frame whose
 // items grow in number (a shower's drops) allocates nothing while they do.
@@ -47,7 +43,7 @@ FrameDamage::FrameDamage() {
 float FrameDamage::wholeCost(const std::vector<DrawItem>& items, Size frame) {
   Rect all{0, 0, frame.width, frame.height};
   float sum = 0;
-  for (const DrawItem& item : items) sum += overlap(item.bounds, all);
+  for (const DrawItem& item : items) sum += overlapArea(item.bounds, all);
   return sum / (frame.width * frame.height);
 }
 
@@ -55,7 +51,7 @@ float FrameDamage::mendedCost(const std::vector<DrawItem>& items, Size frame, bo
   if (regions_.empty()) return 0;
   float sum = copied ? frame.width * frame.height : 0;
   for (const Rect& region : regions_)
-    for (const DrawItem& item : items) sum += overlap(item.bounds, region);
+    for (const DrawItem& item : items) sum += overlapArea(item.bounds, region);
   return sum / (frame.width * frame.height);
 }
 

@@ -53,6 +53,9 @@ class FrameDamage {
   bool known_ = false;
 };
 
+// The area two rectangles share.
+float overlapArea(const Rect& a, const Rect& b);
+
 // Joins regions that overlap or nearly touch, and the two that cost least to
 // join while there are more than FrameDamage::MaxRegions.
 void mergeRegions(std::vector<Rect>& regions);
