@@ -20,6 +20,8 @@ void PoseFade::step(const AnimationState& state, const Skeleton& skeleton, float
   if (!posed_) {  // the first pose is drawn as it is
     posed_ = true;
     lastDrawn_ = posed;
+    from_.reserve(posed.size());  // a fade, whenever it comes, allocates nothing
+    drawn_.reserve(posed.size());
     return;
   }
   if (changed) {
