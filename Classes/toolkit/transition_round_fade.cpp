@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr const char* MaskPicture = "BRTransitionRoundFade.png";
 constexpr float MaskOpenScale = 17.0f;
 constexpr float MaskClosedScale = 1.0f;
 constexpr int MaskZOrder = 2;
@@ -79,8 +80,12 @@ void TransitionRoundFade::onEnter() {
   startMask();
 }
 
+// The mask's picture stays loaded from one change to the next: each change
+// has both of its scenes standing, and decoding the mask then would add two
+// more copies of a window-sized picture to the game's busiest moment.
 void TransitionRoundFade::startMask() {
-  pf::Handle<pf::Sprite> mask = pf::Sprite::create("BRTransitionRoundFade.png");
+  pf::pictures().keep(MaskPicture);
+  pf::Handle<pf::Sprite> mask = pf::Sprite::create(MaskPicture);
   pf::Size window = pf::sceneManager().windowSize();
   mask->setPosition(window.width / 2, window.height / 2);
   mask->setScale(MaskOpenScale);

@@ -155,7 +155,8 @@ Handle<Picture> PictureCache::add(const std::string& key, const Image& image) {
 
 void PictureCache::removeUnused() {
   std::erase_if(pictures_, [this](auto& entry) {
-    return entry.second->referenceCount() == 1 && !made_.count(entry.first);
+    return entry.second->referenceCount() == 1 && !made_.count(entry.first) &&
+           !kept_.count(entry.first);
   });
 }
 

@@ -64,12 +64,17 @@ class PictureCache {
   Handle<Picture> get(const std::string& fileName);
   // A picture made from pixels, cached under the given key.
   Handle<Picture> fromImage(const std::string& key, const Image& image);
+  // The picture of a resource file that every scene change shows: once read,
+  // it stays until removeAll, so that no change decodes it again while both
+  // of its scenes stand.
+  void keep(const std::string& fileName) { kept_.insert(fileName); }
   void removeAll() {
     pictures_.clear();
     made_.clear();
+    kept_.clear();
   }
   // Drops the pictures read from files that nothing shows; those made from
-  // pixels stay, as no file could give them again.
+  // pixels stay, as no file could give them again, and so do the kept ones.
   void removeUnused();
   size_t count() const { return pictures_.size(); }
 
@@ -78,6 +83,7 @@ class PictureCache {
 
   std::map<std::string, Handle<Picture>> pictures_;
   std::set<std::string> made_;  // keys of the pictures made from pixels
+  std::set<std::string> kept_;
 };
 
 }  // namespace pf

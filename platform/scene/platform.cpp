@@ -1,5 +1,9 @@
 #include "platform/scene/platform.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/scene/sound.h"
 #include "platform/system/log.h"
 #include "platform/system/silent_audio.h"
@@ -24,6 +28,18 @@ struct Services {
 
 Services* services = nullptr;
 
+// A decoded picture, a texture's pixels in a software driver and a sound's
+// samples each take a mapping of their own, given back whole when freed. By
+// default the heap raises this threshold to the largest block freed so far,
+// after which pictures land in the heap, and what one scene freed there
+// stays resident while the next scene's pictures load beside it.
+void mapLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int LargeBlockBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
 Services& get() {
   if (!services) {
     // A call before any host set up the platform: fail loudly in one place.
@@ -37,6 +53,7 @@ Services& get() {
 
 void installPlatform(Backends backends) {
   shutdownPlatform();
+  mapLargeBlocks();
   services = new Services{};
   services->backends = std::move(backends);
   if (!services->backends.java) services->backends.java = std::make_unique<NoJava>();

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+#endif
+
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,3 +151,22 @@ TEST_F(TrimmedSpriteTest, PutsEachPixelWhereTheWholeQuadDid) {
 }
 
 }  // namespace
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// glibc's own heap (a sanitizer brings its own allocator). A scene's pictures, once freed, go back
+// to the system whole: a picture freed after a larger one does not stay behind in the heap, where
+// the next scene's pictures would land beside it.
+TEST(PictureMemory, LargeBlocksTakeMappingsAfterALargerOneIsFreed) {
+  pf::installPlatform({});
+  auto keep = [](void* p) { asm volatile("" : : "r"(p) : "memory"); };
+  void* larger = std::malloc(24 << 20);
+  keep(larger);
+  std::free(larger);
+  size_t mapped = mallinfo2().hblks;
+  void* picture = std::malloc(3 << 20);
+  keep(picture);
+  EXPECT_EQ(mallinfo2().hblks, mapped + 1);
+  std::free(picture);
+  pf::shutdownPlatform();
+}
+#endif

@@ -195,6 +195,18 @@ TEST_F(TransitionTest, ASceneAskedForInItsLastFrameIsNotUndoneByTheHandOver) {
   EXPECT_FALSE(incoming->isRunning());
 }
 
+// Every change shows the mask while both of its scenes stand: it is read from
+// its file once, not again at each change.
+TEST_F(TransitionTest, TheMaskStaysLoadedForTheNextChange) {
+  pf::pictures().removeAll();  // the mask is read from its file, as in the game
+  put("BRTransitionRoundFade.png");
+  start();
+  pf::TextureId read = mask()->picture()->id();
+  while (pf::sceneManager().runningScene() != incoming.get()) frames(1);
+  frames(1);
+  EXPECT_EQ(pf::Sprite::create("BRTransitionRoundFade.png")->picture()->id(), read);
+}
+
 TEST_F(TransitionTest, DrawsTheVisibleSceneUnderTheMask) {
   pf::TextureId old_texture = old_picture->picture()->id();
   pf::TextureId new_texture = new_picture->picture()->id();
