@@ -1,9 +1,12 @@
-// A draw item's digest, which the damage of a frame is found by.
+// A draw item's digest, which the damage of a frame is found by, and the
+// rounding of vertex colours.
 #include "platform/scene/draw_list.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -49,6 +52,22 @@ TEST(DrawList, EveryDifferenceChangesTheDigest) {
   }
   std::sort(digests.begin(), digests.end());
   EXPECT_EQ(std::adjacent_find(digests.begin(), digests.end()), digests.end());
+}
+
+// The same whole numbers as the library's rounding, at the halves and beside
+// them, over the colours' range and past it.
+TEST(DrawList, NearestWholeRoundsAsTheLibraryDoes) {
+  std::vector<float> xs = {0,           -0.0f,   0.5f, -0.5f,  1.5f,        2.5f,
+                           -2.5f,       254.5f,  255,  255.5f, 0.49999997f, 8388607.5f,
+                           -8388607.5f, 8388608, 3e9f, -3e9f,  1e-30f};
+  for (float h = 0.5f; h < 300; h += 1) {
+    xs.push_back(std::nextafter(h, 0.0f));
+    xs.push_back(std::nextafter(h, 1000.0f));
+  }
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> any(-400, 400);
+  for (int i = 0; i < 100000; ++i) xs.push_back(any(random));
+  for (float x : xs) EXPECT_EQ(pf::nearestWhole(x), std::lround(x)) << x;
 }
 
 }  // namespace
