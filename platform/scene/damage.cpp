@@ -37,6 +37,8 @@ float overlapArea(const Rect& a, const Rect& b) {
 FrameDamage::FrameDamage() {
   last_.reserve(2048);
   next_.reserve(2048);
+  beforeMarks_.resize(MarkBits / 64);
+  nowMarks_.resize(MarkBits / 64);
   regions_.reserve(MaxRegions + 1);
 }
 
@@ -62,6 +64,14 @@ void FrameDamage::remember(const std::vector<DrawItem>& items) {
   known_ = true;
 }
 
+void FrameDamage::mark(const std::vector<Seen>& frame, Marks& marks) {
+  std::fill(marks.begin(), marks.end(), 0);
+  for (const Seen& s : frame) {
+    size_t bit = s.digest & (MarkBits - 1);
+    marks[bit / 64] |= uint64_t(1) << (bit % 64);
+  }
+}
+
 FrameDamage::Change FrameDamage::compare(const std::vector<DrawItem>& items, Size frame) {
   regions_.clear();
   next_.clear();
@@ -73,15 +83,25 @@ FrameDamage::Change FrameDamage::compare(const std::vector<DrawItem>& items, Siz
   const std::vector<Seen>& before = next_;
   const std::vector<Seen>& now = last_;
   size_t i = 0, j = 0;
+  bool marksMade = false;
   while (i < before.size() && j < now.size()) {
     if (before[i].digest == now[j].digest) {
       ++i, ++j;
       continue;
     }
+    // Most changed items of a busy frame (a shower's drops) are new, and
+    // their partners gone: there is nothing ahead to find.
+    if (!marksMade) {
+      mark(before, beforeMarks_);
+      mark(now, nowMarks_);
+      marksMade = true;
+    }
+    bool mayBeGone = marked(beforeMarks_, now[j].digest);
+    bool mayCome = marked(nowMarks_, before[i].digest);
     size_t gone = 0, come = 0;
-    for (size_t k = 1; k <= Lookahead && !gone && !come; ++k) {
-      if (i + k < before.size() && before[i + k].digest == now[j].digest) gone = k;
-      if (!gone && j + k < now.size() && now[j + k].digest == before[i].digest) come = k;
+    for (size_t k = 1; k <= Lookahead && (mayBeGone || mayCome) && !gone && !come; ++k) {
+      if (mayBeGone && i + k < before.size() && before[i + k].digest == now[j].digest) gone = k;
+      if (!gone && mayCome && j + k < now.size() && now[j + k].digest == before[i].digest) come = k;
     }
     if (!gone && !come) gone = come = 1;  // changed in place
     for (; gone; --gone) damage(before[i++].bounds, frame);

@@ -47,8 +47,19 @@ class FrameDamage {
   };
   void damage(const Rect& box, Size frame);
   void mergeRegions();
+  // Marks of the digests in a frame, one bit a digest's low bits pick: an
+  // unmarked digest is surely not in it, and a changed item whose digest the
+  // other frame lacks need not look ahead for it.
+  static constexpr size_t MarkBits = 1 << 15;
+  using Marks = std::vector<uint64_t>;
+  static void mark(const std::vector<Seen>& frame, Marks& marks);
+  static bool marked(const Marks& marks, uint64_t digest) {
+    size_t bit = digest & (MarkBits - 1);
+    return marks[bit / 64] >> (bit % 64) & 1;
+  }
 
   std::vector<Seen> last_, next_;
+  Marks beforeMarks_, nowMarks_;
   std::vector<Rect> regions_;
   bool known_ = false;
 };

@@ -10,29 +10,48 @@ namespace pf {
 namespace {
 
 // A digest of words, mixed as they come; equal items give equal digests, and
-// a difference anywhere in them almost surely does not.
+// a difference anywhere in them almost surely does not. The words go in turn
+// to two lanes, so that each does not wait for the multiply of the one before
+// it; the lanes start apart, and are joined unevenly, so that a word counts
+// by its place as well as its value.
 class Digest {
  public:
   void add(const void* data, size_t bytes) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (; bytes >= 8; p += 8, bytes -= 8) {
+    for (; bytes >= 16; p += 16, bytes -= 16) {
+      uint64_t words[2];
+      std::memcpy(words, p, 16);
+      mix(a_, words[0]);
+      mix(b_, words[1]);
+    }
+    if (bytes >= 8) {
       uint64_t word;
       std::memcpy(&word, p, 8);
-      mix(word);
+      mix(a_, word);
+      std::swap(a_, b_);  // the next word goes to the other lane
+      p += 8, bytes -= 8;
     }
     uint64_t tail = 0;
     std::memcpy(&tail, p, bytes);
-    mix(tail ^ (uint64_t(bytes) << 56));
+    mix(a_, tail ^ (uint64_t(bytes) << 56));
+    std::swap(a_, b_);
   }
-  void add(uint64_t word) { mix(word); }
-  uint64_t value() const { return h_ ^ (h_ >> 29); }
+  void add(uint64_t word) {
+    mix(a_, word);
+    std::swap(a_, b_);
+  }
+  uint64_t value() const {
+    uint64_t h = a_;
+    mix(h, b_ ^ 0x94D049BB133111EBull);
+    return h ^ (h >> 29);
+  }
 
  private:
-  void mix(uint64_t word) {
-    h_ = (h_ ^ word) * 0x9E3779B97F4A7C15ull;
-    h_ ^= h_ >> 32;
+  static void mix(uint64_t& h, uint64_t word) {
+    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
   }
-  uint64_t h_ = 0xCBF29CE484222325ull;
+  uint64_t a_ = 0xCBF29CE484222325ull, b_ = 0x84222325CBF29CE4ull;
 };
 
 }  // namespace
@@ -94,8 +113,11 @@ void DrawList::append(const DrawItem& item) {
   int base = int(batchVertices_.size());
   auto from = vertices_.begin() + item.firstVertex;
   batchVertices_.insert(batchVertices_.end(), from, from + item.vertexCount);
-  for (int i = 0; i < item.indexCount; ++i)
-    batchIndices_.push_back(base + indices_[size_t(item.firstIndex + i)]);
+  size_t at = batchIndices_.size();
+  batchIndices_.resize(at + size_t(item.indexCount));
+  const int* fromIndex = indices_.data() + item.firstIndex;
+  int* to = batchIndices_.data() + at;
+  for (int i = 0; i < item.indexCount; ++i) to[i] = base + fromIndex[i];
 }
 
 void DrawList::send() {

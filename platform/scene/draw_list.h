@@ -4,6 +4,7 @@
 // addQuad or addTriangles call is kept as one item, with the box it covers
 // and a digest of everything that decides its pixels, so that a frame can be
 // compared with the one before it (damage.h).
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,16 @@ class DrawList {
   Blend blend_ = Blend::Normal;
   int batches_ = 0;
 };
+
+// std::lround of a float (halves away from zero), without the library call a
+// vertex's colour would otherwise make for each channel.
+inline long nearestWhole(float x) {
+  float m = std::fabs(x);
+  if (!(m < 8388608.0f)) return std::lround(x);  // whole already, or not a number
+  long whole = long(m);
+  long r = whole + (m - float(whole) >= 0.5f);  // the fraction is exact
+  return x < 0 ? -r : r;
+}
 
 // The premultiplied vertex colour of a node's colour and opacity.
 inline void premultiplied(Color3B c, uint8_t opacity, Vertex& v) {

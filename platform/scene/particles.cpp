@@ -187,7 +187,7 @@ Handle<Picture> pictureFor(const std::string& file, std::string name) {
 
 // --- drawing ----------------------------------------------------------------------
 
-uint8_t toByte(float unit) { return uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+uint8_t toByte(float unit) { return uint8_t(nearestWhole(std::clamp(unit, 0.0f, 1.0f) * 255)); }
 
 // What every quad of one frame shares.
 struct Look {

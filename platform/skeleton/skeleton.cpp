@@ -138,7 +138,12 @@ void Skeleton::apply(const Animation& animation, float time) {
   for (const SlotTimeline& t : animation.slots) {
     Slot& s = slots_[size_t(t.slot)];
     if (int i = keyAt(t.attachmentKeys, time); i >= 0) {
-      RegionAttachment* keyed = attachment(t.slot, t.attachmentKeys[size_t(i)].name);
+      const AttachmentKey& key = t.attachmentKeys[size_t(i)];
+      if (key.lookedIn != data_) {
+        key.found = attachment(t.slot, key.name);
+        key.lookedIn = data_;
+      }
+      RegionAttachment* keyed = key.found;
       if (s.attachment != keyed) {
         s.attachment = keyed;  // also ends a picture that the game put in
         s.own = nullptr;

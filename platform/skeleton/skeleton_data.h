@@ -73,9 +73,15 @@ struct BoneTimeline {
   std::vector<Key> keys;
 };
 
+class SkeletonData;
+
 struct AttachmentKey {
   float time;
   std::string name;  // empty: no attachment
+  // What the name found in the skins of `lookedIn`, which do not change once
+  // read: a pose looks it up once, not every frame.
+  mutable const SkeletonData* lookedIn = nullptr;
+  mutable RegionAttachment* found = nullptr;
 };
 
 struct SlotTimeline {

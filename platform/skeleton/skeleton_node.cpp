@@ -98,19 +98,17 @@ void SkeletonNode::draw(DrawList& list, const Affine& world) {
                    float alpha = slot.colour.a * r.colour.a * nodeAlpha;
                    if (!picture || alpha <= 0) return;
                    auto channel = [alpha](float c, uint8_t t) {
-                     return uint8_t(std::lround(c * t * alpha));
+                     return uint8_t(nearestWhole(c * t * alpha));
                    };
+                   // One colour for the four corners.
+                   const uint8_t red = channel(slot.colour.r * r.colour.r, tint.r),
+                                 green = channel(slot.colour.g * r.colour.g, tint.g),
+                                 blue = channel(slot.colour.b * r.colour.b, tint.b),
+                                 opaque = uint8_t(nearestWhole(alpha * 255));
                    Vertex v[4];
                    for (int i = 0; i < 4; ++i) {
                      Vec2 q = world.apply(p[i]);
-                     v[i] = {q.x,
-                             q.y,
-                             r.uvs[2 * i],
-                             r.uvs[2 * i + 1],
-                             channel(slot.colour.r * r.colour.r, tint.r),
-                             channel(slot.colour.g * r.colour.g, tint.g),
-                             channel(slot.colour.b * r.colour.b, tint.b),
-                             uint8_t(std::lround(alpha * 255))};
+                     v[i] = {q.x, q.y, r.uvs[2 * i], r.uvs[2 * i + 1], red, green, blue, opaque};
                    }
                    static constexpr int corners[6] = {0, 1, 2, 2, 3, 0};
                    list.addTriangles(picture->id(), slot.data->blend, v, 4, corners, 6);
