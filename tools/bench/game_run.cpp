@@ -98,7 +98,8 @@ void WindowPlayer::frame(bool touched) {
   if (fast_) audio_.step(pf::sceneManager().gameTime());
   pf::runFrame();
   last_ = now() - wall;
-  double work = threadSeconds() - start - renderer_.submitSeconds();
+  // The frame's own watch, like each of the renderer's, leaves one reading in.
+  double work = threadSeconds() - start - renderer_.submitSeconds() - renderer_.clockReading();
   bool quiet = !touched && fired == pf::callbacksFired + soundsStarted;
   note(work, allocations() - allocated, quiet);
   window_.present();  // the driver frees what was let go at a present

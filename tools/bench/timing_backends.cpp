@@ -29,6 +29,16 @@ using Busy = Stopwatch<threadSeconds>;
 
 }  // namespace
 
+// A reading of the thread's clock is a system call in some virtual machines
+// (about half a microsecond in ours); of the two a watch makes, about one
+// falls outside the seconds it sums, and would be counted as the game's work.
+double clockReadingSeconds() {
+  constexpr int Readings = 20000;
+  double start = threadSeconds();
+  for (int i = 0; i < Readings; ++i) threadSeconds();
+  return (threadSeconds() - start) / (Readings + 1);
+}
+
 pf::TextureId TimingRenderer::createTexture(const pf::Image& image) {
   Wall watch(upload_);
   return inner_->createTexture(image);
@@ -36,21 +46,25 @@ pf::TextureId TimingRenderer::createTexture(const pf::Image& image) {
 
 void TimingRenderer::beginFrame() {
   Busy watch(submit_);
+  ++watches_;
   inner_->beginFrame();
 }
 
 void TimingRenderer::beginUnkeptFrame() {
   Busy watch(submit_);
+  ++watches_;
   inner_->beginUnkeptFrame();
 }
 
 bool TimingRenderer::beginPartialFrame() {
   Busy watch(submit_);
+  ++watches_;
   return inner_->beginPartialFrame();
 }
 
 pf::Rect TimingRenderer::redrawRegion(const pf::Rect& region) {
   Busy watch(submit_);
+  ++watches_;
   return inner_->redrawRegion(region);
 }
 
@@ -58,21 +72,25 @@ void TimingRenderer::drawTriangles(pf::TextureId texture, pf::Blend blend,
                                    const pf::Vertex* vertices, int vertexCount, const int* indices,
                                    int indexCount) {
   Busy watch(submit_);
+  ++watches_;
   inner_->drawTriangles(texture, blend, vertices, vertexCount, indices, indexCount);
 }
 
 void TimingRenderer::endFrame() {
   Busy watch(submit_);
+  ++watches_;
   inner_->endFrame();
 }
 
 bool TimingRenderer::holdBackdrop() {
   Busy watch(submit_);
+  ++watches_;
   return inner_->holdBackdrop();
 }
 
 bool TimingRenderer::drawBackdrop() {
   Busy watch(submit_);
+  ++watches_;
   return inner_->drawBackdrop();
 }
 

@@ -13,6 +13,8 @@
 
 namespace bench {
 
+double clockReadingSeconds();
+
 class TimingRenderer final : public pf::Renderer {
  public:
   explicit TimingRenderer(std::unique_ptr<pf::SdlRenderer> inner) : inner_(std::move(inner)) {}
@@ -40,13 +42,17 @@ class TimingRenderer final : public pf::Renderer {
 
   // Processor seconds in the renderer's calls that draw (beginFrame,
   // drawTriangles, endFrame, the backdrop's) since the last reset.
-  double submitSeconds() const { return submit_; }
-  void resetSubmit() { submit_ = 0; }
+  // With one reading of the clock for each watch, which the sum leaves out.
+  double submitSeconds() const { return submit_ + double(watches_) * reading_; }
+  void resetSubmit() { submit_ = 0, watches_ = 0; }
+  double clockReading() const { return reading_; }
   double uploadSeconds() const { return upload_; }
 
  private:
   std::unique_ptr<pf::SdlRenderer> inner_;
   double submit_ = 0, upload_ = 0;
+  long watches_ = 0;
+  double reading_ = clockReadingSeconds();
 };
 
 class TimingCodec final : public pf::ImageCodec {
