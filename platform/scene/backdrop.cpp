@@ -31,34 +31,38 @@ bool Backdrop::stillHeld(const std::vector<DrawItem>& items) const {
   return true;
 }
 
-// How many times over the items [0, count) fill the region.
-float Backdrop::layers(const std::vector<DrawItem>& items, int count, const Rect& region) {
+// How many times over the items [from, to) fill the region.
+float Backdrop::layers(const std::vector<DrawItem>& items, int from, int to, const Rect& region) {
   float filled = 0;
-  for (int i = 0; i < count; ++i) filled += overlapArea(items[size_t(i)].bounds, region);
+  for (int i = from; i < to; ++i) filled += overlapArea(items[size_t(i)].bounds, region);
   return filled / (region.size.width * region.size.height);
 }
 
 bool Backdrop::shouldHold(const std::vector<DrawItem>& items, const std::vector<Rect>& regions,
                           Size frame) {
   int steady = steadyPrefix(items);
-  if (sinceHold_ < SteadyFrames) ++sinceHold_;
-  if (!stillHeld(items)) held_ = 0;
-  if (steady <= held_ || sinceHold_ < SteadyFrames) return false;
+  if (sinceHold_ < LongestWait) ++sinceHold_;
+  if (held_ > 0 && !stillHeld(items)) {
+    if (sinceHold_ < 2 * wait_) wait_ = std::min(2 * wait_, LongestWait);
+    held_ = 0;
+  }
+  if (steady <= held_ || sinceHold_ < wait_) return false;
   float room = 0, filled = 0;
   for (const Rect& region : regions) {
     float area = region.size.width * region.size.height;
     room += area;
-    filled += area * layers(items, steady, region);
+    filled += area * layers(items, held_, steady, region);
   }
-  bool worth = regions.empty() ? layers(items, steady, Rect{0, 0, frame.width, frame.height}) >= 1
-                               : filled >= room / 2;
+  bool worth = regions.empty()
+                   ? layers(items, held_, steady, Rect{0, 0, frame.width, frame.height}) >= 0.5f
+                   : filled >= room / 2;
   if (!worth) return false;
   wanted_ = steady;
   return true;
 }
 
 bool Backdrop::worthWhole(const std::vector<DrawItem>& items, Size frame) const {
-  return held_ > 0 && layers(items, held_, Rect{0, 0, frame.width, frame.height}) >= 1;
+  return held_ > 0 && layers(items, 0, held_, Rect{0, 0, frame.width, frame.height}) >= 1;
 }
 
 void Backdrop::drawn(bool ok) {
@@ -71,7 +75,8 @@ void Backdrop::forget() {
   last_.clear();
   seen_ = 0;
   held_ = 0;
-  sinceHold_ = SteadyFrames;
+  wait_ = SteadyFrames;
+  sinceHold_ = LongestWait;
 }
 
 }  // namespace pf

@@ -42,6 +42,7 @@ void SceneManager::switchScene() {
   running_ = next_;
   next_ = nullptr;
   redrawEverything();
+  backdrop_.forget();
   if (old && running_->outgoingScene() != old.get()) {
     if (old->isRunning()) old->onExit();
     old->cleanup();

@@ -41,14 +41,14 @@ bool play(pf::Backdrop& b, const std::vector<float>& room, int frames,
 
 TEST(Backdrop, HoldsTheBottomItemsOnceTheyStayTheSameAndLetsGoWhenOneChanges) {
   pf::Backdrop b;
-  const std::vector<float> room = {100, 60, 30};
+  const std::vector<float> room = {100, 80, 60};
   EXPECT_FALSE(play(b, room, pf::Backdrop::SteadyFrames)) << "not steady long enough yet";
   EXPECT_TRUE(play(b, room, 2));
   EXPECT_EQ(b.held(), 3) << "the three squares under the moving one";
   EXPECT_FALSE(play(b, room, 3 * pf::Backdrop::SteadyFrames)) << "held: nothing to draw again";
   EXPECT_EQ(b.held(), 3);
 
-  std::vector<float> grown = {100, 61, 30};  // the second square changes
+  std::vector<float> grown = {100, 81, 60};  // the second square changes
   EXPECT_TRUE(b.shouldHold(frameOf(grown, 0), Mended, Frame)) << "the bottom one has not";
   EXPECT_EQ(b.held(), 0) << "what it held is no longer drawn";
   EXPECT_EQ(b.wanted(), 1);
@@ -95,6 +95,24 @@ TEST(Backdrop, ARendererThatCannotDrawItIsNotAskedAgainAtOnce) {
   EXPECT_EQ(b.held(), 0);
   EXPECT_GE(asked, 2);
   EXPECT_LE(asked, 3) << "once every SteadyFrames frames at most";
+}
+
+// Something under the moving square changes every 40 frames: held 30 frames
+// after each change and let go 10 later, a backdrop would cost a whole frame
+// for every 10 it saves. Each early loss doubles the wait.
+TEST(Backdrop, OneLetGoSoonAfterItWasHeldIsHeldLessEagerly) {
+  pf::Backdrop b;
+  int holds = 0, heldFrames = 0;
+  for (int i = 0; i < 1200; ++i) {
+    std::vector<float> room = {100, 80 + float(i / 40 % 2), 60};
+    if (b.shouldHold(frameOf(room, float(i % 7)), Mended, Frame)) {
+      ++holds;
+      b.drawn(true);
+    }
+    heldFrames += b.held() > 0;
+  }
+  EXPECT_LE(holds, 12) << "30 without the wait";
+  EXPECT_GT(heldFrames, 100) << "still held now and then";
 }
 
 }  // namespace
