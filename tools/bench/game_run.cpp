@@ -244,6 +244,7 @@ int runGame(bool firstFrameOnly, const std::string& resources, const std::string
   player.frame(false);
   std::printf("first-frame %.6f\n", now());
   std::fflush(stdout);
+  game.renderer->measureClock();
   if (!firstFrameOnly) {
     for (long i = 0; i < std::lround(SplashSeconds * 60); ++i) player.frame(false);
     playEverything(player, shots);

@@ -46,13 +46,16 @@ class TimingRenderer final : public pf::Renderer {
   double submitSeconds() const { return submit_ + double(watches_) * reading_; }
   void resetSubmit() { submit_ = 0, watches_ = 0; }
   double clockReading() const { return reading_; }
+  // Measures the clock's reading (some milliseconds): after the first frame,
+  // which the start-up's figure times.
+  void measureClock() { reading_ = clockReadingSeconds(); }
   double uploadSeconds() const { return upload_; }
 
  private:
   std::unique_ptr<pf::SdlRenderer> inner_;
   double submit_ = 0, upload_ = 0;
   long watches_ = 0;
-  double reading_ = clockReadingSeconds();
+  double reading_ = 0;
 };
 
 class TimingCodec final : public pf::ImageCodec {
