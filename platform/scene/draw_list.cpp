@@ -139,8 +139,11 @@ void DrawList::flush() {
 }
 
 // An item's box counts its edges: a sliver of no width still meets.
-void DrawList::drawWithin(const Rect& region, int from) {
+void DrawList::drawWithin(const Rect& region, int from, const std::vector<int>& skip) {
+  auto skipped = skip.begin();
   for (size_t i = size_t(std::max(from, 0)); i < items_.size(); ++i) {
+    while (skipped != skip.end() && size_t(*skipped) < i) ++skipped;
+    if (skipped != skip.end() && size_t(*skipped) == i) continue;
     const DrawItem& item = items_[i];
     const Rect& b = item.bounds;
     if (b.maxX() < region.minX() || region.maxX() < b.minX() || b.maxY() < region.minY() ||
@@ -151,9 +154,19 @@ void DrawList::drawWithin(const Rect& region, int from) {
   send();
 }
 
-void DrawList::drawRange(int from, int to) {
+void DrawList::drawRange(int from, int to, const std::vector<int>& skip) {
   size_t end = std::min(size_t(std::max(to, 0)), items_.size());
-  for (size_t i = size_t(std::max(from, 0)); i < end; ++i) append(items_[i]);
+  auto skipped = skip.begin();
+  for (size_t i = size_t(std::max(from, 0)); i < end; ++i) {
+    while (skipped != skip.end() && size_t(*skipped) < i) ++skipped;
+    if (skipped == skip.end() || size_t(*skipped) != i) append(items_[i]);
+  }
+  send();
+}
+
+void DrawList::drawItems(const std::vector<int>& which) {
+  for (int i : which)
+    if (i >= 0 && size_t(i) < items_.size()) append(items_[size_t(i)]);
   send();
 }
 

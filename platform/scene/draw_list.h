@@ -37,10 +37,13 @@ class DrawList {
   // Sends everything to the renderer and empties the list.
   void flush();
   // Sends the items from `from` on that meet the rectangle (design points),
-  // in order; the list is kept.
-  void drawWithin(const Rect& region, int from = 0);
-  // Sends the items [from, to), in order; the list is kept.
-  void drawRange(int from, int to);
+  // in order, but those in `skip` (ascending); the list is kept.
+  void drawWithin(const Rect& region, int from = 0, const std::vector<int>& skip = {});
+  // Sends the items [from, to), in order, but those in `skip` (ascending);
+  // the list is kept.
+  void drawRange(int from, int to, const std::vector<int>& skip = {});
+  // Sends the items listed (ascending), in order; the list is kept.
+  void drawItems(const std::vector<int>& which);
   int batches() const { return batches_; }
   const std::vector<DrawItem>& items() const { return items_; }
 

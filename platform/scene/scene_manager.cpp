@@ -65,8 +65,15 @@ void SceneManager::releaseUnused() {
 void SceneManager::pause() { paused_ = true; }
 void SceneManager::resume() { paused_ = false; }
 
+// The renderer's design frame, whatever the window's size in points.
+constexpr Size DrawnFrame{768, 1024};
+
 void SceneManager::setSurfaceSize(Size pixels) {
   surface_ = pixels;
+  // Two of the surface's pixels, in design points.
+  if (pixels.width > 0 && pixels.height > 0)
+    backdrop_.setGap(2 *
+                     std::max(DrawnFrame.width / pixels.width, DrawnFrame.height / pixels.height));
   redrawEverything();
   if (!designSet_) window_ = pixels;
 }
@@ -84,9 +91,6 @@ void SceneManager::frame() {
   if (next_) switchScene();
   ++frames_;
 }
-
-// The renderer's design frame, whatever the window's size in points.
-constexpr Size DrawnFrame{768, 1024};
 
 void SceneManager::draw() {
   Renderer& r = renderer();
@@ -122,19 +126,24 @@ void SceneManager::draw() {
       r.beginUnkeptFrame();
     else
       r.beginFrame();
-    bool copied = backdrop_.worthWhole(drawList_.items(), DrawnFrame) && r.drawBackdrop();
-    drawList_.drawRange(copied ? backdrop_.held() : 0, int(drawList_.items().size()));
+    int count = int(drawList_.items().size());
+    if (backdrop_.worthWhole(drawList_.items(), DrawnFrame) && r.drawBackdrop())
+      drawList_.drawRange(backdrop_.held(), count, backdrop_.lifted());
+    else
+      drawList_.drawRange(0, count);
   }
   drawList_.clear();
   r.endFrame();
 }
 
-// The frame is drawn whole, its bottom items first, which become the backdrop.
+// The frame is drawn whole, the items to hold first, which become the
+// backdrop; the lifted ones share no pixel with those they are drawn before.
 void SceneManager::holdBackdrop(Renderer& r) {
   r.beginFrame();
   drawList_.drawRange(0, backdrop_.wanted());
+  drawList_.drawItems(backdrop_.wantedLifted());
   backdrop_.drawn(r.holdBackdrop());
-  drawList_.drawRange(backdrop_.wanted(), int(drawList_.items().size()));
+  drawList_.drawRange(backdrop_.wanted(), int(drawList_.items().size()), backdrop_.wantedLifted());
 }
 
 // The regions are filled from the backdrop, if there is one, and drawn over
@@ -144,14 +153,10 @@ void SceneManager::mendFrame(Renderer& r) {
   if (!r.staleRegions(regions_))
     regions_.assign(1, Rect{0, 0, DrawnFrame.width, DrawnFrame.height});
   mergeRegions(regions_);
-  int from = backdrop_.held();
-  if (from > 0 && !r.fillFromBackdrop(true)) {
-    backdrop_.forget();
-    from = 0;
-  }
+  if (backdrop_.holds() && !r.fillFromBackdrop(true)) backdrop_.forget();
   for (const Rect& region : regions_) {
     Rect cleared = r.redrawRegion(region);
-    if (!cleared.empty()) drawList_.drawWithin(cleared, from);
+    if (!cleared.empty()) drawList_.drawWithin(cleared, backdrop_.held(), backdrop_.lifted());
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -113,6 +114,45 @@ TEST(Backdrop, OneLetGoSoonAfterItWasHeldIsHeldLessEagerly) {
   }
   EXPECT_LE(holds, 12) << "30 without the wait";
   EXPECT_GT(heldFrames, 100) << "still held now and then";
+}
+
+// A frame of squares (x, y, side), bottom first.
+std::vector<pf::DrawItem> squares(const std::vector<std::array<float, 3>>& all) {
+  pf::DrawList list;
+  for (size_t i = 0; i < all.size(); ++i) {
+    auto [x, y, side] = all[i];
+    pf::Quad q;
+    float xs[4] = {x, x + side, x, x + side}, ys[4] = {y, y, y + side, y + side};
+    for (int k = 0; k < 4; ++k) q.v[k] = {xs[k], ys[k], 0, 0, 255, 255, 255, 255};
+    list.addQuad(pf::TextureId(i + 1), pf::Blend::Normal, q);
+  }
+  return list.items();
+}
+
+// Over a room, a square that moves a little, then a steady one far from it
+// and a steady one over it: only the far one can be drawn before the moving
+// one, and only while the moving one keeps away from it.
+TEST(Backdrop, HoldsASteadyItemAboveAMovingOneThatKeepsAwayFromIt) {
+  pf::Backdrop b;
+  b.setGap(2);
+  auto frame = [](float moving) {
+    return squares({{0, 0, 768}, {100 + moving, 100, 50}, {400, 100, 50}, {120, 120, 40}});
+  };
+  int holds = 0;
+  for (int i = 0; i < 2 * pf::Backdrop::SteadyFrames; ++i) {
+    if (b.shouldHold(frame(float(i % 7)), {{90, 90, 70, 70}}, Frame)) {
+      ++holds;
+      EXPECT_EQ(b.wanted(), 1);
+      EXPECT_EQ(b.wantedLifted(), std::vector<int>{2}) << "the far square, not the one over it";
+      b.drawn(true);
+    }
+  }
+  EXPECT_EQ(holds, 1);
+  EXPECT_TRUE(b.holds());
+  EXPECT_EQ(b.lifted(), std::vector<int>{2});
+
+  b.shouldHold(frame(249), {{90, 90, 320, 70}}, Frame);  // a pixel short of the far one
+  EXPECT_FALSE(b.holds()) << "the far square would now be drawn under the one it used to cover";
 }
 
 }  // namespace
