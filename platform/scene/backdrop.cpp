@@ -36,15 +36,20 @@ bool Backdrop::near(const Rect& a, const Rect& b) const {
          b.minY() - gap_ < a.maxY();
 }
 
-// The steady items from `from` on that no item before them that is not held
-// comes near, bottom first, within MostLifted and MostTests.
-void Backdrop::chooseLifted(const std::vector<DrawItem>& items, int from) {
+// The steady items from `from` on that meet a region mended and that no item
+// before them that is not held comes near, bottom first, within MostLifted
+// and MostTests. One that no region meets would be held for nothing, and
+// let the backdrop go the moment it changed.
+void Backdrop::chooseLifted(const std::vector<DrawItem>& items, int from,
+                            const std::vector<Rect>& regions) {
   wantedLifted_.clear();
   under_.clear();
   size_t tests = 0;
   for (size_t i = size_t(from); i < items.size(); ++i) {
     const Rect& box = items[i].bounds;
     bool lift = steadyFor_[i] >= SteadyFrames && tests + under_.size() <= MostTests &&
+                std::any_of(regions.begin(), regions.end(),
+                            [&](const Rect& region) { return overlapArea(box, region) > 0; }) &&
                 std::none_of(under_.begin(), under_.end(),
                              [&](const Rect& other) { return near(box, other); });
     if (!lift) {
@@ -121,7 +126,7 @@ bool Backdrop::shouldHold(const std::vector<DrawItem>& items, const std::vector<
   if (looked_ < SteadyFrames) ++looked_;
   if (sinceHold_ < wait_ || (steady <= held_ && looked_ < SteadyFrames)) return false;
   looked_ = 0;
-  chooseLifted(items, steady);
+  chooseLifted(items, steady, regions);
   wanted_ = steady;
   float room = 0, filled = 0;
   for (const Rect& region : regions) {

@@ -24,10 +24,10 @@ class Backdrop {
   // A backdrop let go soon after it was held (something under the moving
   // items changes now and then) doubles the wait before the next, up to this.
   static constexpr int LongestWait = 8 * SteadyFrames;
-  // Steady items above a moving one are held as well where nothing that is
-  // not held and drawn before them comes near them: two items that share no
-  // pixel may be drawn in either order. At most this many, and at most this
-  // many boxes compared in a frame to see that it is still so.
+  // Steady items above a moving one that meet the regions mended are held as
+  // well where nothing that is not held and drawn before them comes near
+  // them: two items that share no pixel may be drawn in either order. At most this many, and at
+  // most this many boxes compared in a frame to see that it is still so.
   static constexpr int MostLifted = 32;
   static constexpr int MostTests = 4096;
 
@@ -61,7 +61,7 @@ class Backdrop {
 
  private:
   int steadyPrefix(const std::vector<DrawItem>& items);
-  void chooseLifted(const std::vector<DrawItem>& items, int from);
+  void chooseLifted(const std::vector<DrawItem>& items, int from, const std::vector<Rect>& regions);
   bool stillHeld(const std::vector<DrawItem>& items);
   bool isHeld(int item) const;
   bool near(const Rect& a, const Rect& b) const;

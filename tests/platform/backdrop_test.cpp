@@ -129,21 +129,24 @@ std::vector<pf::DrawItem> squares(const std::vector<std::array<float, 3>>& all) 
   return list.items();
 }
 
-// Over a room, a square that moves a little, then a steady one far from it
-// and a steady one over it: only the far one can be drawn before the moving
-// one, and only while the moving one keeps away from it.
+// Over a room, a square that moves a little, then a steady one far from it,
+// a steady one over it and one that no mended region meets: only the far one
+// is worth drawing before the moving one, and only while the moving one keeps
+// away from it.
 TEST(Backdrop, HoldsASteadyItemAboveAMovingOneThatKeepsAwayFromIt) {
   pf::Backdrop b;
   b.setGap(2);
   auto frame = [](float moving) {
-    return squares({{0, 0, 768}, {100 + moving, 100, 50}, {400, 100, 50}, {120, 120, 40}});
+    return squares(
+        {{0, 0, 768}, {100 + moving, 100, 50}, {400, 100, 50}, {120, 120, 40}, {600, 600, 50}});
   };
   int holds = 0;
   for (int i = 0; i < 2 * pf::Backdrop::SteadyFrames; ++i) {
-    if (b.shouldHold(frame(float(i % 7)), {{90, 90, 70, 70}}, Frame)) {
+    if (b.shouldHold(frame(float(i % 7)), {{90, 90, 70, 70}, {390, 90, 70, 70}}, Frame)) {
       ++holds;
       EXPECT_EQ(b.wanted(), 1);
-      EXPECT_EQ(b.wantedLifted(), std::vector<int>{2}) << "the far square, not the one over it";
+      EXPECT_EQ(b.wantedLifted(), std::vector<int>{2})
+          << "the far square, not the one over it nor the one out of the way";
       b.drawn(true);
     }
   }
