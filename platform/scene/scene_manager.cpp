@@ -43,6 +43,7 @@ void SceneManager::switchScene() {
   next_ = nullptr;
   redrawEverything();
   backdrop_.forget();
+  renderer().releaseBackdrop();
   if (old && running_->outgoingScene() != old.get()) {
     if (old->isRunning()) old->onExit();
     old->cleanup();

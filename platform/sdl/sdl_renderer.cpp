@@ -644,6 +644,13 @@ bool SdlRenderer::holdBackdrop() {
   return true;
 }
 
+void SdlRenderer::releaseBackdrop() {
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
+  backdrop_ = nullptr;
+  backdropWidth_ = backdropHeight_ = 0;
+  backdropValid_ = fillFromBackdrop_ = false;
+}
+
 bool SdlRenderer::backdropUsable() const {
   PixelRect r = surfaceRect();
   return backdrop_ && backdropValid_ && !capturing_ && r.width == backdropWidth_ &&

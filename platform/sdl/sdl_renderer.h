@@ -81,6 +81,7 @@ class SdlRenderer final : public Renderer {
   bool holdBackdrop() override;
   bool fillFromBackdrop(bool fill) override;
   bool drawBackdrop() override;
+  void releaseBackdrop() override;
   // The kept frame as it stands (the game's surface of the output when kept
   // in place), top row first, premultiplied as drawn; false without one.
   bool readFrame(Image& out);

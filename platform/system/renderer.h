@@ -87,6 +87,9 @@ class Renderer {
   }
   // Draws the backdrop over the whole frame now begun; false without one.
   virtual bool drawBackdrop() { return false; }
+  // Lets the backdrop's picture go until the next holdBackdrop: a new scene
+  // holds nothing of the old one's.
+  virtual void releaseBackdrop() {}
 };
 
 // A renderer that draws nothing; for hosts and tests that never look.

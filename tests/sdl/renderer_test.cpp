@@ -312,6 +312,24 @@ TEST_P(RendererTest, AFrameDrawnFromTheBackdropIsTheWholeFrame) {
     EXPECT_TRUE(mended.pixels == whole.pixels);
     EXPECT_TRUE(fromBackdrop.pixels == whole.pixels);
     EXPECT_NE(at(whole, 14, 32), at(whole, 34, 32)) << "the square left the one for the other";
+
+    // Let go at a change of scene, it is neither filled from nor drawn until
+    // it is held again, which gives the same pixels.
+    renderer_->releaseBackdrop();
+    EXPECT_FALSE(renderer_->fillFromBackdrop(false));
+    frame(list, 14);
+    renderer_->beginFrame();
+    EXPECT_FALSE(renderer_->drawBackdrop());
+    list.drawRange(0, 2);
+    ASSERT_TRUE(renderer_->holdBackdrop());
+    list.drawRange(2, 3);
+    renderer_->endFrame();
+    renderer_->beginFrame();
+    ASSERT_TRUE(renderer_->drawBackdrop());
+    list.drawRange(2, 3);
+    renderer_->endFrame();
+    ASSERT_TRUE(renderer_->readFrame(fromBackdrop));
+    EXPECT_TRUE(fromBackdrop.pixels == whole.pixels);
     list.clear();
   }
 }

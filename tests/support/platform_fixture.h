@@ -77,6 +77,9 @@ class RecordingRenderer final : public pf::Renderer {
   bool beginCapture(int, int) override { return false; }
   bool endCapture(pf::Image&) override { return false; }
   int drawCallsLastFrame() const override { return int(calls_.size()); }
+  void releaseBackdrop() override { ++backdropReleases; }
+
+  int backdropReleases = 0;
 
  private:
   std::vector<DrawCall>& calls_;

@@ -38,6 +38,7 @@ class TimingRenderer final : public pf::Renderer {
   bool holdBackdrop() override;
   bool fillFromBackdrop(bool fill) override { return inner_->fillFromBackdrop(fill); }
   bool drawBackdrop() override;
+  void releaseBackdrop() override { inner_->releaseBackdrop(); }
   pf::SdlRenderer& inner() { return *inner_; }
 
   // Processor seconds in the renderer's calls that draw (beginFrame,
