@@ -112,11 +112,23 @@ double Sequence::duration() const {
 
 // --- spawn ------------------------------------------------------------------------
 
-Spawn::Spawn(std::vector<Handle<Action>> parts) : parts_(withoutNulls(std::move(parts))) {}
+Spawn::Spawn(std::vector<Handle<Action>> parts)
+    : parts_(withoutNulls(std::move(parts))), partDone_(parts_.size()) {
+  countParts();
+}
+
+void Spawn::countParts() {
+  running_ = 0;
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    partDone_[i] = parts_[i]->isDone();
+    running_ += !partDone_[i];
+  }
+}
 
 void Spawn::start(Node* target) {
   Action::start(target);
   for (auto& part : parts_) part->start(target);
+  countParts();
 }
 
 // A part is stopped as soon as it is done, so that a sound in a spawn lasts
@@ -125,24 +137,23 @@ double Spawn::advance(double dt) {
   if (!target_ || isDone()) return dt;
   Handle<Action> self(this);
   double left = dt;
-  for (auto& part : parts_) {
-    if (part->isDone()) continue;
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    if (partDone_[i]) continue;
+    Action* part = parts_[i];
     left = std::min(left, part->advance(dt));
+    bool done = part->isDone();
+    if (done) partDone_[i] = 1, --running_;
     if (!target_) return 0;
-    if (part->isDone()) part->stop();
+    if (done) part->stop();
     if (!target_) return 0;
   }
   return isDone() ? left : 0;
 }
 
-bool Spawn::isDone() const {
-  return std::all_of(parts_.begin(), parts_.end(), [](auto& part) { return part->isDone(); });
-}
-
 void Spawn::stop() {
   if (target_) {
-    for (auto& part : parts_)
-      if (!part->isDone()) part->stop();
+    for (size_t i = 0; i < parts_.size(); ++i)
+      if (!partDone_[i]) parts_[i]->stop();
   }
   Action::stop();
 }

@@ -93,12 +93,19 @@ class Spawn final : public Action {
   explicit Spawn(std::vector<Handle<Action>> parts);
   void start(Node* target) override;
   double advance(double dt) override;
-  bool isDone() const override;
+  bool isDone() const override { return running_ == 0; }
   void stop() override;
   double duration() const override;
 
  private:
+  void countParts();
+
   std::vector<Handle<Action>> parts_;
+  // Which parts are done, and how many are not. Only the spawn starts and
+  // moves its parts, so it learns of each change as it makes it, and no
+  // frame asks every part again.
+  std::vector<uint8_t> partDone_;
+  size_t running_ = 0;
 };
 
 // Runs its inner action `times` times in a row; RepeatForever's count is
