@@ -112,17 +112,13 @@ double Sequence::duration() const {
 
 // --- spawn ------------------------------------------------------------------------
 
-Spawn::Spawn(std::vector<Handle<Action>> parts)
-    : parts_(withoutNulls(std::move(parts))), partDone_(parts_.size()) {
+Spawn::Spawn(std::vector<Handle<Action>> parts) : parts_(withoutNulls(std::move(parts))) {
   countParts();
 }
 
 void Spawn::countParts() {
-  running_ = 0;
-  for (size_t i = 0; i < parts_.size(); ++i) {
-    partDone_[i] = parts_[i]->isDone();
-    running_ += !partDone_[i];
-  }
+  running_ = size_t(std::count_if(parts_.begin(), parts_.end(),
+                                  [](const Handle<Action>& part) { return !part->isDone(); }));
 }
 
 void Spawn::start(Node* target) {
@@ -137,12 +133,11 @@ double Spawn::advance(double dt) {
   if (!target_ || isDone()) return dt;
   Handle<Action> self(this);
   double left = dt;
-  for (size_t i = 0; i < parts_.size(); ++i) {
-    if (partDone_[i]) continue;
-    Action* part = parts_[i];
+  for (auto& part : parts_) {
+    if (part->isDone()) continue;
     left = std::min(left, part->advance(dt));
     bool done = part->isDone();
-    if (done) partDone_[i] = 1, --running_;
+    running_ -= done;
     if (!target_) return 0;
     if (done) part->stop();
     if (!target_) return 0;
@@ -152,8 +147,8 @@ double Spawn::advance(double dt) {
 
 void Spawn::stop() {
   if (target_) {
-    for (size_t i = 0; i < parts_.size(); ++i)
-      if (!partDone_[i]) parts_[i]->stop();
+    for (auto& part : parts_)
+      if (!part->isDone()) part->stop();
   }
   Action::stop();
 }

@@ -101,10 +101,9 @@ class Spawn final : public Action {
   void countParts();
 
   std::vector<Handle<Action>> parts_;
-  // Which parts are done, and how many are not. Only the spawn starts and
-  // moves its parts, so it learns of each change as it makes it, and no
-  // frame asks every part again.
-  std::vector<uint8_t> partDone_;
+  // How many parts are not done. Only the spawn starts and moves its parts,
+  // so it learns of each that ends as it moves it, and being asked whether
+  // it is done asks no part.
   size_t running_ = 0;
 };
 
