@@ -48,6 +48,12 @@ pf::ParticleSystem* addParticles(pf::Node* parent, const char* file, pf::Vec2 at
 
 ActivityView::~ActivityView() = default;
 
+void ActivityView::readAhead(std::initializer_list<const char*> pictures,
+                             std::initializer_list<const char*> particleFiles) {
+  for (const char* picture : pictures) read_ahead.push_back(pf::pictures().get(picture));
+  for (const char* file : particleFiles) read_ahead.push_back(pf::particleFiles().prepare(file));
+}
+
 bool ActivityView::onTouchesBegan(const pf::Touch& touch) {
   storeTouch(touch);
   return true;

@@ -48,7 +48,9 @@
 //  - The bar shows the running total of the shares earned (addProgress), so
 //    shares that overlap in time all count and the bar of a finished
 //    activity is full.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "activities/activity_frame_layout.h"
 #include "platform/scene/events.h"
@@ -118,6 +120,12 @@ class ActivityView : public pf::Layer {
   // (mirrored, hidden), both fit-scaled at z 10.
   void addHomeAndNext(DesignPoint home = frame_layout::HomeAt,
                       DesignPoint next = frame_layout::NextAt);
+  // Reads now the pictures that the scene's actions switch to later and the
+  // particle files that its touches make systems from, with their pictures,
+  // so that no frame of play decodes a picture or parses a file. The scene
+  // holds them while it stands.
+  void readAhead(std::initializer_list<const char*> pictures,
+                 std::initializer_list<const char*> particleFiles = {});
   // `progress_back` "common_progress_back.png" fit-scaled at `back`, and
   // `progress_bar` over "common_progress_bar.png" at (384, 960), at the fit
   // scale, filling from the left, at 0 %.
@@ -171,4 +179,5 @@ class ActivityView : public pf::Layer {
   void showEarnedBurst();
   ParticleSetup* earned_burst_layer = nullptr;
   float progress_total = 0;  // percent earned so far
+  std::vector<pf::Handle<pf::Picture>> read_ahead;
 };

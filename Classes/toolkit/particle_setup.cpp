@@ -15,6 +15,8 @@ constexpr int WearEntries = 10;
 constexpr int PacifierEntries = 7;
 constexpr int StepBurstZ = 10000;
 constexpr int CompletionBurstZ = 9990;
+constexpr const char* StepBurstFile = "ToolCompleteParticle.plist";
+constexpr const char* CompletionBurstFile = "PhaseCompleteParticle.plist";
 
 constexpr const char* LostFoundPraise[] = {"Brilliant", "Good Job",      "Great", "That's clever",
                                            "Well done", "Wonderful Job", "Wow",   "You found it"};
@@ -76,6 +78,8 @@ bool ParticleSetup::init() {
   if (music != 0) pf::sound().playMusic("level screen.mp3", true);
   fillSlotNames();
   choosePraise();
+  for (const char* file : {StepBurstFile, CompletionBurstFile})
+    burst_pictures.push_back(pf::particleFiles().prepare(file));
   return true;
 }
 
@@ -123,7 +127,7 @@ void ParticleSetup::showStepBurst() {
     uint32_t r = pf::gameRandom().next();
     pf::sound().playEffect(numbered("Sparkle %d.mp3", int(r & 3) + 1));
   }
-  pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create("ToolCompleteParticle.plist");
+  pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create(StepBurstFile);
   burst->setScale(designScale().x, designScale().y);
   burst->setPosition(burst_position);
   addChild(burst.get(), StepBurstZ);
@@ -131,7 +135,7 @@ void ParticleSetup::showStepBurst() {
 
 void ParticleSetup::showCompletionBurst() {
   pf::sound().playEffect("phase_particle.mp3");
-  pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create("PhaseCompleteParticle.plist");
+  pf::Handle<pf::ParticleSystem> burst = pf::ParticleSystem::create(CompletionBurstFile);
   burst->setScale(designScale().x, designScale().y);
   pf::Size window = pf::sceneManager().windowSize();
   burst->setPosition(window.width / 2, window.height);

@@ -9,7 +9,9 @@
 // which_view and eating_select again at each phrase and burst, so a scene sets
 // which_view first and leaves it alone while it runs.
 #include <string>
+#include <vector>
 
+#include "platform/scene/picture.h"
 #include "platform/scene/sound.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_node.h"
@@ -53,4 +55,7 @@ class ParticleSetup : public pf::Layer {
   void choosePraise();
   void showStepBurst();
   void showCompletionBurst();
+
+  // The bursts' pictures, read with the layer so that no burst decodes one.
+  std::vector<pf::Handle<pf::Picture>> burst_pictures;
 };

@@ -112,11 +112,19 @@ double Sequence::duration() const {
 
 // --- spawn ------------------------------------------------------------------------
 
-Spawn::Spawn(std::vector<Handle<Action>> parts) : parts_(withoutNulls(std::move(parts))) {}
+Spawn::Spawn(std::vector<Handle<Action>> parts) : parts_(withoutNulls(std::move(parts))) {
+  countParts();
+}
+
+void Spawn::countParts() {
+  running_ = size_t(std::count_if(parts_.begin(), parts_.end(),
+                                  [](const Handle<Action>& part) { return !part->isDone(); }));
+}
 
 void Spawn::start(Node* target) {
   Action::start(target);
   for (auto& part : parts_) part->start(target);
+  countParts();
 }
 
 // A part is stopped as soon as it is done, so that a sound in a spawn lasts
@@ -128,15 +136,13 @@ double Spawn::advance(double dt) {
   for (auto& part : parts_) {
     if (part->isDone()) continue;
     left = std::min(left, part->advance(dt));
+    bool done = part->isDone();
+    running_ -= done;
     if (!target_) return 0;
-    if (part->isDone()) part->stop();
+    if (done) part->stop();
     if (!target_) return 0;
   }
   return isDone() ? left : 0;
-}
-
-bool Spawn::isDone() const {
-  return std::all_of(parts_.begin(), parts_.end(), [](auto& part) { return part->isDone(); });
 }
 
 void Spawn::stop() {

@@ -93,12 +93,18 @@ class Spawn final : public Action {
   explicit Spawn(std::vector<Handle<Action>> parts);
   void start(Node* target) override;
   double advance(double dt) override;
-  bool isDone() const override;
+  bool isDone() const override { return running_ == 0; }
   void stop() override;
   double duration() const override;
 
  private:
+  void countParts();
+
   std::vector<Handle<Action>> parts_;
+  // How many parts are not done. Only the spawn starts and moves its parts,
+  // so it learns of each that ends as it moves it, and being asked whether
+  // it is done asks no part.
+  size_t running_ = 0;
 };
 
 // Runs its inner action `times` times in a row; RepeatForever's count is

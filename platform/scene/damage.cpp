@@ -126,18 +126,29 @@ void FrameDamage::damage(const Rect& box, Size frame) {
     if (region.minX() <= r.minX() && region.minY() <= r.minY() && r.maxX() <= region.maxX() &&
         r.maxY() <= region.maxY())
       return;
-  for (Rect& region : regions_) {
-    if (growth(region, r) <= JoinSlack) {
-      region = united(region, r);
-      mergeRegions();
+  for (size_t k = 0; k < regions_.size(); ++k) {
+    if (growth(regions_[k], r) <= JoinSlack) {
+      regions_[k] = united(regions_[k], r);
+      mergeWith(k);
       return;
     }
   }
   regions_.push_back(r);
-  mergeRegions();
+  mergeWith(regions_.size() - 1);
 }
 
-void FrameDamage::mergeRegions() { pf::mergeRegions(regions_); }
+// The regions were not worth joining before region k grew or came, as
+// mergeRegions leaves them: only a pair with k can be now. When none is, and
+// there are not too many, mergeRegions would find nothing to do.
+void FrameDamage::mergeWith(size_t k) {
+  if (int(regions_.size()) <= MaxRegions) {
+    bool near = false;
+    for (size_t j = 0; j < regions_.size() && !near; ++j)
+      if (j != k) near = growth(regions_[std::min(j, k)], regions_[std::max(j, k)]) <= JoinSlack;
+    if (!near) return;
+  }
+  pf::mergeRegions(regions_);
+}
 
 void mergeRegions(std::vector<Rect>& regions) {
   for (;;) {

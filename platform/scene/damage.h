@@ -46,7 +46,7 @@ class FrameDamage {
     Rect bounds;
   };
   void damage(const Rect& box, Size frame);
-  void mergeRegions();
+  void mergeWith(size_t k);
   // Marks of the digests in a frame, one bit a digest's low bits pick: an
   // unmarked digest is surely not in it, and a changed item whose digest the
   // other frame lacks need not look ahead for it.

@@ -171,18 +171,22 @@ bool loadDescription(const std::string& file, D& d) {
 // The picture beside the description file when it is there, else by name
 // along the search paths. Editors may write a path of the artist's machine;
 // only its last part means anything here.
-Handle<Picture> pictureFor(const std::string& file, std::string name) {
+std::string pictureNameFor(const std::string& file, std::string name) {
   if (name.empty()) {
     logTagged(LogPriority::Error, "particles", "%s names no picture", file.c_str());
-    return nullptr;
+    return name;
   }
   if (name.front() == '/') name = name.substr(name.rfind('/') + 1);
   size_t slash = file.rfind('/');
   if (slash != std::string::npos) {
     std::string beside = file.substr(0, slash + 1) + name;
-    if (!files().fullPath(beside).empty()) return pictures().get(beside);
+    if (!files().fullPath(beside).empty()) return beside;
   }
-  return pictures().get(name);
+  return name;
+}
+
+Handle<Picture> pictureOf(const ParticleFiles::Entry& entry) {
+  return entry.picture.empty() ? nullptr : pictures().get(entry.picture);
 }
 
 // --- drawing ----------------------------------------------------------------------
@@ -238,12 +242,25 @@ bool readParticleDescription(const PlistValue& root, ParticleDescription& out, s
 
 // --- the system -----------------------------------------------------------------------
 
+const ParticleFiles::Entry* ParticleFiles::find(const std::string& file) {
+  if (auto it = entries_.find(file); it != entries_.end()) return &it->second;
+  Entry entry;
+  if (!loadDescription(file, entry.description)) return nullptr;
+  entry.picture = pictureNameFor(file, entry.description.textureFileName);
+  return &entries_.emplace(file, std::move(entry)).first->second;
+}
+
+Handle<Picture> ParticleFiles::prepare(const std::string& file) {
+  const Entry* entry = find(file);
+  return entry ? pictureOf(*entry) : nullptr;
+}
+
 Handle<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
   Handle<ParticleSystem> system = make<ParticleSystem>();
-  ParticleDescription description;
-  if (!loadDescription(plistFile, description)) return system;  // inert
-  system->setDescription(description);
-  system->setPicture(pictureFor(plistFile, description.textureFileName));
+  const ParticleFiles::Entry* entry = particleFiles().find(plistFile);
+  if (!entry) return system;  // inert
+  system->setDescription(entry->description);
+  system->setPicture(pictureOf(*entry));
   return system;
 }
 

@@ -3,6 +3,7 @@
 // write. A system emits while it is active, draws its living particles as one
 // batch of quads of its picture, and once spent (not emitting, nothing alive)
 // costs nothing a frame until it is reset.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,30 @@ constexpr int MaxParticlesInSystem = 10000;
 // a value that is not a number is refused. False with a reason on failure.
 bool readParticleDescription(const PlistValue& root, ParticleDescription& out,
                              std::string* error = nullptr);
+
+// Description files, each read and checked once: a burst made again and
+// again, or one made at a touch, reads no file and parses nothing. The
+// picture's name is found once too (beside the file first, else along the
+// search paths). A file that is missing or damaged is not kept, so that each
+// ask reports it.
+class ParticleFiles {
+ public:
+  struct Entry {
+    ParticleDescription description;
+    std::string picture;  // the name to ask pictures() for; empty: none named
+  };
+  // nullptr when the file is missing or damaged (reported, with the reason
+  // in the log).
+  const Entry* find(const std::string& file);
+  // Reads the file now, and the picture with it, which the caller holds:
+  // a scene does this as it is built for the systems it makes later.
+  Handle<Picture> prepare(const std::string& file);
+  void clear() { entries_.clear(); }
+
+ private:
+  std::map<std::string, Entry> entries_;
+};
+ParticleFiles& particleFiles();
 
 class ParticleSystem : public Node {
  public:

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/scene/particles.h"
 #include "platform/scene/sound.h"
 #include "platform/system/log.h"
 #include "platform/system/silent_audio.h"
@@ -19,6 +20,7 @@ struct Services {
   Files files;
   Settings settings;
   PictureCache pictures;
+  ParticleFiles particleFiles;
   Scheduler scheduler;
   EventDispatcher events;
   TouchInput touchInput;
@@ -79,6 +81,7 @@ Scheduler& scheduler() { return get().scheduler; }
 EventDispatcher& events() { return get().events; }
 TouchInput& touchInput() { return get().touchInput; }
 PictureCache& pictures() { return get().pictures; }
+ParticleFiles& particleFiles() { return get().particleFiles; }
 Files& files() { return get().files; }
 Settings& settings() { return get().settings; }
 Renderer& renderer() { return *get().backends.renderer; }

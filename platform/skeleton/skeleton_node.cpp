@@ -68,6 +68,18 @@ const Bone& SkeletonNode::drawnBone(size_t bone) const {
   return fade_.drawn(std::as_const(*skeleton_).bones())[bone];
 }
 
+namespace {
+
+// An attachment's four corners in the node's space, on its bone.
+void cornersOn(const Bone& b, const RegionAttachment& r, Vec2 p[4]) {
+  for (int i = 0; i < 4; ++i) {
+    float x = r.corners[2 * i], y = r.corners[2 * i + 1];
+    p[i] = {b.a * x + b.b * y + b.worldX, b.c * x + b.d * y + b.worldY};
+  }
+}
+
+}  // namespace
+
 // Calls fn(slot, attachment, four world corners in the node's space) with
 // the bones given.
 template <class Fn>
@@ -78,12 +90,8 @@ void SkeletonNode::eachAttachment(const std::vector<Bone>& bones, Fn fn) const {
     const Slot& slot = sk.slots()[size_t(index)];
     const RegionAttachment* r = slot.attachment;
     if (!r || !r->region) continue;
-    const Bone& b = bones[size_t(slot.data->bone)];
     Vec2 p[4];
-    for (int i = 0; i < 4; ++i) {
-      float x = r->corners[2 * i], y = r->corners[2 * i + 1];
-      p[i] = {b.a * x + b.b * y + b.worldX, b.c * x + b.d * y + b.worldY};
-    }
+    cornersOn(bones[size_t(slot.data->bone)], *r, p);
     fn(slot, *r, p);
   }
 }
@@ -92,27 +100,34 @@ void SkeletonNode::draw(DrawList& list, const Affine& world) {
   Color3B tint = color();
   float nodeAlpha = opacity() / 255.0f;
   if (!skeleton_) return;
-  eachAttachment(fade_.drawn(std::as_const(*skeleton_).bones()),
-                 [&](const Slot& slot, const RegionAttachment& r, const Vec2* p) {
-                   Picture* picture = r.picture();
-                   float alpha = slot.colour.a * r.colour.a * nodeAlpha;
-                   if (!picture || alpha <= 0) return;
-                   auto channel = [alpha](float c, uint8_t t) {
-                     return uint8_t(nearestWhole(c * t * alpha));
-                   };
-                   // One colour for the four corners.
-                   const uint8_t red = channel(slot.colour.r * r.colour.r, tint.r),
-                                 green = channel(slot.colour.g * r.colour.g, tint.g),
-                                 blue = channel(slot.colour.b * r.colour.b, tint.b),
-                                 opaque = uint8_t(nearestWhole(alpha * 255));
-                   Vertex v[4];
-                   for (int i = 0; i < 4; ++i) {
-                     Vec2 q = world.apply(p[i]);
-                     v[i] = {q.x, q.y, r.uvs[2 * i], r.uvs[2 * i + 1], red, green, blue, opaque};
-                   }
-                   static constexpr int corners[6] = {0, 1, 2, 2, 3, 0};
-                   list.addTriangles(picture->id(), slot.data->blend, v, 4, corners, 6);
-                 });
+  const Skeleton& sk = *skeleton_;
+  const std::vector<Bone>& bones = fade_.drawn(sk.bones());
+  for (int index : sk.drawOrder()) {
+    const Slot& slot = sk.slots()[size_t(index)];
+    const RegionAttachment* attachment = slot.attachment;
+    if (!attachment || !attachment->region) continue;
+    // A slot seen through (a wear slot not worn) costs no corners.
+    const RegionAttachment& r = *attachment;
+    float alpha = slot.colour.a * r.colour.a * nodeAlpha;
+    if (alpha <= 0) continue;
+    Picture* picture = r.picture();
+    if (!picture) continue;
+    Vec2 p[4];
+    cornersOn(bones[size_t(slot.data->bone)], r, p);
+    auto channel = [alpha](float c, uint8_t t) { return uint8_t(nearestWhole(c * t * alpha)); };
+    // One colour for the four corners.
+    const uint8_t red = channel(slot.colour.r * r.colour.r, tint.r),
+                  green = channel(slot.colour.g * r.colour.g, tint.g),
+                  blue = channel(slot.colour.b * r.colour.b, tint.b),
+                  opaque = uint8_t(nearestWhole(alpha * 255));
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      Vec2 q = world.apply(p[i]);
+      v[i] = {q.x, q.y, r.uvs[2 * i], r.uvs[2 * i + 1], red, green, blue, opaque};
+    }
+    static constexpr int corners[6] = {0, 1, 2, 2, 3, 0};
+    list.addTriangles(picture->id(), slot.data->blend, v, 4, corners, 6);
+  }
 }
 
 Rect SkeletonNode::boundingBox() const {

@@ -151,19 +151,22 @@ std::optional<std::string> Files::readFile(const std::string& path, size_t maxBy
   std::optional<std::string> bytes;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
       static_cast<uint64_t>(info.st_size) <= maxBytes) {
-    bytes.emplace();
-    bytes->reserve(static_cast<size_t>(info.st_size));
+    // Read straight into the string, its size and a byte more asked at once:
+    // a file that does not grow takes one read and the one that finds its end.
+    bytes.emplace(static_cast<size_t>(info.st_size) + 1, '\0');
   }
-  char chunk[16384];
+  size_t have = 0;
   while (bytes) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (have == bytes->size()) bytes->resize(have + 16384);  // it grows while being read
+    ssize_t n = ::read(fd, bytes->data() + have, bytes->size() - have);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) bytes.reset();
     if (n <= 0) break;
-    bytes->append(chunk, static_cast<size_t>(n));
-    if (bytes->size() > maxBytes) bytes.reset();  // it grew while being read
+    have += static_cast<size_t>(n);
+    if (have > maxBytes) bytes.reset();
   }
   ::close(fd);
+  if (bytes) bytes->resize(have);
   return bytes;
 }
 

@@ -545,6 +545,26 @@ TEST_F(ParticleSystemTest, LoadsAFileAndItsPicture) {
   EXPECT_EQ(draw().size(), 1u);
 }
 
+// A burst is made again at each step: its file is read and parsed the first
+// time only, and the picture that a scene readies with it is the one drawn.
+TEST_F(ParticleSystemTest, ReadsEachDescriptionFileOnce) {
+  testing_support::TempFolder folder("particles");
+  std::string burst = fixture("sparkle_burst.plist");
+  ASSERT_TRUE(Files::writeAtomically(folder / "burst.plist", burst));
+  files().addSearchPath(folder.path());
+  pictures().fromImage("sparkle_star.png", Image{2, 2, std::vector<uint8_t>(16)});
+  Handle<Picture> readied = particleFiles().prepare("burst.plist");
+  ASSERT_TRUE(readied);
+  EXPECT_EQ(readied->name(), "sparkle_star.png");
+  ASSERT_TRUE(Files::writeAtomically(folder / "burst.plist", plist("<dict><key>maxParticles")));
+  for (int i = 0; i < 2; ++i) {
+    Handle<ParticleSystem> s = ParticleSystem::create("burst.plist");
+    EXPECT_EQ(s->totalParticles(), 120) << i;
+    EXPECT_EQ(s->picture(), readied.get()) << i;
+    EXPECT_TRUE(s->isActive()) << i;
+  }
+}
+
 TEST_F(ParticleSystemTest, MissingOrDamagedFileGivesAnInertSystem) {
   testing_support::TempFolder folder("particles");
   ASSERT_TRUE(Files::writeAtomically(folder / "broken.plist", plist("<dict><key>maxParticles")));

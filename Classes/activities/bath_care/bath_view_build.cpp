@@ -69,6 +69,7 @@ bool Bath_View::init() {
   addWaterDrops();
   addHomeAndNext();
   addFoam();
+  readAhead({"Bath_tap_On.png"});
   startTimersAndListeners();
   return true;
 }

@@ -49,6 +49,7 @@ bool Care_View::init() {
   addHandAndParticles();
   addHomeAndNext();
   addNoseBubble();
+  readAhead({"CareView_Tube_Open.png"});
   Care_Particle->Hide_Common_Slots(baby_skeleton);
   Care_Particle->Hide_Common_Slots(copy_skeleton);
   PrintAllSlots(baby_skeleton);

@@ -65,6 +65,10 @@ void Eating_Milk_Fruite_View::setUpCereal() {
   tintSmear(L::SmearColour[0], L::SmearColour[1], L::SmearColour[2]);
   addBowl();
   addContainers();
+  readAhead({Containers[BabyFoodPack].resting, Containers[FlakesPack].resting,
+             Containers[CherryBowl].resting, "flake1.png", "Red_Fruite_Texture.png",
+             "food_spoon_on_use.png"},
+            {"MilkFlow_Particle.plist", "Milk_Particle.plist"});
 }
 
 // The bowl's layers share one canvas at one point, the rim over the food.

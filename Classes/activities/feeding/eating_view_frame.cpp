@@ -62,6 +62,7 @@ bool Eating_Milk_Fruite_View::init() {
   addTissueAndButtons();
   addProgressBar(frame_layout::BarBackZ, frame_layout::BarZ, L::BarBackOffScreen);
   if (meal().set_up) (this->*meal().set_up)();
+  readAhead({}, {"Eating.plist"});  // the crumbs of a bite
   startTimersAndListeners();
   PrintAllBones(baby_skeleton);
   return true;

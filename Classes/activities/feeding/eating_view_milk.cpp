@@ -47,6 +47,10 @@ void Eating_Milk_Fruite_View::setUpMilk() {
   addMilkTools();
   tintSmear(1, 1, 1);
   ScaleInOutEffect(milk.milk_box, 2.0f);
+  readAhead(
+      {"MilkBox_thumb.png", "juicejug_sedow.png", "Jug_water_ani_2.png", "Jug_water_ani_3.png",
+       "Jug_water_ani_4.png", "Jug_water_ani_5.png", "Jug_water_ani_6.png", "jug_water_flow_2.png"},
+      {"FlourPartical2.plist"});
 }
 
 // Seven pictures on one canvas at one point; the water seen is the bar.
