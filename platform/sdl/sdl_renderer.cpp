@@ -27,10 +27,15 @@ uint8_t scaled(int value, int numerator, int denominator) {
   return uint8_t(std::min(255, (value * numerator + denominator / 2) / denominator));
 }
 
-// Straight RGBA to premultiplied.
+// Straight RGBA to premultiplied. Most of a room's pixels are opaque, which
+// stay as they are.
 void premultiply(const uint8_t* in, uint8_t* out, size_t pixels) {
   for (size_t i = 0; i < pixels * 4; i += 4) {
     int a = in[i + 3];
+    if (a == 255) {
+      std::memcpy(out + i, in + i, 4);
+      continue;
+    }
     out[i] = scaled(in[i], a, 255);
     out[i + 1] = scaled(in[i + 1], a, 255);
     out[i + 2] = scaled(in[i + 2], a, 255);
