@@ -49,9 +49,10 @@ PixelRect windowSize() {
 
 }  // namespace
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std::string* why) {
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std::string* why,
+                                                   int width, int height) {
   if (!openVideo(why)) return nullptr;
-  PixelRect size = windowSize();
+  PixelRect size = width > 0 && height > 0 ? PixelRect{0, 0, width, height} : windowSize();
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

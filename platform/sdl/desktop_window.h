@@ -36,8 +36,10 @@ class DesktopWindow {
   static constexpr long MouseFinger = -2;
 
   // nullptr and the reason when there is no display (SDL_VIDEODRIVER naming
-  // the offscreen or dummy driver counts as wanting one).
-  static std::unique_ptr<DesktopWindow> open(const std::string& title, std::string* why);
+  // the offscreen or dummy driver counts as wanting one). Fitted to the
+  // display, or width x height pixels when both are given (the bench's sizes).
+  static std::unique_ptr<DesktopWindow> open(const std::string& title, std::string* why,
+                                             int width = 0, int height = 0);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;

@@ -57,6 +57,9 @@ class WindowPlayer final : public Player {
   void measure(SceneRecord* record) override { record_ = record; }
   void count(Spell* spell) override { spell_ = spell; }
   double lastFrameSeconds() const override { return last_; }
+  // When the last frame drawn was handed to the window, before the wait for
+  // the next: the bare window's first frame is timed at its present too.
+  double presentedAt() const { return presented_; }
   double pictureSeconds() const override {
     return codec_.decodeSeconds() + renderer_.uploadSeconds();
   }
@@ -81,6 +84,7 @@ class WindowPlayer final : public Player {
   bool fast_ = false;
   uint64_t count_ = 0;
   double last_ = 0;
+  double presented_ = 0;
 };
 
 void WindowPlayer::frame(bool touched) {
@@ -103,6 +107,7 @@ void WindowPlayer::frame(bool touched) {
   bool quiet = !touched && fired == pf::callbacksFired + soundsStarted;
   note(work, allocations() - allocated, quiet);
   window_.present();  // the driver frees what was let go at a present
+  presented_ = now();
   if (fast_) return;
   bool late = pace();
   if (!spell_) return;
@@ -227,8 +232,9 @@ int runGame(bool firstFrameOnly, const std::string& resources, const std::string
             int height) {
   std::string why;
   Game game;
-  game.window = pf::DesktopWindow::open("Quendrel", &why);
-  if (game.window) game.window->resize(width, height);
+  // Opened at its size, as the bare window is: a resize would cost the game
+  // a round trip to the display that the bare window does not make.
+  game.window = pf::DesktopWindow::open("Quendrel", &why, width, height);
   if (!game.window || !installBackends(game)) {
     std::fprintf(stderr, "bench: no window: %s\n", why.c_str());
     return 1;
@@ -242,7 +248,7 @@ int runGame(bool firstFrameOnly, const std::string& resources, const std::string
   });
   WindowPlayer player(*game.window, *game.renderer, *game.codec, *game.audio);
   player.frame(false);
-  std::printf("first-frame %.6f\n", now());
+  std::printf("first-frame %.6f\n", player.presentedAt());
   std::fflush(stdout);
   game.renderer->measureClock();
   if (!firstFrameOnly) {
