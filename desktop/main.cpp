@@ -9,6 +9,7 @@
 
 #include "desktop/options.h"
 #include "platform/scene/application.h"
+#include "platform/scene/pictures_ahead.h"
 #include "platform/scene/platform.h"
 #include "platform/sdl/desktop_window.h"
 #include "platform/sdl/frame_pacer.h"
@@ -159,10 +160,15 @@ int main(int argc, char** argv) {
   pf::setLogVerbose(options.verbose);
   std::string resources = desktop::findResources(options, error);
   if (resources.empty()) return fail(error);
+  // The first frame's pictures decode while the window and its drawing
+  // context are made.
+  pf::PicturesAhead first(resources, AppHost::firstPictures(),
+                          std::make_unique<pf::SdlImageCodec>());
   auto window = pf::DesktopWindow::open("Quendrel", &error);
   if (!window) return fail("cannot open a window: " + error);
   if (!installBackends(*window)) return 1;
   setUpFolders(resources, desktop::dataFolder(options));
+  first.handTo(pf::pictures());
   int status = runGame(*window);
   pf::shutdownPlatform();  // the renderer goes before its window
   window.reset();

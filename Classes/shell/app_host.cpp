@@ -32,6 +32,8 @@ void writeStartSettings() {
 
 }  // namespace
 
+std::vector<std::string> AppHost::firstPictures() { return {SplashScreen::PictureFile}; }
+
 AppHost::~AppHost() = default;
 
 pf::SurfaceAttributes AppHost::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }

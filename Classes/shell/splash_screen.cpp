@@ -12,7 +12,7 @@ pf::Handle<SplashScreen> SplashScreen::create() { return createLayer<SplashScree
 bool SplashScreen::init() {
   if (!Layer::init()) return false;
   demoClass::KROPromotion_HideMoreButton();
-  pf::Handle<pf::Sprite> picture = pf::Sprite::create("Splash.png");
+  pf::Handle<pf::Sprite> picture = pf::Sprite::create(PictureFile);
   splash = picture.get();
   pf::Size w = pf::sceneManager().windowSize();
   splash->setPosition(w.width / 2, w.height / 2);

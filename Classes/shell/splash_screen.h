@@ -5,6 +5,8 @@
 
 class SplashScreen : public pf::Layer {
  public:
+  static constexpr const char* PictureFile = "Splash.png";
+
   static pf::Handle<pf::Scene> createScene();
   static pf::Handle<SplashScreen> create();
   bool init() override;

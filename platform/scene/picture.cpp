@@ -125,6 +125,12 @@ Picture::~Picture() {
 
 Handle<Picture> PictureCache::get(const std::string& fileName) {
   if (auto it = pictures_.find(fileName); it != pictures_.end()) return it->second;
+  if (auto it = ahead_.find(fileName); it != ahead_.end()) {
+    Image image = std::move(it->second);
+    ahead_.erase(it);
+    made_.erase(fileName);
+    return add(fileName, image);
+  }
   auto bytes = files().read(fileName);
   if (!bytes) {
     reportMissing(fileName);
@@ -153,7 +159,12 @@ Handle<Picture> PictureCache::add(const std::string& key, const Image& image) {
   return p;
 }
 
+void PictureCache::decodedAhead(const std::string& fileName, Image image) {
+  if (!pictures_.count(fileName)) ahead_[fileName] = std::move(image);
+}
+
 void PictureCache::removeUnused() {
+  ahead_.clear();
   std::erase_if(pictures_, [this](auto& entry) {
     return entry.second->referenceCount() == 1 && !made_.count(entry.first) &&
            !kept_.count(entry.first);

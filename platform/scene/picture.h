@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/system/geometry.h"
+#include "platform/system/image.h"
 #include "platform/system/ref.h"
 #include "platform/system/renderer.h"
 
@@ -62,6 +63,10 @@ class PictureCache {
   // The picture of a resource file, decoded and uploaded once; nullptr (with
   // one "missing" report) when the file is absent or cannot be decoded.
   Handle<Picture> get(const std::string& fileName);
+  // The pixels of a resource file, decoded already (PicturesAhead): the first
+  // get() of that name uploads them instead of reading the file. Dropped
+  // unused with the pictures nothing shows.
+  void decodedAhead(const std::string& fileName, Image image);
   // A picture made from pixels, cached under the given key.
   Handle<Picture> fromImage(const std::string& key, const Image& image);
   // The picture of a resource file that every scene change shows: once read,
@@ -72,6 +77,7 @@ class PictureCache {
     pictures_.clear();
     made_.clear();
     kept_.clear();
+    ahead_.clear();
   }
   // Drops the pictures read from files that nothing shows; those made from
   // pixels stay, as no file could give them again, and so do the kept ones.
@@ -84,6 +90,7 @@ class PictureCache {
   std::map<std::string, Handle<Picture>> pictures_;
   std::set<std::string> made_;  // keys of the pictures made from pixels
   std::set<std::string> kept_;
+  std::map<std::string, Image> ahead_;  // decoded, not yet asked for
 };
 
 }  // namespace pf

@@ -11,9 +11,11 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/scene/pictures_ahead.h"
 #include "platform/scene/platform.h"
 #include "platform/scene/sprite.h"
 #include "support/platform_fixture.h"
@@ -148,6 +150,45 @@ TEST_F(TrimmedSpriteTest, PutsEachPixelWhereTheWholeQuadDid) {
       EXPECT_NEAR(vv, v.v, 1e-4) << k.name;
     }
   }
+}
+
+// "Decodes" a file to a picture one pixel high and as wide as the file's
+// bytes, unless they say "bad": which decoder made a picture shows in it.
+class LengthCodec final : public pf::ImageCodec {
+ public:
+  bool decode(const std::string& bytes, Image& out, std::string*) override {
+    if (bytes == "bad") return false;
+    out = Image{int(bytes.size()), 1, std::vector<uint8_t>(bytes.size() * 4, 255)};
+    return true;
+  }
+  bool writePng(const Image&, const std::string&, std::string*) override { return false; }
+};
+
+class PicturesAheadTest : public testing_support::PlatformTest {};
+
+// The platform's own codec gives 4 x 4 pictures: a picture 7 wide was decoded
+// ahead, and the cache did not read its file again.
+TEST_F(PicturesAheadTest, TheCacheUploadsWhatWasDecodedAheadAndReadsTheRestItself) {
+  put("first.png", "1234567");
+  put("bad.png", "bad");
+  put("later.png", "12345");
+  pf::PicturesAhead ahead(folder, {"first.png", "bad.png", "missing.png", "later.png"},
+                          std::make_unique<LengthCodec>());
+  ahead.handTo(pf::pictures());
+  auto first = pf::pictures().get("first.png");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->width(), 7);
+  EXPECT_EQ(pf::pictures().get("first.png"), first) << "one picture, cached as any other";
+  auto bad = pf::pictures().get("bad.png");
+  ASSERT_TRUE(bad) << "what could not be decoded ahead is read as usual";
+  EXPECT_EQ(bad->width(), 4);
+  EXPECT_FALSE(pf::pictures().get("missing.png"));
+  EXPECT_FALSE(logs.empty()) << "and reported once missing, as usual";
+  // Pixels that no scene asked for before it changed are not held for good.
+  pf::pictures().removeUnused();
+  auto later = pf::pictures().get("later.png");
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->width(), 4);
 }
 
 }  // namespace

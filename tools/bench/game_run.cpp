@@ -11,6 +11,7 @@
 
 #include "bench.h"
 #include "platform/scene/application.h"
+#include "platform/scene/pictures_ahead.h"
 #include "platform/scene/platform.h"
 #include "platform/scene/sound.h"
 #include "platform/sdl/desktop_window.h"
@@ -232,6 +233,9 @@ int runGame(bool firstFrameOnly, const std::string& resources, const std::string
             int height) {
   std::string why;
   Game game;
+  // As the desktop host does.
+  pf::PicturesAhead first(resources, AppHost::firstPictures(),
+                          std::make_unique<pf::SdlImageCodec>());
   // Opened at its size, as the bare window is: a resize would cost the game
   // a round trip to the display that the bare window does not make.
   game.window = pf::DesktopWindow::open("Quendrel", &why, width, height);
@@ -240,6 +244,7 @@ int runGame(bool firstFrameOnly, const std::string& resources, const std::string
     return 1;
   }
   setUpFolders(game, resources);
+  first.handTo(pf::pictures());
   pf::sceneManager().setSurfaceSize(game.window->surfaceSize());
   auto host = std::make_unique<AppHost>();
   if (!host->start()) return 1;
