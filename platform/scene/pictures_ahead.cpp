@@ -1,5 +1,7 @@
 #include "platform/scene/pictures_ahead.h"
 
+#include <system_error>
+
 #include "platform/scene/picture.h"
 #include "platform/system/files.h"
 
@@ -9,7 +11,11 @@ PicturesAhead::PicturesAhead(std::string folder, std::vector<std::string> names,
                              std::unique_ptr<ImageCodec> codec)
     : folder_(std::move(folder)), codec_(std::move(codec)) {
   for (std::string& name : names) pictures_.emplace_back(std::move(name), Image{});
-  thread_ = std::thread([this] { decodeAll(); });
+  try {
+    thread_ = std::thread([this] { decodeAll(); });
+  } catch (const std::system_error&) {
+    decodeAll();  // no thread to be had: decoded here, as the cache would
+  }
 }
 
 PicturesAhead::~PicturesAhead() {
