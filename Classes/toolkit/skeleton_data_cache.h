@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide cache of parsed skeleton data, keyed by atlas file name.
 // Its bookkeeping lives in the settings store, so that the next start-up can
-// find and clear it; the data itself lives until the process ends.
+// find and clear it; the data itself lives until the process ends, and its
+// atlas's pictures while a node shows them (pf::Atlas::beginShowing).
 #include <string>
 
 #include "platform/skeleton/skeleton_data.h"

@@ -60,7 +60,10 @@ bool Atlas::read(const std::string& text, const std::string& atlasName, std::str
         error = "line " + std::to_string(lineNumber) + ": a page name was expected";
         return false;
       }
-      pages_.push_back({line, pictures().get(folderOf(atlasName) + line), 0, 0});
+      std::string file = folderOf(atlasName) + line;
+      Handle<Picture> picture = pictures().get(file);
+      bool has = bool(picture);
+      pages_.push_back({line, std::move(picture), 0, 0, std::move(file), has});
       page = &pages_.back();
       continue;
     }
@@ -154,7 +157,7 @@ Handle<Atlas> Atlas::ofPicture(const std::string& name, Picture* picture, int of
                                int offsetY) {
   Handle<Atlas> atlas = make<Atlas>();
   int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
-  atlas->pages_.push_back({name, picture, w, h});
+  atlas->pages_.push_back({name, picture, w, h, "", picture != nullptr});
   AtlasRegion r;
   r.name = name;
   r.width = r.originalWidth = w;
@@ -163,6 +166,18 @@ Handle<Atlas> Atlas::ofPicture(const std::string& name, Picture* picture, int of
   r.offsetY = offsetY;
   atlas->regions_.push_back(r);
   return atlas;
+}
+
+void Atlas::beginShowing() {
+  if (showings_++ > 0) return;
+  for (AtlasPage& p : pages_)
+    if (!p.picture && p.hasPicture && !p.file.empty()) p.picture = pictures().get(p.file);
+}
+
+void Atlas::endShowing() {
+  if (showings_ <= 0 || --showings_ > 0) return;
+  for (AtlasPage& p : pages_)
+    if (!p.file.empty()) p.picture = nullptr;
 }
 
 }  // namespace pf

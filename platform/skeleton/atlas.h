@@ -11,8 +11,10 @@ namespace pf {
 
 struct AtlasPage {
   std::string name;
-  Handle<Picture> picture;
+  Handle<Picture> picture;  // none while nothing shows the atlas
   int width = 0, height = 0;
+  std::string file;         // the picture's resource file; empty for a picture made from pixels
+  bool hasPicture = false;  // its file gave a picture when the atlas was read
 };
 
 struct AtlasRegion {
@@ -43,10 +45,19 @@ class Atlas final : public Ref {
   static Handle<Atlas> ofPicture(const std::string& name, Picture* picture, int offsetX = 0,
                                  int offsetY = 0);
 
+  // An atlas kept for later (a cached skeleton's) need not keep its pages'
+  // pictures while nothing shows it: the pages of an atlas read from a file
+  // let their pictures go when the last of its showings ends, and take them
+  // from the picture cache again (read again only if the cache let them go
+  // too) when the next begins. An atlas never shown keeps what it read.
+  void beginShowing();
+  void endShowing();
+
  private:
   bool checkPages(const std::string& atlasName, std::string& error);
   std::vector<AtlasPage> pages_;
   std::vector<AtlasRegion> regions_;
+  int showings_ = 0;
 };
 
 }  // namespace pf

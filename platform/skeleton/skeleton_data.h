@@ -130,6 +130,7 @@ class SkeletonData final : public Ref {
   std::vector<Animation> animations;
   std::vector<EventData> events;
   float width = 0, height = 0;
+  Handle<Atlas> atlas;  // the one its attachments were read from
 
   int findBone(const std::string& name) const;
   int findSlot(const std::string& name) const;

@@ -377,7 +377,9 @@ Handle<SkeletonData> readSkeletonJson(const std::string& json, Atlas* atlas, flo
     error = "not a JSON object";
     return nullptr;
   }
-  return Reader(atlas, scale, error).read(root);
+  Handle<SkeletonData> data = Reader(atlas, scale, error).read(root);
+  if (data) data->atlas = atlas;
+  return data;
 }
 
 }  // namespace pf

@@ -13,9 +13,15 @@ SkeletonNode::SkeletonNode(SkeletonData* data) {
   setData(data);
 }
 
+SkeletonNode::~SkeletonNode() {
+  if (shown_) shown_->endShowing();
+}
+
 void SkeletonNode::setData(SkeletonData* data) {
   if (skeleton_ || !data) return;
   skeleton_ = std::make_unique<Skeleton>(data);
+  shown_ = data->atlas;
+  if (shown_) shown_->beginShowing();
   // Registered now, so that what rides on a bone updates after the pose.
   scheduleUpdate();
 }

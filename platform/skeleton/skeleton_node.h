@@ -13,6 +13,7 @@ namespace pf {
 class SkeletonNode : public Node {
  public:
   explicit SkeletonNode(SkeletonData* data);
+  ~SkeletonNode() override;
 
   bool isInert() const { return !skeleton_; }
   Skeleton* skeleton() { return skeleton_.get(); }
@@ -48,6 +49,7 @@ class SkeletonNode : public Node {
   template <class Fn>
   void eachAttachment(const std::vector<Bone>& bones, Fn fn) const;
   std::unique_ptr<Skeleton> skeleton_;
+  Handle<Atlas> shown_;  // its data's atlas, whose pictures it needs while it stands
   AnimationState state_;
   PoseFade fade_;
   float timeScale_ = 1;

@@ -251,6 +251,32 @@ TEST_F(SkeletonTest, EachAtlasIsParsedOncePerRun) {
   EXPECT_EQ(s.getInt("SpineResetData"), 1001);
 }
 
+// The cached skeleton outlives its nodes; its atlas's pictures do not: the
+// last node of an atlas to go lets them go, and the next one, made from the
+// cache, shows them again.
+TEST_F(SkeletonTest, ACachedAtlasHoldsItsPicturesWhileANodeShowsIt) {
+  auto shown = [](SkeletonAnimation& node) {
+    return node.skeleton()->findSlot("hand")->attachment->picture();
+  };
+  auto first = toy(), second = toy();
+  const pf::Atlas& atlas = *first->skeleton()->data()->atlas;
+  ASSERT_NE(shown(*second), nullptr);
+  size_t loaded = pf::pictures().count();
+  first = nullptr;
+  pf::pictures().removeUnused();
+  EXPECT_EQ(shown(*second)->name(), "toy.png");
+  EXPECT_EQ(pf::pictures().count(), loaded);
+  second = nullptr;
+  EXPECT_EQ(atlas.pages()[0].picture, nullptr);
+  pf::pictures().removeUnused();
+  EXPECT_EQ(pf::pictures().count(), loaded - 1);
+  auto third = toy();
+  EXPECT_EQ(logTexts().back(), "Toy.atlas Created From Cache Animations ");
+  ASSERT_NE(shown(*third), nullptr);
+  EXPECT_EQ(shown(*third)->name(), "toy.png");
+  EXPECT_EQ(pf::pictures().count(), loaded);
+}
+
 TEST_F(SkeletonTest, ADamagedFileGivesAnInertNodeAndIsNotCached) {
   put("Bad.atlas", AtlasText);
   put("Bad.json", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
