@@ -17,6 +17,8 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bench.h"
@@ -30,7 +32,7 @@ namespace bench {
 
 namespace {
 
-constexpr int StartRuns = 3;  // start-ups of each, the middle one counts
+constexpr int StartRuns = 7;  // start-ups of each, the middle one counts
 constexpr double BareSeconds = 8;
 constexpr double KiB = 1024, MiB = 1024 * 1024;
 
@@ -77,16 +79,21 @@ std::istringstream field(const Child& child, const std::string& key) {
 constexpr double Unmeasured = std::numeric_limits<double>::quiet_NaN();
 
 // Unmeasured when any start-up did not report its first frame.
-double startSeconds(const std::vector<std::string>& args) {
-  std::vector<double> runs;
+// The two start in turn, so that a change in the machine's load while they
+// run falls on both alike.
+std::pair<double, double> startSeconds(const std::vector<std::string>& bare,
+                                       const std::vector<std::string>& game) {
+  std::vector<double> runs[2];
   for (int i = 0; i < StartRuns; ++i) {
-    Child child = spawn(args);
-    double at = 0;
-    field(child, "first-frame") >> at;
-    if (at <= 0) return Unmeasured;
-    runs.push_back(at - child.started);
+    for (int which = 0; which < 2; ++which) {
+      Child child = spawn(which == 0 ? bare : game);
+      double at = 0;
+      field(child, "first-frame") >> at;
+      if (at <= 0) return {Unmeasured, Unmeasured};
+      runs[which].push_back(at - child.started);
+    }
   }
-  return percentile(runs, 0.5);
+  return {percentile(runs[0], 0.5), percentile(runs[1], 0.5)};
 }
 
 struct Scene {
@@ -326,9 +333,9 @@ int orchestrate(const std::string& self, const std::string& resources, const std
   std::string picture = resources + "/BathView_Background.png";
   std::string size = std::to_string(f.width) + "x" + std::to_string(f.height);
   std::fprintf(stderr, "bench: start-ups\n");
-  f.bareStart = startSeconds({bare, picture, "0", "--first-frame", "--size", size});
-  f.gameStart =
-      startSeconds({self, "--game", "--first-frame", "--resources", resources, "--size", size});
+  std::tie(f.bareStart, f.gameStart) =
+      startSeconds({bare, picture, "0", "--first-frame", "--size", size},
+                   {self, "--game", "--first-frame", "--resources", resources, "--size", size});
   std::fprintf(stderr, "bench: the bare window\n");
   Child b = spawn({bare, picture, std::to_string(BareSeconds), "--size", size});
   field(b, "bare") >> f.bareProcessor >> f.bareWall >> f.bareKiB;
