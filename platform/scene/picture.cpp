@@ -149,31 +149,31 @@ Handle<Picture> PictureCache::get(const std::string& fileName) {
     reportMissing(fileName);
     return nullptr;
   }
-  // Decoded a band of rows at a time straight into the texture: no whole
-  // copy of the picture is made beside it.
   std::string error;
-  std::unique_ptr<RowDecoder> rows = imageCodec().decodeRows(std::move(*bytes), &error);
-  bytes.reset();
-  TextureId id = 0;
-  if (rows) {
-    OpaqueMeasure opaque(rows->width(), rows->height());
-    id = renderer().createTextureFromRows(rows->width(), rows->height(),
-                                          [&](uint8_t* out, int count) {
-                                            if (!rows->read(out, count, &error)) return false;
-                                            opaque.addRows(out, count);
-                                            return true;
-                                          });
-    if (id) {
-      made_.erase(fileName);
-      Handle<Picture> p =
-          make<Picture>(id, rows->width(), rows->height(), fileName, opaque.parts());
-      pictures_[fileName] = p;
-      return p;
-    }
+  if (std::unique_ptr<RowDecoder> rows = imageCodec().decodeRows(std::move(*bytes), &error)) {
+    if (Handle<Picture> p = addRows(fileName, *rows, &error)) return p;
   }
   log("picture %s cannot be read: %s", fileName.c_str(), error.c_str());
   reportMissing(fileName);
   return nullptr;
+}
+
+// Decoded a band of rows at a time straight into the texture, measured as
+// the rows pass: no whole copy of the picture is made beside it.
+Handle<Picture> PictureCache::addRows(const std::string& fileName, RowDecoder& rows,
+                                      std::string* error) {
+  OpaqueMeasure opaque(rows.width(), rows.height());
+  TextureId id =
+      renderer().createTextureFromRows(rows.width(), rows.height(), [&](uint8_t* out, int count) {
+        if (!rows.read(out, count, error)) return false;
+        opaque.addRows(out, count);
+        return true;
+      });
+  if (!id) return nullptr;
+  made_.erase(fileName);
+  Handle<Picture> p = make<Picture>(id, rows.width(), rows.height(), fileName, opaque.parts());
+  pictures_[fileName] = p;
+  return p;
 }
 
 Handle<Picture> PictureCache::fromImage(const std::string& key, const Image& image) {

@@ -105,6 +105,7 @@ class PictureCache {
 
  private:
   Handle<Picture> add(const std::string& key, const Image& image);
+  Handle<Picture> addRows(const std::string& fileName, RowDecoder& rows, std::string* error);
 
   std::map<std::string, Handle<Picture>> pictures_;
   std::set<std::string> made_;  // keys of the pictures made from pixels
