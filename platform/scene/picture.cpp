@@ -14,9 +14,7 @@ namespace {
 constexpr float BandSaving = 0.2f;
 constexpr int BandMinimumSide = 64;
 
-struct Span {
-  int x0, x1;  // the row's first and one past its last pixel that shows; x0 >= x1: none
-};
+using Span = OpaqueMeasure::Span;
 
 struct Band {
   int y0, y1, x0, x1;
@@ -70,32 +68,47 @@ std::vector<Band> bestBands(const std::vector<Span>& rows, const Band& box) {
   return best;
 }
 
-PicturePart partOf(const Band& b, const Image& image) {
-  return {float(b.x0) / float(image.width), float(b.y0) / float(image.height),
-          float(b.x1) / float(image.width), float(b.y1) / float(image.height)};
+PicturePart partOf(const Band& b, int width, int height) {
+  return {float(b.x0) / float(width), float(b.y0) / float(height), float(b.x1) / float(width),
+          float(b.y1) / float(height)};
 }
 
 }  // namespace
 
 OpaqueParts opaqueParts(const Image& image) {
-  OpaqueParts parts;
   int w = image.width, h = image.height;
   if (w <= 0 || h <= 0 || image.pixels.size() < size_t(w) * size_t(h) * 4) return {{}, {{}}};
-  // Each row's pixels that show, a pixel to spare each way, over the rows
-  // beside it too.
-  std::vector<Span> shows(static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = image.pixels.data() + size_t(y) * size_t(w) * 4;
+  OpaqueMeasure measure(w, h);
+  measure.addRows(image.pixels.data(), h);
+  return measure.parts();
+}
+
+OpaqueMeasure::OpaqueMeasure(int width, int height) : width_(width), height_(height) {
+  shows_.reserve(size_t(std::max(0, height)));
+}
+
+// Each row's pixels that show, a pixel to spare each way.
+void OpaqueMeasure::addRows(const uint8_t* rows, int count) {
+  int w = width_;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* row = rows + size_t(i) * size_t(w) * 4;
     int x0 = 0, x1 = w;
     while (x0 < w && row[size_t(x0) * 4 + 3] == 0) ++x0;
     while (x1 > x0 && row[size_t(x1 - 1) * 4 + 3] == 0) --x1;
-    shows[size_t(y)] = x0 < x1 ? Span{std::max(0, x0 - 1), std::min(w, x1 + 1)} : Span{w, 0};
+    shows_.push_back(x0 < x1 ? Span{std::max(0, x0 - 1), std::min(w, x1 + 1)} : Span{w, 0});
   }
+}
+
+OpaqueParts OpaqueMeasure::parts() const {
+  OpaqueParts parts;
+  int w = width_, h = height_;
+  if (w <= 0 || h <= 0 || shows_.size() != size_t(h)) return {{}, {{}}};
+  // Each row's pixels that show over the rows beside it too.
   std::vector<Span> rows(size_t(h), Span{w, 0});
   for (int y = 0; y < h; ++y) {
     for (int d = -1; d <= 1; ++d) {
       if (y + d < 0 || y + d >= h) continue;
-      const Span& s = shows[size_t(y + d)];
+      const Span& s = shows_[size_t(y + d)];
       if (s.x0 >= s.x1) continue;
       rows[size_t(y)].x0 = std::min(rows[size_t(y)].x0, s.x0);
       rows[size_t(y)].x1 = std::max(rows[size_t(y)].x1, s.x1);
@@ -106,7 +119,7 @@ OpaqueParts opaqueParts(const Image& image) {
   while (y1 > y0 && rows[size_t(y1 - 1)].x0 >= rows[size_t(y1 - 1)].x1) --y1;
   if (y0 >= y1) return parts;  // wholly transparent
   Band box = bandOf(rows, y0, y1);
-  parts.bounds = partOf(box, image);
+  parts.bounds = partOf(box, w, h);
   std::vector<Band> bands = {box};
   if (w >= BandMinimumSide && h >= BandMinimumSide) {
     bands = bestBands(rows, box);
@@ -115,7 +128,7 @@ OpaqueParts opaqueParts(const Image& image) {
     if (float(area) > (1 - BandSaving) * float(box.area())) bands = {box};
   }
   for (const Band& b : bands)
-    if (b.area() > 0) parts.bands.push_back(partOf(b, image));
+    if (b.area() > 0) parts.bands.push_back(partOf(b, w, h));
   return parts;
 }
 
@@ -136,15 +149,31 @@ Handle<Picture> PictureCache::get(const std::string& fileName) {
     reportMissing(fileName);
     return nullptr;
   }
-  Image image;
   std::string error;
-  if (!imageCodec().decode(*bytes, image, &error)) {
-    log("picture %s cannot be read: %s", fileName.c_str(), error.c_str());
-    reportMissing(fileName);
-    return nullptr;
+  if (std::unique_ptr<RowDecoder> rows = imageCodec().decodeRows(std::move(*bytes), &error)) {
+    if (Handle<Picture> p = addRows(fileName, *rows, &error)) return p;
   }
+  log("picture %s cannot be read: %s", fileName.c_str(), error.c_str());
+  reportMissing(fileName);
+  return nullptr;
+}
+
+// Decoded a band of rows at a time straight into the texture, measured as
+// the rows pass: no whole copy of the picture is made beside it.
+Handle<Picture> PictureCache::addRows(const std::string& fileName, RowDecoder& rows,
+                                      std::string* error) {
+  OpaqueMeasure opaque(rows.width(), rows.height());
+  TextureId id =
+      renderer().createTextureFromRows(rows.width(), rows.height(), [&](uint8_t* out, int count) {
+        if (!rows.read(out, count, error)) return false;
+        opaque.addRows(out, count);
+        return true;
+      });
+  if (!id) return nullptr;
   made_.erase(fileName);
-  return add(fileName, image);
+  Handle<Picture> p = make<Picture>(id, rows.width(), rows.height(), fileName, opaque.parts());
+  pictures_[fileName] = p;
+  return p;
 }
 
 Handle<Picture> PictureCache::fromImage(const std::string& key, const Image& image) {

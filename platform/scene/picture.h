@@ -31,6 +31,25 @@ struct OpaqueParts {
 };
 OpaqueParts opaqueParts(const Image& image);
 
+// The same measure taken a band of rows at a time, top first, as a picture
+// is decoded: only a few numbers a row are kept.
+class OpaqueMeasure {
+ public:
+  OpaqueMeasure(int width, int height);
+  // The next `count` rows, straight RGBA (or premultiplied: only alpha counts).
+  void addRows(const uint8_t* rows, int count);
+  // Once every row has been added.
+  OpaqueParts parts() const;
+
+  struct Span {
+    int x0, x1;  // the row's first and one past its last pixel that shows; x0 >= x1: none
+  };
+
+ private:
+  int width_, height_;
+  std::vector<Span> shows_;  // each row added so far
+};
+
 class Picture final : public Ref {
  public:
   Picture(TextureId id, int width, int height, std::string name, OpaqueParts opaque = {{}, {{}}})
@@ -86,6 +105,7 @@ class PictureCache {
 
  private:
   Handle<Picture> add(const std::string& key, const Image& image);
+  Handle<Picture> addRows(const std::string& fileName, RowDecoder& rows, std::string* error);
 
   std::map<std::string, Handle<Picture>> pictures_;
   std::set<std::string> made_;  // keys of the pictures made from pixels

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 #include <sys/stat.h>
 
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/system/files.h"
@@ -24,7 +27,8 @@ uint32_t bigEndian(const std::string& bytes, size_t at) {
 }
 
 // A PNG's size, from its header chunk, before anything is decoded: the
-// decoder would reserve (or write past) what a lying header claims.
+// decoder would reserve (or write past) what a lying header claims. And its
+// chunks, which must all be there.
 bool checkHeader(const std::string& bytes, std::string* error) {
   static constexpr char Signature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
   if (bytes.size() < 24 || bytes.compare(0, 16, Signature, 16) != 0)
@@ -39,7 +43,16 @@ bool checkHeader(const std::string& bytes, std::string* error) {
                            std::to_string(SdlImageCodec::MaxPictureBytes >> 20) +
                            " MiB a picture may take");
   }
-  return true;
+  // Each chunk within the file, up to the end chunk: SDL_image's decoder
+  // reads on past the end of a file cut short, and can go round the same
+  // chunk for ever.
+  for (size_t at = 8;;) {
+    if (bytes.size() - at < 12) return fail(error, "the file ends early");
+    uint64_t length = bigEndian(bytes, at);
+    if (length > bytes.size() - at - 12) return fail(error, "the file ends early");
+    if (bytes.compare(at + 4, 4, "IEND") == 0) return true;
+    at += size_t(length) + 12;
+  }
 }
 
 // A stream whose writes append to a string; closing it frees only the stream.
@@ -57,6 +70,118 @@ SDL_RWops* appendingTo(std::string& bytes) {
     return 0;
   };
   return stream;
+}
+
+// A PNG decoded a band of rows at a time on libpng, into the pixels SDL_image
+// gives for it. libpng reports an error with a jump back to the setjmp of the
+// call that met it: every call into it goes through guarded(), whose frame
+// holds nothing that needs destroying, and the message is kept before the
+// jump.
+class PngRows final : public RowDecoder {
+ public:
+  enum class Opened { Rows, Whole, Failed };
+
+  PngRows(std::string bytes, int width, int height)
+      : RowDecoder(width, height), bytes_(std::move(bytes)) {}
+  ~PngRows() override {
+    if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+  }
+  PngRows(const PngRows&) = delete;
+  PngRows& operator=(const PngRows&) = delete;
+
+  // Reads the chunks before the pixels and asks for straight RGBA rows.
+  // Whole: the picture is one whose rows libpng cannot give in SDL_image's
+  // pixels, to be decoded whole instead (its bytes are in bytes()).
+  Opened open();
+  bool read(uint8_t* out, int rows, std::string* error) override;
+  const char* why() const { return why_; }
+  std::string& bytes() { return bytes_; }
+
+ private:
+  template <class Call>
+  bool guarded(const Call& call) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    call();
+    return true;
+  }
+  [[noreturn]] static void onError(png_structp png, png_const_charp message) {
+    auto* self = static_cast<PngRows*>(png_get_error_ptr(png));
+    std::snprintf(self->why_, sizeof self->why_, "%s", message);
+    png_longjmp(png, 1);
+  }
+  static void onWarning(png_structp, png_const_charp) {}
+  static void onRead(png_structp png, png_bytep out, size_t size) {
+    auto* self = static_cast<PngRows*>(png_get_io_ptr(png));
+    if (size > self->bytes_.size() - self->at_) png_error(png, "the file ends early");
+    std::memcpy(out, self->bytes_.data() + self->at_, size);
+    self->at_ += size;
+  }
+
+  std::string bytes_;
+  size_t at_ = 0;  // how much of bytes_ libpng has read
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  char why_[160] = "";
+  bool failed_ = false;
+  int next_ = 0;  // the next row to read
+};
+
+PngRows::Opened PngRows::open() {
+  png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
+  if (png_) info_ = png_create_info_struct(png_);
+  if (!info_) {
+    std::snprintf(why_, sizeof why_, "out of memory");
+    return Opened::Failed;
+  }
+  bool whole = false;
+  size_t rowBytes = 0;
+  png_uint_32 width = 0, height = 0;
+  bool read = guarded([&] {
+    png_set_read_fn(png_, this, onRead);
+    png_read_info(png_, info_);
+    width = png_get_image_width(png_, info_);
+    height = png_get_image_height(png_, info_);
+    int colour = png_get_color_type(png_, info_);
+    bool keyed = png_get_valid(png_, info_, PNG_INFO_tRNS) != 0;
+    // An interlaced picture's rows come in passes over all of it; a single
+    // transparent colour that is no palette entry SDL_image keys its own way.
+    if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE ||
+        (keyed && colour != PNG_COLOR_TYPE_PALETTE)) {
+      whole = true;
+      return;
+    }
+    png_set_strip_16(png_);
+    png_set_packing(png_);
+    png_set_expand(png_);  // a palette to RGB (and its alphas), grey to 8 bits
+    if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png_);
+    if (!(colour & PNG_COLOR_MASK_ALPHA) && !keyed) png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png_, info_);
+    rowBytes = png_get_rowbytes(png_, info_);
+  });
+  if (!read) return Opened::Failed;
+  if (whole) return Opened::Whole;
+  if (width != png_uint_32(this->width()) || height != png_uint_32(this->height()) ||
+      rowBytes != size_t(this->width()) * 4) {
+    std::snprintf(why_, sizeof why_, "its rows do not decode as RGBA");
+    return Opened::Failed;
+  }
+  return Opened::Rows;
+}
+
+// After the last row the chunks after the pixels are read as well, so that
+// a file cut short there is refused as SDL_image refuses it.
+bool PngRows::read(uint8_t* out, int rows, std::string* error) {
+  if (failed_ || rows < 0 || rows > height() - next_)
+    return fail(error, failed_ ? why_ : "no more rows");
+  size_t row = size_t(width()) * 4;
+  bool last = next_ + rows == height();
+  failed_ = !guarded([&] {
+    for (int i = 0; i < rows; ++i) png_read_row(png_, out + row * size_t(i), nullptr);
+    if (last) png_read_end(png_, nullptr);
+  });
+  if (failed_) return fail(error, why_);
+  next_ += rows;
+  return true;
 }
 
 void copyRows(const SDL_Surface* rgba, Image& out) {
@@ -84,6 +209,26 @@ SDL_Surface* rgbSurface(const Image& image) {
 }
 
 }  // namespace
+
+std::unique_ptr<RowDecoder> SdlImageCodec::decodeRows(std::string bytes, std::string* error) {
+  if (bytes.empty()) {
+    fail(error, "no bytes");
+    return nullptr;
+  }
+  if (!checkHeader(bytes, error)) return nullptr;
+  int width = int(bigEndian(bytes, 16)), height = int(bigEndian(bytes, 20));
+  auto rows = std::make_unique<PngRows>(std::move(bytes), width, height);
+  switch (rows->open()) {
+    case PngRows::Opened::Rows:
+      return rows;
+    case PngRows::Opened::Whole:
+      return ImageCodec::decodeRows(std::move(rows->bytes()), error);
+    case PngRows::Opened::Failed:
+      break;
+  }
+  fail(error, rows->why());
+  return nullptr;
+}
 
 bool SdlImageCodec::decode(const std::string& bytes, Image& out, std::string* error) {
   if (bytes.empty()) return fail(error, "no bytes");

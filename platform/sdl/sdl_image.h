@@ -1,7 +1,10 @@
 #pragma once
-// PNG in and out on SDL_image. Decoding gives straight RGBA rows, top first,
-// whatever the file's colour type; writing keeps the colours and drops alpha.
+// PNG in and out on SDL_image, and decoded a band of rows at a time on libpng.
+// Decoding gives straight RGBA rows, top first, whatever the file's colour
+// type; writing keeps the colours and drops alpha.
 #include <cstddef>
+#include <memory>
+#include <string>
 
 #include "platform/system/image.h"
 
@@ -16,6 +19,9 @@ class SdlImageCodec final : public ImageCodec {
 
   // PNG only; false and the reason when it cannot.
   bool decode(const std::string& bytes, Image& out, std::string* error) override;
+  // The same pixels a band of rows at a time, decoded as they are read, after
+  // the same checks of the header.
+  std::unique_ptr<RowDecoder> decodeRows(std::string bytes, std::string* error) override;
   // Writes a temporary file beside path and renames it over path, so a reader
   // sees the old file or the new one. Nothing is left behind on failure.
   // Anything at the path but a plain file (a link, a device, a FIFO, a

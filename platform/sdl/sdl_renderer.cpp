@@ -27,19 +27,13 @@ uint8_t scaled(int value, int numerator, int denominator) {
   return uint8_t(std::min(255, (value * numerator + denominator / 2) / denominator));
 }
 
-// Straight RGBA to premultiplied. Most of a room's pixels are opaque, which
-// stay as they are.
-void premultiply(const uint8_t* in, uint8_t* out, size_t pixels) {
-  for (size_t i = 0; i < pixels * 4; i += 4) {
-    int a = in[i + 3];
-    if (a == 255) {
-      std::memcpy(out + i, in + i, 4);
-      continue;
-    }
-    out[i] = scaled(in[i], a, 255);
-    out[i + 1] = scaled(in[i + 1], a, 255);
-    out[i + 2] = scaled(in[i + 2], a, 255);
-    out[i + 3] = uint8_t(a);
+// Straight RGBA to premultiplied, in place. Most of a room's pixels are
+// opaque, which stay as they are.
+void premultiply(uint8_t* pixels, size_t count) {
+  for (size_t i = 0; i < count * 4; i += 4) {
+    int a = pixels[i + 3];
+    if (a == 255) continue;
+    for (int c = 0; c < 3; ++c) pixels[i + c] = scaled(pixels[i + c], a, 255);
   }
 }
 
@@ -203,41 +197,56 @@ std::string SdlRenderer::name() const {
 // --- textures ------------------------------------------------------------------
 
 // Pictures are premultiplied a band of rows at a time, so that a skeleton's
-// large atlas needs no second whole copy while it goes up.
+// large atlas needs no second whole copy while it goes up: a picture read
+// from a file is decoded into the band as well.
 constexpr int UploadBandRows = 64;
-
-void SdlRenderer::upload(SDL_Texture* texture, const Image& image) {
-  int pitch = image.width * 4;
-  if (!premultiplied_) {
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), pitch);
-    return;
-  }
-  for (int y = 0; y < image.height; y += UploadBandRows) {
-    int rows = std::min(UploadBandRows, image.height - y);
-    upload_.resize(size_t(pitch) * size_t(rows));
-    premultiply(image.pixels.data() + size_t(pitch) * size_t(y), upload_.data(),
-                size_t(image.width) * size_t(rows));
-    SDL_Rect band{0, y, image.width, rows};
-    SDL_UpdateTexture(texture, &band, upload_.data(), pitch);
-  }
-}
 
 // A picture that cannot be uploaded still gets an id, which draws nothing.
 TextureId SdlRenderer::createTexture(const Image& image) {
-  SDL_Texture* t = nullptr;
   bool whole =
       !image.empty() && image.pixels.size() >= size_t(image.width) * size_t(image.height) * 4;
-  if (whole) {
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                          image.height);
+  if (!whole) {
+    logTagged(LogPriority::Error, Tag, "cannot make a %d x %d texture: no pixels", image.width,
+              image.height);
+    textures_.push_back(nullptr);
+    return TextureId(textures_.size());
   }
-  if (t) {
-    upload(t, image);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  } else {
-    logTagged(LogPriority::Error, Tag, "cannot make a %d x %d texture: %s", image.width,
-              image.height, whole ? SDL_GetError() : "no pixels");
+  size_t row = size_t(image.width) * 4;
+  int y = 0;
+  return createTextureFromRows(image.width, image.height, [&](uint8_t* out, int rows) {
+    std::memcpy(out, image.pixels.data() + row * size_t(y), row * size_t(rows));
+    y += rows;
+    return true;
+  });
+}
+
+// Also when the texture cannot be made, every row is read, so that a damaged
+// file is found as it would be; the id then draws nothing.
+TextureId SdlRenderer::createTextureFromRows(int width, int height, const RowSource& next) {
+  SDL_Texture* t = nullptr;
+  if (width > 0 && height > 0) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width,
+                          height);
   }
+  if (!t) {
+    logTagged(LogPriority::Error, Tag, "cannot make a %d x %d texture: %s", width, height,
+              width > 0 && height > 0 ? SDL_GetError() : "no pixels");
+  }
+  int pitch = width * 4;
+  for (int y = 0; y < height; y += UploadBandRows) {
+    int rows = std::min(UploadBandRows, height - y);
+    upload_.resize(size_t(pitch) * size_t(rows));
+    if (!next(upload_.data(), rows)) {
+      if (t) SDL_DestroyTexture(t);
+      return 0;
+    }
+    if (!t) continue;
+    // Without premultiplied blending SDL's own blend takes straight alpha.
+    if (premultiplied_) premultiply(upload_.data(), size_t(width) * size_t(rows));
+    SDL_Rect band{0, y, width, rows};
+    SDL_UpdateTexture(t, &band, upload_.data(), pitch);
+  }
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   textures_.push_back(t);
   return TextureId(textures_.size());
 }

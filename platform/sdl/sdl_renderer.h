@@ -40,6 +40,7 @@ class SdlRenderer final : public Renderer {
   ~SdlRenderer() override;
 
   TextureId createTexture(const Image& image) override;
+  TextureId createTextureFromRows(int width, int height, const RowSource& next) override;
   void destroyTexture(TextureId texture) override;
 
   void beginFrame() override;
@@ -121,7 +122,6 @@ class SdlRenderer final : public Renderer {
   void useBlend(SDL_Texture* texture, Blend blend);
   void convert(const Vertex* vertices, int count);
   bool clipUprightQuad();
-  void upload(SDL_Texture* texture, const Image& image);
   bool makeTarget(int width, int height);
   bool makeFrame(int width, int height);
   void drawIntoFrame();

@@ -3,6 +3,7 @@
 // design-frame points (768 x 1024, origin lower left). The backend stretches
 // the frame to its output.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ class Renderer {
   virtual ~Renderer() = default;
   // Uploads straight-alpha pixels; the backend premultiplies them.
   virtual TextureId createTexture(const Image& image) = 0;
+  // Fills `out` with the next `rows` rows of a picture, straight RGBA, its
+  // width * 4 bytes a row; false when they cannot be had.
+  using RowSource = std::function<bool(uint8_t* out, int rows)>;
+  // Uploads a width x height picture whose rows `next` gives, top first, a
+  // band at a time, as createTexture would upload the whole picture; 0, and
+  // nothing kept of it, when `next` fails. This one gathers the rows into a
+  // whole picture first, for a renderer that cannot do better.
+  virtual TextureId createTextureFromRows(int width, int height, const RowSource& next);
   virtual void destroyTexture(TextureId texture) = 0;
 
   virtual void beginFrame() = 0;

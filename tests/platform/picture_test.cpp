@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -96,6 +97,13 @@ TEST(OpaqueParts, HoldWhatShowsAndLittleElse) {
     EXPECT_EQ(parts.bands.size(), c.bands) << c.name;
     EXPECT_LE(bandArea(parts), c.mostArea + 1e-4f) << c.name;
     EXPECT_TRUE(bandsHoldWhatShows(c.image, parts)) << c.name;
+    // Measured as a picture is decoded, a few rows at a time: the same parts.
+    pf::OpaqueMeasure measure(c.image.width, c.image.height);
+    for (int y = 0; y < c.image.height; y += 7)
+      measure.addRows(c.image.pixels.data() + size_t(y * c.image.width * 4),
+                      std::min(7, c.image.height - y));
+    EXPECT_EQ(measure.parts().bounds, parts.bounds) << c.name;
+    EXPECT_EQ(measure.parts().bands, parts.bands) << c.name;
   }
   EXPECT_TRUE(pf::opaqueParts(pictureOf(8, 8, [](int, int) { return false; })).empty());
 }
@@ -150,6 +158,78 @@ TEST_F(TrimmedSpriteTest, PutsEachPixelWhereTheWholeQuadDid) {
       EXPECT_NEAR(vv, v.v, 1e-4) << k.name;
     }
   }
+}
+
+// The frame of "mostly hole" above, 100 x 100, as a file decoded a band of
+// rows at a time: "cut" is damaged at its row 70.
+class FrameRows final : public pf::RowDecoder {
+ public:
+  FrameRows(Image frame, int damagedAt)
+      : RowDecoder(frame.width, frame.height), frame_(std::move(frame)), damagedAt_(damagedAt) {}
+  bool read(uint8_t* out, int rows, std::string* error) override {
+    if (next_ + rows > damagedAt_) {
+      *error = "damaged at row 70";
+      return false;
+    }
+    size_t row = size_t(width()) * 4;
+    std::copy_n(frame_.pixels.data() + row * size_t(next_), row * size_t(rows), out);
+    next_ += rows;
+    return true;
+  }
+
+ private:
+  Image frame_;
+  int damagedAt_, next_ = 0;
+};
+
+Image frame() {
+  return pictureOf(100, 100, [](int x, int y) { return y < 10 || y >= 90 || x < 10; });
+}
+
+class FrameCodec final : public pf::ImageCodec {
+ public:
+  bool decode(const std::string&, Image&, std::string*) override { return false; }
+  std::unique_ptr<pf::RowDecoder> decodeRows(std::string bytes, std::string*) override {
+    return std::make_unique<FrameRows>(frame(), bytes == "cut" ? 70 : 100);
+  }
+  bool writePng(const Image&, const std::string&, std::string*) override { return false; }
+};
+
+class PictureRowsTest : public testing_support::PlatformTest {
+ protected:
+  void SetUp() override {
+    codec = std::make_unique<FrameCodec>();
+    PlatformTest::SetUp();
+  }
+};
+
+// A picture read from a file goes up from its rows, measured as they pass; a
+// damaged one is reported missing once, with its reason, and keeps nothing.
+TEST_F(PictureRowsTest, AFileGoesUpFromItsRowsAndADamagedOneLeavesNothing) {
+  put("frame.png", "frame");
+  put("cut.png", "cut");
+  std::vector<std::string> missing;
+  pf::setMissingObserver([&](const std::string& name) { missing.push_back(name); });
+  auto picture = pf::pictures().get("frame.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 100);
+  pf::OpaqueParts whole = pf::opaqueParts(frame());
+  EXPECT_EQ(picture->opaque().bounds, whole.bounds);
+  EXPECT_EQ(picture->opaque().bands, whole.bands);
+  EXPECT_EQ(picture->opaque().bands.size(), 3u);
+
+  EXPECT_FALSE(pf::pictures().get("cut.png"));
+  EXPECT_EQ(missing, std::vector<std::string>{"cut.png"});
+  bool reason = false;
+  for (const std::string& text : logTexts())
+    reason = reason || (text.find("cut.png") != std::string::npos &&
+                        text.find("damaged at row 70") != std::string::npos);
+  EXPECT_TRUE(reason);
+  EXPECT_EQ(pf::pictures().count(), 1u);
+  Image dot{1, 1, {1, 2, 3, 4}};
+  EXPECT_EQ(pf::pictures().fromImage("dot", dot)->id(), picture->id() + 1)
+      << "the damaged picture's texture was not made";
+  pf::setMissingObserver(nullptr);
 }
 
 // "Decodes" a file to a picture one pixel high and as wide as the file's

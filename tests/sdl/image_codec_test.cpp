@@ -1,7 +1,9 @@
-// The PNG codec on SDL_image: straight RGBA in, RGB out, rows top first.
+// The PNG codec: straight RGBA in, RGB out, rows top first, whole or a band
+// of rows at a time.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,6 +30,28 @@ std::string readAll(const fs::path& path) {
   return bytes.str();
 }
 
+// Small pictures of each kind a PNG can store, 5 x 70: every row differs,
+// and the alphas run through 0, 1, 128, 254 and 255.
+const fs::path Pngs = fs::path(QUENDREL_SOURCE_DIR) / "tests" / "sdl" / "pngs";
+const char* const PngKinds[] = {
+    "rgba8.png",       "rgb8.png",         "rgba16.png",          "rgb16.png",
+    "grey1.png",       "grey4.png",        "grey8.png",           "grey16.png",
+    "grey_alpha8.png", "grey_alpha16.png", "palette8_alphas.png", "palette4_keyed.png",
+    "palette2.png",    "grey8_keyed.png",  "rgb8_keyed.png",      "rgba8_interlaced.png",
+};
+
+// The rows of a decoder read in uneven bands, or false with the reason.
+bool readInBands(pf::RowDecoder& rows, pf::Image& out, std::string* error) {
+  out = pf::Image{rows.width(), rows.height(), {}};
+  out.pixels.resize(size_t(rows.width()) * size_t(rows.height()) * 4);
+  size_t row = size_t(rows.width()) * 4;
+  for (int y = 0, band = 1; y < rows.height(); y += band, band = band * 3 + 1) {
+    band = std::min(band, rows.height() - y);
+    if (!rows.read(out.pixels.data() + row * size_t(y), band, error)) return false;
+  }
+  return true;
+}
+
 class ImageCodecTest : public ::testing::Test {
  protected:
   pf::SdlImageCodec codec_;
@@ -43,6 +67,66 @@ TEST_F(ImageCodecTest, DecodesStraightAlphaTopRowFirst) {
   ASSERT_EQ(image.height, 2);
   std::vector<uint8_t> want = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 255, 255, 255, 64};
   EXPECT_EQ(image.pixels, want);
+}
+
+// Each kind gives the same pixels read a band at a time as decoded whole.
+TEST_F(ImageCodecTest, RowsAreThePixelsOfTheWholeDecode) {
+  for (const char* kind : PngKinds) {
+    SCOPED_TRACE(kind);
+    std::string bytes = readAll(Pngs / kind), error;
+    ASSERT_FALSE(bytes.empty());
+    pf::Image whole, banded;
+    ASSERT_TRUE(codec_.decode(bytes, whole, &error)) << error;
+    std::unique_ptr<pf::RowDecoder> rows = codec_.decodeRows(bytes, &error);
+    ASSERT_TRUE(rows) << error;
+    ASSERT_TRUE(readInBands(*rows, banded, &error)) << error;
+    EXPECT_EQ(banded.width, 5);
+    EXPECT_EQ(banded.height, 70);
+    EXPECT_TRUE(banded.pixels == whole.pixels);
+    EXPECT_FALSE(rows->read(banded.pixels.data(), 1, &error)) << "no row past the last";
+  }
+}
+
+// A file cut short or damaged anywhere is refused by both ways of decoding
+// it, with a reason: the rows either from the start or at the band where
+// the fault is met, and none after it.
+TEST_F(ImageCodecTest, DamagedFilesAreRefusedWhicheverWayTheyAreDecoded) {
+  std::string intact = readAll(Pngs / "palette8_alphas.png");
+  size_t pixels = intact.find("IDAT");
+  ASSERT_NE(pixels, std::string::npos);
+  auto flipped = [&](size_t at) {
+    std::string bytes = intact;
+    bytes[at] = char(bytes[at] ^ 0x5a);
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"cut in the palette", intact.substr(0, 40)},
+      {"cut before the pixels", intact.substr(0, pixels)},
+      {"cut in the pixels", intact.substr(0, pixels + 200)},
+      {"cut before the end chunk", intact.substr(0, intact.size() - 12)},
+      {"a byte of the pixels damaged", flipped(pixels + 100)},
+      {"a byte of the palette damaged", flipped(50)},
+      {"the interlaced one cut short", readAll(Pngs / "rgba8_interlaced.png").substr(0, 600)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Image whole, banded;
+    std::string error;
+    EXPECT_FALSE(codec_.decode(c.bytes, whole, &error));
+    error.clear();
+    std::unique_ptr<pf::RowDecoder> rows = codec_.decodeRows(c.bytes, &error);
+    if (rows) {
+      EXPECT_FALSE(readInBands(*rows, banded, &error));
+      std::string again;
+      EXPECT_FALSE(rows->read(banded.pixels.data(), 1, &again));
+      EXPECT_FALSE(again.empty());
+    }
+    EXPECT_FALSE(error.empty());
+  }
 }
 
 TEST_F(ImageCodecTest, WritesRgbThatReadsBackUpright) {
@@ -136,10 +220,16 @@ TEST_F(ImageCodecTest, PicturesTooLargeAreRefusedByTheirHeader) {
     EXPECT_FALSE(codec_.decode(c.bytes, image, &error));
     EXPECT_TRUE(image.empty());
     EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(codec_.decodeRows(c.bytes, &error));
+    EXPECT_FALSE(error.empty());
   }
   pf::Image image;
   EXPECT_TRUE(codec_.decode(written(4096, 2048), image, nullptr));
   EXPECT_EQ(image.width, 4096);
+  auto rows = codec_.decodeRows(written(4096, 2048), nullptr);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->height(), 2048);
 }
 
 // The picture replaces only a plain file: a link (and what it names), a

@@ -195,6 +195,37 @@ TEST_P(RendererTest, ATallPictureGoesUpWhole) {
   expectNear(at(image, 15, 35), {0, 0, 255, 128}, "last rows");
 }
 
+// A picture given a band of rows at a time goes up as the same picture given
+// whole, byte for byte; one whose rows fail part of the way keeps nothing,
+// not even an id, and is asked for no row after the fault.
+TEST_P(RendererTest, RowsGoUpAsTheWholePicture) {
+  constexpr int Wide = 30, Tall = 150;
+  constexpr uint8_t Alphas[] = {0, 1, 128, 254, 255, 64, 255};
+  pf::Image picture{Wide, Tall, std::vector<uint8_t>(size_t(Wide * Tall * 4))};
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    size_t pixel = i / 4;
+    picture.pixels[i] = i % 4 == 3 ? Alphas[pixel % 7] : uint8_t(pixel * 37 + i % 4 * 91);
+  }
+  pf::TextureId whole = renderer_->createTexture(picture);
+  int given = 0;
+  pf::TextureId banded = renderer_->createTextureFromRows(Wide, Tall, [&](uint8_t* out, int rows) {
+    std::copy_n(picture.pixels.data() + size_t(given * Wide * 4), size_t(rows * Wide * 4), out);
+    given += rows;
+    return true;
+  });
+  ASSERT_NE(banded, 0u);
+  EXPECT_EQ(given, Tall);
+  int asked = 0;
+  EXPECT_EQ(
+      renderer_->createTextureFromRows(Wide, Tall, [&](uint8_t*, int) { return ++asked < 2; }), 0u);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(solid({1, 2, 3, 255}), banded + 1);
+  auto shot = [&](pf::TextureId t) {
+    return capture([&] { draw(t, {0, 0, 30, 40}, {255, 255, 255, 255}); });
+  };
+  EXPECT_TRUE(shot(whole).pixels == shot(banded).pixels);
+}
+
 // A kept frame mended in one region: what was there is cleared and drawn
 // again from the items that meet it, everything else stays, and the result is
 // the frame drawn whole, byte for byte; kept in a picture or in the output.

@@ -94,6 +94,8 @@ class PlatformTest : public testing::Test {
  protected:
   // Java methods are found unless a test says otherwise before SetUp.
   bool javaPresent = true;
+  // The codec the next install() gives the platform; FourByFourCodec if none.
+  std::unique_ptr<pf::ImageCodec> codec;
 
   void SetUp() override {
     std::string pattern = std::filesystem::temp_directory_path() / "quendrel-XXXXXX";
@@ -110,7 +112,7 @@ class PlatformTest : public testing::Test {
     pf::Backends backends;
     backends.renderer = std::make_unique<RecordingRenderer>(draws);
     backends.audio = std::make_unique<pf::SilentAudio>();
-    backends.images = std::make_unique<FourByFourCodec>();
+    backends.images = codec ? std::move(codec) : std::make_unique<FourByFourCodec>();
     backends.java = std::make_unique<RecordingJava>(javaCalls, javaPresent);
     backends.messageBox = [this](const std::string& message, const std::string& title) {
       boxes.push_back(title + ": " + message);

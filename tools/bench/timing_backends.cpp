@@ -44,6 +44,11 @@ pf::TextureId TimingRenderer::createTexture(const pf::Image& image) {
   return inner_->createTexture(image);
 }
 
+pf::TextureId TimingRenderer::createTextureFromRows(int width, int height, const RowSource& next) {
+  Wall watch(upload_);
+  return inner_->createTextureFromRows(width, height, next);
+}
+
 void TimingRenderer::beginFrame() {
   Busy watch(submit_);
   ++watches_;
@@ -97,6 +102,11 @@ bool TimingRenderer::drawBackdrop() {
 bool TimingCodec::decode(const std::string& bytes, pf::Image& out, std::string* error) {
   Wall watch(decode_);
   return inner_->decode(bytes, out, error);
+}
+
+std::unique_ptr<pf::RowDecoder> TimingCodec::decodeRows(std::string bytes, std::string* error) {
+  Wall watch(decode_);
+  return inner_->decodeRows(std::move(bytes), error);
 }
 
 void GameClockAudio::setGameClock(bool on) {

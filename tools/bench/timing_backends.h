@@ -20,6 +20,8 @@ class TimingRenderer final : public pf::Renderer {
   explicit TimingRenderer(std::unique_ptr<pf::SdlRenderer> inner) : inner_(std::move(inner)) {}
 
   pf::TextureId createTexture(const pf::Image& image) override;
+  // Timed whole, with the decoding of the rows it uploads.
+  pf::TextureId createTextureFromRows(int width, int height, const RowSource& next) override;
   void destroyTexture(pf::TextureId texture) override { inner_->destroyTexture(texture); }
   void beginFrame() override;
   void drawTriangles(pf::TextureId texture, pf::Blend blend, const pf::Vertex* vertices,
@@ -63,6 +65,8 @@ class TimingCodec final : public pf::ImageCodec {
  public:
   explicit TimingCodec(std::unique_ptr<pf::ImageCodec> inner) : inner_(std::move(inner)) {}
   bool decode(const std::string& bytes, pf::Image& out, std::string* error) override;
+  // Only the header: the rows are decoded, and timed, as the renderer uploads them.
+  std::unique_ptr<pf::RowDecoder> decodeRows(std::string bytes, std::string* error) override;
   bool writePng(const pf::Image& image, const std::string& path, std::string* error) override {
     return inner_->writePng(image, path, error);
   }

@@ -47,6 +47,9 @@ class ShotsOnlyRenderer final : public pf::Renderer {
   pf::TextureId createTexture(const pf::Image& image) override {
     return drawing_->createTexture(image);
   }
+  pf::TextureId createTextureFromRows(int width, int height, const RowSource& next) override {
+    return drawing_->createTextureFromRows(width, height, next);
+  }
   void destroyTexture(pf::TextureId texture) override { drawing_->destroyTexture(texture); }
   void beginFrame() override {}
   void drawTriangles(pf::TextureId texture, pf::Blend blend, const pf::Vertex* vertices,
