@@ -53,6 +53,12 @@ void SceneManager::switchScene() {
   if (!running_->isRunning()) running_->onEnter();
 }
 
+void SceneManager::sceneMade() {
+  if (!running_) return;
+  backdrop_.forget();
+  renderer().releaseBackdrop();
+}
+
 // What only the old scene used goes with it, so that a long game holds no
 // more than its busiest scene does.
 void SceneManager::releaseUnused() {

@@ -56,6 +56,10 @@ class SceneManager {
   void draw();
   // The next frame is drawn whole (a new scene, a new size, the squash).
   void redrawEverything() { redrawAll_ = true; }
+  // A scene is being made: it is the next to show, and a change of scene
+  // draws everything, so the running scene's backdrop goes now, before the
+  // new scene's pictures load beside it.
+  void sceneMade();
   // Draws the running scene (or any node) into an image of the given size.
   bool capture(Node* root, int width, int height, Image& out);
 

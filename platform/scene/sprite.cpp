@@ -28,6 +28,7 @@ Scene::Scene() {
   setAnchorPoint(sceneAnchor);
   setIgnoreAnchorPointForPosition(true);
   setContentSize(sceneManager().windowSize());
+  sceneManager().sceneMade();
 }
 
 void Scene::setDefaultAnchor(Vec2 anchor) { sceneAnchor = anchor; }

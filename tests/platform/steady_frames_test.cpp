@@ -77,23 +77,24 @@ class SceneChangeTest : public PlatformTest {
 
 // Pictures read from files load again when next asked for; those made from
 // pixels could not, and stay. The renderer's backdrop, a picture of the old
-// scene, goes too.
+// scene, goes as soon as the next scene is made, before its pictures load.
 TEST_F(SceneChangeTest, PicturesAndSoundsOfTheOldSceneGoWithIt) {
   put("room.png");
   put("bath.png");
   pf::Handle<pf::Scene> room = runningScene();
   room->addChild(pf::Sprite::create("room.png").get());
+  auto& renderer = static_cast<testing_support::RecordingRenderer&>(pf::renderer());
+  int backdropsBefore = renderer.backdropReleases;
   pf::Handle<pf::Scene> bath = pf::Scene::create();
+  EXPECT_EQ(renderer.backdropReleases, backdropsBefore + 1) << "before the bath's pictures load";
   bath->addChild(pf::Sprite::create("bath.png").get());
   pf::pictures().fromImage("made.png", pf::Image{1, 1, {0, 0, 0, 0}});
   ASSERT_EQ(pf::pictures().count(), 3u);
-  auto& renderer = static_cast<testing_support::RecordingRenderer&>(pf::renderer());
-  int backdropsBefore = renderer.backdropReleases;
   pf::sceneManager().replaceScene(bath.get());
   room = nullptr;
   frames(1);
   EXPECT_EQ(releases, 1);
-  EXPECT_EQ(renderer.backdropReleases, backdropsBefore + 1);
+  EXPECT_EQ(renderer.backdropReleases, backdropsBefore + 2);
   EXPECT_EQ(pf::pictures().count(), 2u);  // the bath's, and the one made from pixels
   EXPECT_EQ(pf::pictures().get("made.png")->width(), 1);
 }
