@@ -123,10 +123,30 @@ Picture::~Picture() {
   if (platformInstalled()) renderer().destroyTexture(id_);
 }
 
+namespace {
+
+// Declared before a picture's file and pixels: once they are freed, a large
+// picture's go back to the system, which they would not do where the heap
+// found room for them.
+class GiveBackLarge {
+ public:
+  ~GiveBackLarge() {
+    if (large_) giveBackFreedMemory();
+  }
+  void decoded(const Image& image) { large_ = image.pixels.size() >= LargeBlockBytes; }
+
+ private:
+  bool large_ = false;
+};
+
+}  // namespace
+
 Handle<Picture> PictureCache::get(const std::string& fileName) {
   if (auto it = pictures_.find(fileName); it != pictures_.end()) return it->second;
+  GiveBackLarge giveBack;
   if (auto it = ahead_.find(fileName); it != ahead_.end()) {
     Image image = std::move(it->second);
+    giveBack.decoded(image);
     ahead_.erase(it);
     made_.erase(fileName);
     return add(fileName, image);
@@ -143,6 +163,7 @@ Handle<Picture> PictureCache::get(const std::string& fileName) {
     reportMissing(fileName);
     return nullptr;
   }
+  giveBack.decoded(image);
   made_.erase(fileName);
   return add(fileName, image);
 }
