@@ -136,10 +136,30 @@ Picture::~Picture() {
   if (platformInstalled()) renderer().destroyTexture(id_);
 }
 
+namespace {
+
+// Declared before a picture's file and pixels: once they are freed, a large
+// picture's go back to the system, which they would not do where the heap
+// found room for them.
+class GiveBackLarge {
+ public:
+  ~GiveBackLarge() {
+    if (large_) giveBackFreedMemory();
+  }
+  void decoded(size_t pixelBytes) { large_ |= pixelBytes >= LargeBlockBytes; }
+
+ private:
+  bool large_ = false;
+};
+
+}  // namespace
+
 Handle<Picture> PictureCache::get(const std::string& fileName) {
   if (auto it = pictures_.find(fileName); it != pictures_.end()) return it->second;
+  GiveBackLarge giveBack;
   if (auto it = ahead_.find(fileName); it != ahead_.end()) {
     Image image = std::move(it->second);
+    giveBack.decoded(image.pixels.size());
     ahead_.erase(it);
     made_.erase(fileName);
     return add(fileName, image);
@@ -151,6 +171,8 @@ Handle<Picture> PictureCache::get(const std::string& fileName) {
   }
   std::string error;
   if (std::unique_ptr<RowDecoder> rows = imageCodec().decodeRows(std::move(*bytes), &error)) {
+    // The file's bytes and the decoder's state go as it returns.
+    giveBack.decoded(size_t(rows->width()) * size_t(rows->height()) * 4);
     if (Handle<Picture> p = addRows(fileName, *rows, &error)) return p;
   }
   log("picture %s cannot be read: %s", fileName.c_str(), error.c_str());

@@ -31,14 +31,14 @@ struct Services {
 Services* services = nullptr;
 
 // A decoded picture, a texture's pixels in a software driver and a sound's
-// samples each take a mapping of their own, given back whole when freed. By
-// default the heap raises this threshold to the largest block freed so far,
-// after which pictures land in the heap, and what one scene freed there
-// stays resident while the next scene's pictures load beside it.
+// samples take a mapping of their own, given back whole when freed, unless
+// the heap has free room for them. By default the heap raises this threshold
+// to the largest block freed so far, after which pictures land in the heap,
+// and what one scene freed there stays resident while the next scene's
+// pictures load beside it.
 void mapLargeBlocks() {
 #ifdef __GLIBC__
-  constexpr int LargeBlockBytes = 256 << 10;
-  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+  mallopt(M_MMAP_THRESHOLD, int(LargeBlockBytes));
 #endif
 }
 
@@ -75,6 +75,12 @@ void shutdownPlatform() {
 }
 
 bool platformInstalled() { return services != nullptr; }
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 SceneManager& sceneManager() { return get().sceneManager; }
 Scheduler& scheduler() { return get().scheduler; }

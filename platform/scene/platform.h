@@ -1,5 +1,6 @@
 #pragma once
 // The services of the platform, made once by the host before the game starts.
+#include <cstddef>
 #include <memory>
 
 #include "platform/scene/events.h"
@@ -30,6 +31,15 @@ struct Backends {
 void installPlatform(Backends backends);
 void shutdownPlatform();
 bool platformInstalled();
+
+// Blocks of this size and over are mapped on their own where the heap has no
+// free room for them (a decoded picture, a texture's pixels in a software
+// driver, a sound's samples).
+constexpr size_t LargeBlockBytes = 256 << 10;
+// Gives the heap's freed pages back to the system. The heap puts a large
+// block in any free room it has before it maps one, and such a block, once
+// freed, stays resident until this is called.
+void giveBackFreedMemory();
 
 SceneManager& sceneManager();
 Scheduler& scheduler();

@@ -1,9 +1,5 @@
 #include "platform/scene/scene_manager.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/scene/draw_list.h"
 #include "platform/scene/platform.h"
 #include "platform/scene/sound.h"
@@ -64,9 +60,7 @@ void SceneManager::sceneMade() {
 void SceneManager::releaseUnused() {
   pictures().removeUnused();
   sound().releaseUnused();
-#ifdef __GLIBC__
-  malloc_trim(0);  // the freed pixels go back to the system, not only to the heap
-#endif
+  giveBackFreedMemory();  // the freed pixels go back to the system, not only to the heap
 }
 
 void SceneManager::pause() { paused_ = true; }

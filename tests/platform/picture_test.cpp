@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -289,5 +290,67 @@ TEST(PictureMemory, LargeBlocksTakeMappingsAfterALargerOneIsFreed) {
   EXPECT_EQ(mallinfo2().hblks, mapped + 1);
   std::free(picture);
   pf::shutdownPlatform();
+}
+
+namespace {
+
+// "Decodes" any bytes to a picture of 1024 x 1024, 4 MiB of pixels.
+class LargeCodec final : public pf::ImageCodec {
+ public:
+  bool decode(const std::string&, Image& out, std::string*) override {
+    out = Image{1024, 1024, std::vector<uint8_t>(size_t(1024) * 1024 * 4, 255)};
+    return true;
+  }
+  bool writePng(const Image&, const std::string&, std::string*) override { return false; }
+};
+
+// The heap's own pages that are resident, KiB.
+long residentHeapKiB() {
+  std::ifstream maps("/proc/self/smaps");
+  bool heap = false;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(" [heap]") != std::string::npos) heap = true;
+    if (heap && line.rfind("Rss:", 0) == 0) return std::stol(line.substr(4));
+  }
+  return -1;
+}
+
+class LargePictureTest : public testing_support::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    pf::Backends backends;
+    backends.renderer = std::make_unique<testing_support::RecordingRenderer>(draws);
+    backends.images = std::make_unique<LargeCodec>();
+    pf::installPlatform(std::move(backends));
+    pf::files().setBase(folder);
+    pf::files().addSearchPath("");
+  }
+};
+
+}  // namespace
+
+// A long game leaves free room inside the heap, where a picture's decoded
+// pixels land; once the picture is uploaded they are freed there, and go back
+// to the system rather than stay resident beside the next scene's pictures.
+TEST_F(LargePictureTest, DecodedPixelsFreedInsideTheHeapGoBack) {
+  put("large.png", std::string(300 << 10, 'x'));
+  // Room inside the heap: blocks below the mapping threshold freed together,
+  // with one more above them that keeps them off the heap's top.
+  constexpr size_t Block = 48 << 10;
+  std::vector<void*> room;
+  for (int i = 0; i < 256; ++i) room.push_back(std::malloc(Block));
+  void* above = std::malloc(Block);
+  ASSERT_GT(static_cast<char*>(above), static_cast<char*>(room.back()));
+  for (void* p : room) std::free(p);
+  malloc_trim(0);
+  long before = residentHeapKiB();
+  ASSERT_GT(before, 0) << "no heap found";
+  auto picture = pf::pictures().get("large.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 1024);
+  long grown = residentHeapKiB() - before;
+  EXPECT_LT(grown, 1024) << "the file's bytes and the pixels stayed resident: " << grown << " KiB";
+  std::free(above);
 }
 #endif
