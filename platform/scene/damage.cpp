@@ -9,28 +9,22 @@ namespace {
 // How far ahead a changed item looks for the next one that is still there.
 constexpr size_t Lookahead = 32;
 
-float area(const Rect& r) { return r.empty() ? 0 : r.size.width * r.size.height; }
+inline float area(const Rect& r) { return r.empty() ? 0 : r.size.width * r.size.height; }
 
-Rect united(const Rect& a, const Rect& b) {
+inline Rect united(const Rect& a, const Rect& b) {
   float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
   float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // What joining two regions adds to the area redrawn.
-float growth(const Rect& a, const Rect& b) { return area(united(a, b)) - area(a) - area(b); }
+inline float growth(const Rect& a, const Rect& b) { return area(united(a, b)) - area(a) - area(b); }
 
 // Regions that touch or nearly do are drawn as one: a pass of its own costs
 // more than a small strip.
 constexpr float JoinSlack = 48 * 48;
 
 }  // namespace
-
-float overlapArea(const Rect& a, const Rect& b) {
-  float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
-  float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
-  return w > 0 && h > 0 ? w * h : 0;
-}
 
 // Room for a busy frame from the start, as the draw list has: a frame whose
 // items grow in number (a shower's drops) allocates nothing while they do.
