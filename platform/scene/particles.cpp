@@ -191,7 +191,9 @@ Handle<Picture> pictureOf(const ParticleFiles::Entry& entry) {
 
 // --- drawing ----------------------------------------------------------------------
 
-uint8_t toByte(float unit) { return uint8_t(nearestWhole(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+inline uint8_t toByte(float unit) {
+  return uint8_t(nearestWhole(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
 
 // What every quad of one frame shares.
 struct Look {
