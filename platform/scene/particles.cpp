@@ -206,7 +206,7 @@ struct Look {
 Quad particleQuad(Vec2 at, float size, float rotation, const Color4F& color, const Look& look) {
   float halfW = size / 2, halfH = halfW * look.aspect;
   float radians = -rotation * DegreesToRadians;  // clockwise-positive
-  float c = std::cos(radians), s = std::sin(radians);
+  auto [c, s] = turnOf(radians);
   Color3B rgb{toByte(color.r * look.tint.r / 255), toByte(color.g * look.tint.g / 255),
               toByte(color.b * look.tint.b / 255)};
   uint8_t alpha = toByte(color.a * look.opacity / 255);

@@ -78,11 +78,16 @@ void Skeleton::setSlotsToSetupPose() {
   }
 }
 
+// A bone's y axis is its x axis turned by 90 degrees more, or by its own
+// shear; an upright bone's is straight up, worked out once.
 void Skeleton::updateWorldTransform(std::vector<Bone>& bones) {
+  static const Turn up = turnOf(90 * Radians);
   for (Bone& b : bones) {
-    float rx = (b.rotation + b.shearX) * Radians, ry = (b.rotation + 90 + b.shearY) * Radians;
-    float la = std::cos(rx) * b.scaleX, lb = std::cos(ry) * b.scaleY;
-    float lc = std::sin(rx) * b.scaleX, ld = std::sin(ry) * b.scaleY;
+    float yDegrees = b.rotation + 90 + b.shearY;
+    Turn x = turnOf((b.rotation + b.shearX) * Radians);
+    Turn y = yDegrees == 90 ? up : turnOf(yDegrees * Radians);
+    float la = x.c * b.scaleX, lb = y.c * b.scaleY;
+    float lc = x.s * b.scaleX, ld = y.s * b.scaleY;
     if (b.parent < 0) {
       b.a = la, b.b = lb, b.c = lc, b.d = ld, b.worldX = b.x, b.worldY = b.y;
       continue;
