@@ -20,6 +20,13 @@ inline Rect united(const Rect& a, const Rect& b) {
 // What joining two regions adds to the area redrawn.
 inline float growth(const Rect& a, const Rect& b) { return area(united(a, b)) - area(a) - area(b); }
 
+// False when the box surely shares no area with the region: most items of a
+// frame lie wholly beside each region, and add nothing to what it costs.
+inline bool mayMeet(const Rect& box, const Rect& region) {
+  return box.maxX() > region.minX() && box.minX() < region.maxX() && box.maxY() > region.minY() &&
+         box.minY() < region.maxY();
+}
+
 // Regions that touch or nearly do are drawn as one: a pass of its own costs
 // more than a small strip.
 constexpr float JoinSlack = 48 * 48;
@@ -47,7 +54,8 @@ float FrameDamage::mendedCost(const std::vector<DrawItem>& items, Size frame, bo
   if (regions_.empty()) return 0;
   float sum = copied ? frame.width * frame.height : 0;
   for (const Rect& region : regions_)
-    for (const DrawItem& item : items) sum += overlapArea(item.bounds, region);
+    for (const DrawItem& item : items)
+      if (mayMeet(item.bounds, region)) sum += overlapArea(item.bounds, region);
   return sum / (frame.width * frame.height);
 }
 
@@ -115,18 +123,28 @@ void FrameDamage::damage(const Rect& box, Size frame) {
   float x1 = std::min(box.maxX(), frame.width), y1 = std::min(box.maxY(), frame.height);
   if (!(x0 <= x1 && y0 <= y1)) return;  // off the frame (or not a number)
   Rect r{x0, y0, std::max(x1 - x0, 0.01f), std::max(y1 - y0, 0.01f)};
-  // Most boxes of a busy frame (a shower's drops) fall in a region already.
-  for (const Rect& region : regions_)
-    if (region.minX() <= r.minX() && region.minY() <= r.minY() && r.maxX() <= region.maxX() &&
-        r.maxY() <= region.maxY())
+  // Most boxes of a busy frame (a shower's drops) fall in a region already,
+  // and most of all in the one that took the box before (a drop's old box
+  // and its new one): that region is asked first.
+  auto holds = [&r](const Rect& region) {
+    return region.minX() <= r.minX() && region.minY() <= r.minY() && r.maxX() <= region.maxX() &&
+           r.maxY() <= region.maxY();
+  };
+  if (lastTaker_ < regions_.size() && holds(regions_[lastTaker_])) return;
+  for (size_t k = 0; k < regions_.size(); ++k)
+    if (holds(regions_[k])) {
+      lastTaker_ = k;
       return;
+    }
   for (size_t k = 0; k < regions_.size(); ++k) {
     if (growth(regions_[k], r) <= JoinSlack) {
       regions_[k] = united(regions_[k], r);
+      lastTaker_ = k;
       mergeWith(k);
       return;
     }
   }
+  lastTaker_ = regions_.size();
   regions_.push_back(r);
   mergeWith(regions_.size() - 1);
 }
