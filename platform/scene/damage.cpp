@@ -64,6 +64,7 @@ void FrameDamage::remember(const std::vector<DrawItem>& items) {
   for (const DrawItem& item : items) last_.push_back({item.digest, item.bounds});
   regions_.clear();
   known_ = true;
+  nowMarked_ = false;
 }
 
 void FrameDamage::mark(const std::vector<Seen>& frame, Marks& marks) {
@@ -81,6 +82,8 @@ FrameDamage::Change FrameDamage::compare(const std::vector<DrawItem>& items, Siz
   bool known = known_;
   std::swap(last_, next_);  // last_ is now this frame; next_ the one before
   known_ = true;
+  bool beforeMarked = nowMarked_;
+  nowMarked_ = false;
   if (!known) return Change::Unknown;
   const std::vector<Seen>& before = next_;
   const std::vector<Seen>& now = last_;
@@ -94,9 +97,13 @@ FrameDamage::Change FrameDamage::compare(const std::vector<DrawItem>& items, Siz
     // Most changed items of a busy frame (a shower's drops) are new, and
     // their partners gone: there is nothing ahead to find.
     if (!marksMade) {
-      mark(before, beforeMarks_);
+      // The frame before was marked when it was compared itself.
+      if (beforeMarked)
+        std::swap(beforeMarks_, nowMarks_);
+      else
+        mark(before, beforeMarks_);
       mark(now, nowMarks_);
-      marksMade = true;
+      marksMade = nowMarked_ = true;
     }
     bool mayBeGone = marked(beforeMarks_, now[j].digest);
     bool mayCome = marked(nowMarks_, before[i].digest);

@@ -61,6 +61,7 @@ class FrameDamage {
 
   std::vector<Seen> last_, next_;
   Marks beforeMarks_, nowMarks_;
+  bool nowMarked_ = false;  // nowMarks_ are those of last_
   std::vector<Rect> regions_;
   size_t lastTaker_ = 0;  // the region that held or took the last box damaged
   bool known_ = false;
