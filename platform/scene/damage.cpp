@@ -9,28 +9,29 @@ namespace {
 // How far ahead a changed item looks for the next one that is still there.
 constexpr size_t Lookahead = 32;
 
-float area(const Rect& r) { return r.empty() ? 0 : r.size.width * r.size.height; }
+inline float area(const Rect& r) { return r.empty() ? 0 : r.size.width * r.size.height; }
 
-Rect united(const Rect& a, const Rect& b) {
+inline Rect united(const Rect& a, const Rect& b) {
   float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
   float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // What joining two regions adds to the area redrawn.
-float growth(const Rect& a, const Rect& b) { return area(united(a, b)) - area(a) - area(b); }
+inline float growth(const Rect& a, const Rect& b) { return area(united(a, b)) - area(a) - area(b); }
+
+// False when the box surely shares no area with the region: most items of a
+// frame lie wholly beside each region, and add nothing to what it costs.
+inline bool mayMeet(const Rect& box, const Rect& region) {
+  return box.maxX() > region.minX() && box.minX() < region.maxX() && box.maxY() > region.minY() &&
+         box.minY() < region.maxY();
+}
 
 // Regions that touch or nearly do are drawn as one: a pass of its own costs
 // more than a small strip.
 constexpr float JoinSlack = 48 * 48;
 
 }  // namespace
-
-float overlapArea(const Rect& a, const Rect& b) {
-  float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
-  float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
-  return w > 0 && h > 0 ? w * h : 0;
-}
 
 // Room for a busy frame from the start, as the draw list has: a frame whose
 // items grow in number (a shower's drops) allocates nothing while they do.
@@ -53,7 +54,8 @@ float FrameDamage::mendedCost(const std::vector<DrawItem>& items, Size frame, bo
   if (regions_.empty()) return 0;
   float sum = copied ? frame.width * frame.height : 0;
   for (const Rect& region : regions_)
-    for (const DrawItem& item : items) sum += overlapArea(item.bounds, region);
+    for (const DrawItem& item : items)
+      if (mayMeet(item.bounds, region)) sum += overlapArea(item.bounds, region);
   return sum / (frame.width * frame.height);
 }
 
@@ -62,6 +64,7 @@ void FrameDamage::remember(const std::vector<DrawItem>& items) {
   for (const DrawItem& item : items) last_.push_back({item.digest, item.bounds});
   regions_.clear();
   known_ = true;
+  nowMarked_ = false;
 }
 
 void FrameDamage::mark(const std::vector<Seen>& frame, Marks& marks) {
@@ -79,6 +82,8 @@ FrameDamage::Change FrameDamage::compare(const std::vector<DrawItem>& items, Siz
   bool known = known_;
   std::swap(last_, next_);  // last_ is now this frame; next_ the one before
   known_ = true;
+  bool beforeMarked = nowMarked_;
+  nowMarked_ = false;
   if (!known) return Change::Unknown;
   const std::vector<Seen>& before = next_;
   const std::vector<Seen>& now = last_;
@@ -92,9 +97,13 @@ FrameDamage::Change FrameDamage::compare(const std::vector<DrawItem>& items, Siz
     // Most changed items of a busy frame (a shower's drops) are new, and
     // their partners gone: there is nothing ahead to find.
     if (!marksMade) {
-      mark(before, beforeMarks_);
+      // The frame before was marked when it was compared itself.
+      if (beforeMarked)
+        std::swap(beforeMarks_, nowMarks_);
+      else
+        mark(before, beforeMarks_);
       mark(now, nowMarks_);
-      marksMade = true;
+      marksMade = nowMarked_ = true;
     }
     bool mayBeGone = marked(beforeMarks_, now[j].digest);
     bool mayCome = marked(nowMarks_, before[i].digest);
@@ -121,18 +130,28 @@ void FrameDamage::damage(const Rect& box, Size frame) {
   float x1 = std::min(box.maxX(), frame.width), y1 = std::min(box.maxY(), frame.height);
   if (!(x0 <= x1 && y0 <= y1)) return;  // off the frame (or not a number)
   Rect r{x0, y0, std::max(x1 - x0, 0.01f), std::max(y1 - y0, 0.01f)};
-  // Most boxes of a busy frame (a shower's drops) fall in a region already.
-  for (const Rect& region : regions_)
-    if (region.minX() <= r.minX() && region.minY() <= r.minY() && r.maxX() <= region.maxX() &&
-        r.maxY() <= region.maxY())
+  // Most boxes of a busy frame (a shower's drops) fall in a region already,
+  // and most of all in the one that took the box before (a drop's old box
+  // and its new one): that region is asked first.
+  auto holds = [&r](const Rect& region) {
+    return region.minX() <= r.minX() && region.minY() <= r.minY() && r.maxX() <= region.maxX() &&
+           r.maxY() <= region.maxY();
+  };
+  if (lastTaker_ < regions_.size() && holds(regions_[lastTaker_])) return;
+  for (size_t k = 0; k < regions_.size(); ++k)
+    if (holds(regions_[k])) {
+      lastTaker_ = k;
       return;
+    }
   for (size_t k = 0; k < regions_.size(); ++k) {
     if (growth(regions_[k], r) <= JoinSlack) {
       regions_[k] = united(regions_[k], r);
+      lastTaker_ = k;
       mergeWith(k);
       return;
     }
   }
+  lastTaker_ = regions_.size();
   regions_.push_back(r);
   mergeWith(regions_.size() - 1);
 }

@@ -6,6 +6,7 @@
 // old and new boxes. Every pixel outside those boxes is covered by the same
 // items, drawn in the same order, as before, so it keeps its colour. The
 // boxes are merged into a few regions to redraw.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -60,12 +61,19 @@ class FrameDamage {
 
   std::vector<Seen> last_, next_;
   Marks beforeMarks_, nowMarks_;
+  bool nowMarked_ = false;  // nowMarks_ are those of last_
   std::vector<Rect> regions_;
+  size_t lastTaker_ = 0;  // the region that held or took the last box damaged
   bool known_ = false;
 };
 
-// The area two rectangles share.
-float overlapArea(const Rect& a, const Rect& b);
+// The area two rectangles share. Inline: a frame's costs weigh every item
+// against every region.
+inline float overlapArea(const Rect& a, const Rect& b) {
+  float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+  float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+  return w > 0 && h > 0 ? w * h : 0;
+}
 
 // Joins regions that overlap or nearly touch, and the two that cost least to
 // join while there are more than FrameDamage::MaxRegions.

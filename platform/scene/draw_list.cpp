@@ -81,7 +81,7 @@ void DrawList::addQuad(TextureId texture, Blend blend, const Quad& quad) {
 void DrawList::addTriangles(TextureId texture, Blend blend, const Vertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
-  DrawItem item;
+  DrawItem& item = items_.emplace_back();
   item.texture = texture;
   item.blend = blend;
   item.firstVertex = int(vertices_.size());
@@ -103,7 +103,6 @@ void DrawList::addTriangles(TextureId texture, Blend blend, const Vertex* vertic
   d.add(vertices, sizeof(Vertex) * size_t(vertexCount));
   d.add(indices, sizeof(int) * size_t(indexCount));
   item.digest = d.value();
-  items_.push_back(item);
 }
 
 void DrawList::append(const DrawItem& item) {
@@ -113,11 +112,8 @@ void DrawList::append(const DrawItem& item) {
   int base = int(batchVertices_.size());
   auto from = vertices_.begin() + item.firstVertex;
   batchVertices_.insert(batchVertices_.end(), from, from + item.vertexCount);
-  size_t at = batchIndices_.size();
-  batchIndices_.resize(at + size_t(item.indexCount));
   const int* fromIndex = indices_.data() + item.firstIndex;
-  int* to = batchIndices_.data() + at;
-  for (int i = 0; i < item.indexCount; ++i) to[i] = base + fromIndex[i];
+  for (int i = 0; i < item.indexCount; ++i) batchIndices_.push_back(base + fromIndex[i]);
 }
 
 void DrawList::send() {

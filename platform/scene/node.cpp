@@ -128,7 +128,7 @@ Affine Node::nodeToParentTransform() const {
   Vec2 anchorPoints{anchor_.x * size_.width, anchor_.y * size_.height};
   Vec2 origin = ignoreAnchor_ ? position_ + anchorPoints : position_;
   float radians = -rotation_ * float(M_PI) / 180.0f;  // clockwise-positive
-  float c = std::cos(radians), s = std::sin(radians);
+  auto [c, s] = turnOf(radians);
   Affine t{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, origin.x, origin.y};
   // Turn and scale about the anchor.
   t.tx -= t.a * anchorPoints.x + t.c * anchorPoints.y;

@@ -191,7 +191,9 @@ Handle<Picture> pictureOf(const ParticleFiles::Entry& entry) {
 
 // --- drawing ----------------------------------------------------------------------
 
-uint8_t toByte(float unit) { return uint8_t(nearestWhole(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+inline uint8_t toByte(float unit) {
+  return uint8_t(nearestWhole(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
 
 // What every quad of one frame shares.
 struct Look {
@@ -204,18 +206,20 @@ struct Look {
 Quad particleQuad(Vec2 at, float size, float rotation, const Color4F& color, const Look& look) {
   float halfW = size / 2, halfH = halfW * look.aspect;
   float radians = -rotation * DegreesToRadians;  // clockwise-positive
-  float c = std::cos(radians), s = std::sin(radians);
+  auto [c, s] = turnOf(radians);
   Color3B rgb{toByte(color.r * look.tint.r / 255), toByte(color.g * look.tint.g / 255),
               toByte(color.b * look.tint.b / 255)};
   uint8_t alpha = toByte(color.a * look.opacity / 255);
+  Vertex colour{};  // one for the four corners
+  premultiplied(rgb, alpha, colour);
   // Lower left, lower right, upper left, upper right; texture v runs down.
   constexpr float xs[4] = {-1, 1, -1, 1}, ys[4] = {-1, -1, 1, 1};
   Quad q;
   for (int i = 0; i < 4; ++i) {
     float dx = xs[i] * halfW, dy = ys[i] * halfH;
     Vec2 p = look.world.apply({at.x + dx * c - dy * s, at.y + dx * s + dy * c});
-    q.v[i] = {p.x, p.y, xs[i] < 0 ? 0.0f : 1.0f, ys[i] < 0 ? 1.0f : 0.0f, 0, 0, 0, 0};
-    premultiplied(rgb, alpha, q.v[i]);
+    float u = xs[i] < 0 ? 0.0f : 1.0f, v = ys[i] < 0 ? 1.0f : 0.0f;
+    q.v[i] = {p.x, p.y, u, v, colour.r, colour.g, colour.b, colour.a};
   }
   return q;
 }

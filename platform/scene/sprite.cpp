@@ -81,16 +81,14 @@ Quad Sprite::quad(const Affine& world, float u0, float u1, float v0, float v1) c
   // Texture v runs from the top of the picture; y runs up.
   float tu0 = flipX_ ? 1 - u0 : u0, tu1 = flipX_ ? 1 - u1 : u1;
   float tv0 = flipY_ ? v0 : 1 - v0, tv1 = flipY_ ? v1 : 1 - v1;
+  Vertex colour{};  // one for the four corners
+  premultiplied(color(), drawnOpacity(), colour);
   Quad q;
   Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
   float us[4] = {tu0, tu1, tu0, tu1}, vs[4] = {tv0, tv0, tv1, tv1};
   for (int i = 0; i < 4; ++i) {
     Vec2 p = world.apply(corners[i]);
-    q.v[i].x = p.x;
-    q.v[i].y = p.y;
-    q.v[i].u = us[i];
-    q.v[i].v = vs[i];
-    premultiplied(color(), drawnOpacity(), q.v[i]);
+    q.v[i] = {p.x, p.y, us[i], vs[i], colour.r, colour.g, colour.b, colour.a};
   }
   return q;
 }

@@ -16,14 +16,19 @@ int keyAt(const std::vector<K>& keys, float time) {
   return lo;
 }
 
-// The value of channel ch between the key at i and the next one.
-float interpolate(const std::vector<Key>& keys, int i, float time, int ch) {
+// The first n channels' values between the key at i and the next one. The
+// curve is eased once for all of them: a Bezier's is a search of 24 steps.
+template <int n>
+void interpolate(const std::vector<Key>& keys, int i, float time, float (&out)[n]) {
   const Key& k = keys[size_t(i)];
-  if (size_t(i) + 1 >= keys.size()) return k.value[ch];
+  if (size_t(i) + 1 >= keys.size()) {
+    for (int ch = 0; ch < n; ++ch) out[ch] = k.value[ch];
+    return;
+  }
   const Key& next = keys[size_t(i) + 1];
   float span = next.time - k.time;
   float t = span > 0 ? k.curve.apply((time - k.time) / span) : 1;
-  return k.value[ch] + (next.value[ch] - k.value[ch]) * t;
+  for (int ch = 0; ch < n; ++ch) out[ch] = k.value[ch] + (next.value[ch] - k.value[ch]) * t;
 }
 
 float rotationBetween(const std::vector<Key>& keys, int i, float time) {
@@ -73,11 +78,16 @@ void Skeleton::setSlotsToSetupPose() {
   }
 }
 
+// A bone's y axis is its x axis turned by 90 degrees more, or by its own
+// shear; an upright bone's is straight up, worked out once.
 void Skeleton::updateWorldTransform(std::vector<Bone>& bones) {
+  static const Turn up = turnOf(90 * Radians);
   for (Bone& b : bones) {
-    float rx = (b.rotation + b.shearX) * Radians, ry = (b.rotation + 90 + b.shearY) * Radians;
-    float la = std::cos(rx) * b.scaleX, lb = std::cos(ry) * b.scaleY;
-    float lc = std::sin(rx) * b.scaleX, ld = std::sin(ry) * b.scaleY;
+    float yDegrees = b.rotation + 90 + b.shearY;
+    Turn x = turnOf((b.rotation + b.shearX) * Radians);
+    Turn y = yDegrees == 90 ? up : turnOf(yDegrees * Radians);
+    float la = x.c * b.scaleX, lb = y.c * b.scaleY;
+    float lc = x.s * b.scaleX, ld = y.s * b.scaleY;
     if (b.parent < 0) {
       b.a = la, b.b = lb, b.c = lc, b.d = ld, b.worldX = b.x, b.worldY = b.y;
       continue;
@@ -125,14 +135,20 @@ void Skeleton::apply(const Animation& animation, float time) {
       case BoneTimeline::Rotate:
         b.rotation = d.rotation + rotationBetween(t.keys, i, time);
         break;
-      case BoneTimeline::Translate:
-        b.x = d.x + interpolate(t.keys, i, time, 0);
-        b.y = d.y + interpolate(t.keys, i, time, 1);
+      case BoneTimeline::Translate: {
+        float xy[2];
+        interpolate(t.keys, i, time, xy);
+        b.x = d.x + xy[0];
+        b.y = d.y + xy[1];
         break;
-      case BoneTimeline::Scale:
-        b.scaleX = d.scaleX * interpolate(t.keys, i, time, 0);
-        b.scaleY = d.scaleY * interpolate(t.keys, i, time, 1);
+      }
+      case BoneTimeline::Scale: {
+        float xy[2];
+        interpolate(t.keys, i, time, xy);
+        b.scaleX = d.scaleX * xy[0];
+        b.scaleY = d.scaleY * xy[1];
         break;
+      }
     }
   }
   for (const SlotTimeline& t : animation.slots) {
@@ -149,9 +165,11 @@ void Skeleton::apply(const Animation& animation, float time) {
         s.own = nullptr;
       }
     }
-    if (int i = keyAt(t.colourKeys, time); i >= 0)
-      s.colour = {interpolate(t.colourKeys, i, time, 0), interpolate(t.colourKeys, i, time, 1),
-                  interpolate(t.colourKeys, i, time, 2), interpolate(t.colourKeys, i, time, 3)};
+    if (int i = keyAt(t.colourKeys, time); i >= 0) {
+      float rgba[4];
+      interpolate(t.colourKeys, i, time, rgba);
+      s.colour = {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
   }
   if (int i = keyAt(animation.drawOrder, time); i >= 0) {
     const std::vector<int>& order = animation.drawOrder[size_t(i)].order;

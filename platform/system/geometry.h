@@ -66,6 +66,16 @@ struct Color3B {
 constexpr Color3B White3B{255, 255, 255};
 constexpr Color3B Black3B{0, 0, 0};
 
+// The cosine and sine of an angle in radians, as std::cos and std::sin give
+// them. Most things are drawn upright: an angle of 0 needs neither.
+struct Turn {
+  float c, s;
+};
+inline Turn turnOf(float radians) {
+  if (radians == 0) return {1, radians};  // sin(-0) is -0
+  return {std::cos(radians), std::sin(radians)};
+}
+
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
