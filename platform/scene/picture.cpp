@@ -77,7 +77,7 @@ PicturePart partOf(const Band& b, int width, int height) {
 
 OpaqueParts opaqueParts(const Image& image) {
   int w = image.width, h = image.height;
-  if (w <= 0 || h <= 0 || image.pixels.size() < size_t(w) * size_t(h) * 4) return {{}, {{}}};
+  if (!image.whole()) return {{}, {{}}};
   OpaqueMeasure measure(w, h);
   measure.addRows(image.pixels.data(), h);
   return measure.parts();

@@ -251,7 +251,7 @@ bool SdlImageCodec::decode(const std::string& bytes, Image& out, std::string* er
 // Encodes into memory, then writes the file the way settings are written: a
 // temporary and a rename, after clearing what a killed earlier write left.
 bool SdlImageCodec::writePng(const Image& image, const std::string& path, std::string* error) {
-  if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) {
+  if (!image.whole()) {
     return fail(error, "no picture to write");
   }
   // The rename would replace a link, a device or a FIFO at the path with the

@@ -203,9 +203,7 @@ constexpr int UploadBandRows = 64;
 
 // A picture that cannot be uploaded still gets an id, which draws nothing.
 TextureId SdlRenderer::createTexture(const Image& image) {
-  bool whole =
-      !image.empty() && image.pixels.size() >= size_t(image.width) * size_t(image.height) * 4;
-  if (!whole) {
+  if (!image.whole()) {
     logTagged(LogPriority::Error, Tag, "cannot make a %d x %d texture: no pixels", image.width,
               image.height);
     textures_.push_back(nullptr);

@@ -33,7 +33,7 @@ class WholeImageRows final : public RowDecoder {
 std::unique_ptr<RowDecoder> ImageCodec::decodeRows(std::string bytes, std::string* error) {
   Image image;
   if (!decode(bytes, image, error)) return nullptr;
-  if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4) {
+  if (!image.whole()) {
     if (error) *error = "no pixels";
     return nullptr;
   }

@@ -12,6 +12,8 @@ struct Image {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;
   bool empty() const { return width <= 0 || height <= 0; }
+  // It has a size and every pixel of it.
+  bool whole() const { return !empty() && pixels.size() >= size_t(width) * size_t(height) * 4; }
 };
 
 // A picture being decoded a band of rows at a time, top first, in the same
